@@ -1,0 +1,88 @@
+#include "console/screen.h"
+
+#include "console/cp866.h"
+
+#include <algorithm>
+
+namespace console {
+
+void clearScreen(Screen& s) {
+    for (auto& row : s.cells)
+        row.fill(ScreenCell{' ', s.fg, s.bg});
+    s.cursorLine = 1;
+    s.cursorColumn = 1;
+}
+
+void gotoXY(Screen& s, int column, int line) {
+    s.cursorColumn = std::clamp(column, 1, SCREEN_COLUMNS);
+    s.cursorLine = std::clamp(line, 1, SCREEN_LINES);
+}
+
+void setColours(Screen& s, std::uint8_t fg, std::uint8_t bg) {
+    s.fg = fg & 15;
+    s.bg = bg & 15;
+}
+
+void setForeground(Screen& s, std::uint8_t fg) { s.fg = fg & 15; }
+
+void writeChar(Screen& s, std::uint8_t ch) {
+    s.cells[s.cursorLine - 1][s.cursorColumn - 1] = ScreenCell{ch, s.fg, s.bg};
+    if (s.cursorColumn < SCREEN_COLUMNS) {
+        ++s.cursorColumn;
+    } else if (s.cursorLine < SCREEN_LINES) {
+        s.cursorColumn = 1;
+        ++s.cursorLine;
+    }
+}
+
+void writeText(Screen& s, std::string_view cp866) {
+    for (char c : cp866)
+        writeChar(s, static_cast<std::uint8_t>(c));
+}
+
+void writeRight(Screen& s, std::string_view cp866, int width) {
+    for (int i = static_cast<int>(cp866.size()); i < width; ++i)
+        writeChar(s, ' ');
+    writeText(s, cp866);
+}
+
+void writeNumber(Screen& s, long long value, int width) {
+    writeRight(s, std::to_string(value), width);
+}
+
+void newLine(Screen& s) {
+    s.cursorColumn = 1;
+    if (s.cursorLine < SCREEN_LINES)
+        ++s.cursorLine;
+}
+
+void deleteLine(Screen& s, int line) {
+    if (line < 1 || line > SCREEN_LINES)
+        return;
+    for (int l = line; l < SCREEN_LINES; ++l)
+        s.cells[l - 1] = s.cells[l];
+    s.cells[SCREEN_LINES - 1].fill(ScreenCell{' ', s.fg, s.bg});
+}
+
+void insertLine(Screen& s, int line) {
+    if (line < 1 || line > SCREEN_LINES)
+        return;
+    for (int l = SCREEN_LINES; l > line; --l)
+        s.cells[l - 1] = s.cells[l - 2];
+    s.cells[line - 1].fill(ScreenCell{' ', s.fg, s.bg});
+}
+
+std::string lineBytes(const Screen& s, int line) {
+    std::string out;
+    for (const ScreenCell& c : s.cells[line - 1])
+        out.push_back(c.ch == 0 ? ' ' : static_cast<char>(c.ch));
+    return out;
+}
+
+std::string lineText(const Screen& s, int line) { return cp866ToUtf8(lineBytes(s, line)); }
+
+const ScreenCell& cellAt(const Screen& s, int column, int line) {
+    return s.cells[line - 1][column - 1];
+}
+
+} // namespace console

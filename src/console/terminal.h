@@ -1,0 +1,44 @@
+// The console on a real terminal: raw mode, the alternate screen, output of only the
+// cells that changed, CP866 shown as UTF-8, key bytes decoded into PC key codes, the
+// tone, and the terminal restored on every way out.
+#pragma once
+
+#include "console/console.h"
+
+#include <memory>
+#include <string>
+
+namespace console {
+
+class TerminalConsole : public Console {
+  public:
+    TerminalConsole(int inputFd = 0, int outputFd = 1);
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    // Takes the terminal: raw mode, alternate screen, bracketed paste, signal handlers.
+    // Returns false with a message when the terminal cannot be used.
+    bool enter(std::string& error);
+    // Gives the terminal back as it was found.
+    void leave();
+
+    Key readKey() override;
+    bool keyWaiting() override;
+    void discardTypeAhead() override;
+    TimeOfDay timeOfDay() override;
+    void startTone(int hertz, int expectedMs) override;
+    void stopTone() override;
+    void sleepSeconds(double seconds) override;
+    void present() override;
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// quorbel --test-keys: names every key pressed until ESC is pressed twice in a row.
+int runTestKeys(TerminalConsole& terminal);
+
+} // namespace console

@@ -1,0 +1,29 @@
+// The main program's run: start-up, one loop of turns until Alt+X, and the exit path.
+// Each turn settles what the previous one left (an error to acknowledge, a cycle to
+// stop, an autosave due), lets the key loop wait for the user, then routes the command
+// key it returned with, or evaluates the formula pass by pass and shows the result.
+#pragma once
+
+#include "program_state.h"
+
+namespace control {
+
+// Start values of every field, without touching screen or files.
+void initialiseState(ProgramState& st);
+// Start-up from the cleared screen to the first key: the data directory in
+// st.files.dataDirectory must already exist.
+void startUp(ProgramState& st);
+// Turns until the user leaves; returns after the exit path.
+void mainLoop(ProgramState& st);
+
+enum class Evaluation {
+    Complete, // the result is shown and the working line holds the result text
+    Error,    // a formula error is on lines 23 and 24
+    Message,  // the auth message is on lines 22..24
+    Handed,   // another command took over (sum request)
+    Exit,     // the user asked to leave
+};
+// Reduces the working line pass by pass and shows the result.
+Evaluation evaluateFormula(ProgramState& st);
+
+} // namespace control

@@ -1,0 +1,53 @@
+// The working line, its window on line 25, the cursor, selection and mark, and what the
+// key loop keeps between keys.
+#pragma once
+
+#include "extended.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace editor {
+
+constexpr int LINE_LENGTH = 7300;   // characters the working line holds
+constexpr int END_SLOT = 7301;      // always holds the end mark
+constexpr int PAGE_LENGTH = 73;     // one page, and the width of the window
+constexpr int PAGE_COUNT = 100;
+constexpr int LAST_WINDOW_START = 7228;
+constexpr int NO_SELECTION = 7311;  // stored in selectionStart to cancel the selection
+constexpr int WORKING_ROW = 25;     // screen line of the window
+constexpr int WINDOW_EDGE_COLUMN = 74; // the "]" after the window
+constexpr std::uint8_t END_MARK = 0;
+
+struct EditorState {
+    std::array<std::uint8_t, END_SLOT + 1> text{}; // positions 0..7301; 0 is the end mark
+    int windowStart = 0;        // the window shows positions windowStart+1..+73
+    int endPosition = 1;        // first position holding the end mark
+    int cursorColumn = 1;       // 1..73 on line 25
+    int selectionStart = NO_SELECTION; // inclusive; no selection when >= 7301
+    int selectionEnd = 0;
+    int markColumn = 1;         // Alt+M, invisible
+    int formulaStart = 0;       // the current formula begins at formulaStart+1 (locateFormula)
+    int formulaEnd = 0;         // first position of the empty page after it
+    int formulaTextEnd = 0;     // just after its last non-blank character
+    int usedLength = 0;         // column of the window's last non-blank character at ENTER
+    char limitMessageShown = 'N';   // a refused insertion left its limit message on line 23
+    char skipClearing = 'N';        // the main loop must not clear the line after a result
+    char cursorToColumnOne = 'N';   // next key-loop entry starts at column 1 (redraw-only turn)
+    char freshFormula = 'Y';        // the line holds a formula not yet evaluated since typing
+    char lineJustCleared = 'N';     // ESC emptied the line: no normalising at the next entry
+    char memoryKeyPressed = 'N';    // the previous key was a memory-screen command key
+    char confirmationKept = 'N';    // the ESC confirmation was answered with SPACEBAR
+    int savedCursorColumn = 1;      // cursor column kept across a command
+    int copySwitch = 1;             // cycles: copy the window to the aux cell at ENTER (1) or not (2)
+    // Key loop.
+    std::uint8_t lastCode = 0;      // character code of the last key read
+    std::uint8_t lastScan = 0;      // its scan code when lastCode is 0
+    std::uint8_t lastTypedChar = 0; // repeat guard
+    Extended lastTypedTime = 0;
+    char guardMessageShown = 'N';   // the repeat-guard message stands on lines 23 and 24
+    std::string commandMode;        // command-mode text ("sum" for a sum(N) request)
+};
+
+} // namespace editor

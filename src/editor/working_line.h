@@ -1,0 +1,52 @@
+// The working line: up to 7300 characters shown through a 73-column window on line 25,
+// thought of as 100 pages of 73 positions, with formulas kept at least one empty page
+// apart. These operations change the text and the screen for one key each; the key loop
+// (key_loop.h) decides which one a key calls.
+#pragma once
+
+#include "program_state.h"
+
+#include <cstdint>
+
+namespace editor {
+
+// 1..73 -> 1, 74..146 -> 2, ...; beyond 7300 and below 1 -> 100.
+int pageOf(int position);
+// endPosition := first end mark from position 1, or 7301.
+void recomputeEndPosition(ProgramState& st);
+// The last non-zero position decides endPosition; zeros before it become blanks.
+void normaliseLine(ProgramState& st);
+// Every position 0..7301 to the end mark, window 0, endPosition 1.
+void emptyWorkingLine(ProgramState& st);
+void locateFormula(ProgramState& st);
+void redrawWindow(ProgramState& st);
+// "page12-13:40" at line 21, column 68.
+void writePageIndicator(ProgramState& st);
+// Column of the window's last non-blank character, 0 when none.
+int usedLengthOfWindow(const ProgramState& st);
+
+void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus);
+void cursorLeft(ProgramState& st);
+void cursorRight(ProgramState& st);
+void cursorHome(ProgramState& st);
+void cursorEnd(ProgramState& st);
+void cursorToMark(ProgramState& st);
+void cursorToWindowEnd(ProgramState& st);
+void pageUp(ProgramState& st);
+void pageDown(ProgramState& st);
+void windowToStart(ProgramState& st);
+void windowToEnd(ProgramState& st);
+void alignWindow(ProgramState& st);
+void moveToNextPage(ProgramState& st);
+void deleteAtCursor(ProgramState& st);
+void deleteBeforeCursor(ProgramState& st);
+// Ctrl+Y; without `redraw` only the text and selection change (deleting empty pages).
+void deleteWindow(ProgramState& st, bool redraw);
+void setMark(ProgramState& st);
+void selectRight(ProgramState& st);
+void selectLeft(ProgramState& st);
+void cancelSelection(ProgramState& st);
+// ESC: empties the line, asking first when the text is longer than one page.
+void clearWorkingLine(ProgramState& st);
+
+} // namespace editor

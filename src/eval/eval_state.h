@@ -1,0 +1,57 @@
+// The evaluator's work area: where the scan stands, the term table of the series being
+// summed and what one reduction pass hands to the next.
+#pragma once
+
+#include "extended.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace eval {
+
+constexpr int TERM_SLOTS = 1001;      // slots 1..1001; 1001 is scratch for exponents
+constexpr int SCRATCH_SLOT = 1001;
+constexpr int TERM_LIMIT_SLOT = 997;  // reading an item that needs this slot is refused
+constexpr int TERM_LIMIT_SHOWN = 1000; // the limit the message names
+
+struct OperatorEntry {
+    int code = 0;      // 0 none, 2 '*', 3 '/', 4 '^'
+    int position = 0;  // where that operator stands
+    int itemStart = 0; // where the item before it began
+};
+
+struct EvalState {
+    int scanPosition = 0;
+    int commentStart = 0;          // first '{' met by skipCommentsForward, 0 if none
+    int blanksAfterComments = 0;
+    int blanksBeforeComments = 0;
+    std::array<Extended, TERM_SLOTS + 1> termTable{};
+    int slotCount = 0;
+    int currentSlot = 1;
+    std::array<OperatorEntry, 4> window{}; // entries 1..3; entry 0 unused
+    int windowItems = 0;
+    int additiveSign = 1;
+    int termSign = 1;
+    int seriesStart = 1;   // '(' of the innermost pair, or 1 for the whole formula
+    int regionEnd = 1;     // its ')' or the end mark
+    int nameStart = 1;     // first position the pass replaces
+    Extended seriesValue = 0;
+    int reductionPending = 1; // 1 while the formula of the last ENTER is not fully reduced
+    int passCount = 0;
+    char seriesState = 'N';   // a pass has started (read by the key loop)
+    // Function stage.
+    std::string functionName = "no_fun";
+    int functionError = 0;     // 0 none, else the kind of the recorded error
+    char authShown = 'N';      // the auth message is on lines 22..24
+    char sumRequested = 'N';   // sum(N) asked the main loop for a cell summation
+    int sumCount = 0;
+    int sumColumnStart = 1;
+    // Cell references and assignment.
+    char assignmentPending = 'N';
+    int assignmentCell = 0;
+    int assignmentColumn = 0;
+    std::uint32_t substitutionCount = 0;
+};
+
+} // namespace eval

@@ -1,0 +1,63 @@
+#include "files/data_directory.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+std::string resolveDataDirectory(const std::string& fromOption, std::string& error) {
+    std::string path = fromOption;
+    const char* source = "--dir";
+    if (path.empty()) {
+        if (const char* env = std::getenv("QUORBEL_DIR"); env && *env) {
+            path = env;
+            source = "QUORBEL_DIR";
+        }
+    }
+    if (path.empty()) {
+        const char* home = std::getenv("HOME");
+        if (!home || *home != '/') {
+            error = "no data directory: HOME is not set to an absolute path; use --dir DIR";
+            return {};
+        }
+        path = std::string(home) + "/QUORBEL";
+        source = "HOME";
+    }
+    if (path[0] != '/') {
+        error = std::string("the data directory must be an absolute path (from ") + source +
+                "): " + path;
+        return {};
+    }
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+bool prepareDataDirectory(const std::string& path, std::string& error) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            error = "cannot use the data directory " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        if (mkdir(path.c_str(), 0700) != 0) {
+            error = "cannot create the data directory " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        error = "the data directory " + path + " exists but is not a directory";
+        return false;
+    }
+    if (access(path.c_str(), R_OK | W_OK | X_OK) != 0) {
+        error = "cannot read and write the data directory " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace files

@@ -1,0 +1,36 @@
+// Where the data lives and which file is active.
+#pragma once
+
+#include "extended.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace files {
+
+constexpr int HIGHEST_FILE = 999;
+constexpr int RECENT_FILES = 15;
+constexpr const char* SETTINGS_FILE_NAME = "s_mem01.wrk";
+
+struct FilesState {
+    std::string dataDirectory;   // absolute path of the data directory
+    int activeFile = 1;          // file whose cells are in memory
+    int previousFile = 1;        // active before the last change
+    int earlierFile = 1;         // active before previousFile, to undo a failed change
+    int highestFile = HIGHEST_FILE;
+    int saveOption = 1;          // line format of the active file: 1, 2 or 3
+    bool pipesKept = true;
+    int newFileSaveOption = 1;
+    bool newFilePipesKept = true;
+    std::array<std::pair<int, int>, RECENT_FILES> recentFiles{}; // (file, topCell), most recent first
+    int autosaveInterval = 15;   // minutes, 999 off
+    char autosaveOn = 'Y';
+    Extended lastSaveTime = 0;   // time of day the autosave interval counts from
+    bool settingsLoaded = false; // a settings file was read at start-up
+};
+
+// "qrb007.txt" for file 7.
+std::string dataFileName(int fileNumber);
+
+} // namespace files

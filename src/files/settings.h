@@ -1,0 +1,22 @@
+// The settings file: 18 little-endian signed 32-bit records holding the options and the
+// active file number.
+#pragma once
+
+#include "program_state.h"
+
+#include <array>
+#include <cstdint>
+
+namespace files {
+
+constexpr int SETTINGS_RECORDS = 18;
+using SettingsRecords = std::array<std::int32_t, SETTINGS_RECORDS + 1>; // 1..18
+
+// Sets the options from the file in the data directory, or their defaults when there is
+// none; st.files.settingsLoaded tells which. Never writes.
+void readSettings(ProgramState& st);
+// The reading rules applied to records 1..18 already in memory.
+void applySettings(ProgramState& st, const SettingsRecords& records);
+void applyDefaultSettings(ProgramState& st);
+
+} // namespace files
