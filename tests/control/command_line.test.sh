@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The command line: options, refusals and their exit statuses, and that nothing is
+# touched in the data directory before the program knows it can run.
+set -u
+bin=${1:?path of quorbel}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+passed=0 failed=0
+
+check() { # name, expected status, command...
+  local name=$1 want=$2
+  shift 2
+  "$@" >"$tmp/out" 2>"$tmp/err" </dev/null
+  local got=$?
+  if [ "$got" = "$want" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name: status $got, expected $want"; cat "$tmp/out" "$tmp/err"
+  fi
+}
+expect_text() { # name, file, text
+  if grep -qF -- "$3" "$2"; then passed=$((passed + 1)); else
+    failed=$((failed + 1)); echo "FAIL $1: no '$3' in:"; cat "$2"; fi
+}
+
+check help 0 "$bin" --help
+expect_text help-latch "$tmp/out" "Ctrl+F"
+expect_text help-dir "$tmp/out" "--dir DIR"
+check version 0 "$bin" --version
+expect_text version-text "$tmp/out" "quorbel "
+check unknown-option 2 "$bin" --frobnicate
+expect_text unknown-option-text "$tmp/err" "unknown option --frobnicate"
+check dir-without-value 2 "$bin" --dir
+
+# Not a terminal: refused before the data directory is created.
+check not-a-tty 2 "$bin" --dir "$tmp/data"
+expect_text not-a-tty-text "$tmp/err" "must be a terminal"
+if [ -e "$tmp/data" ]; then failed=$((failed + 1)); echo "FAIL not-a-tty created $tmp/data"; else passed=$((passed + 1)); fi
+
+# Relative paths are refused, from the option and from the environment.
+check relative-dir 2 script -qec "$bin --dir relative/place" /dev/null
+check relative-env 2 env QUORBEL_DIR=relative script -qec "$bin" /dev/null
+
+# The non-interactive mode needs no terminal and writes nothing.
+check batch 0 "$bin" --dir "$tmp/none" -e "1+1"
+if [ -e "$tmp/none" ]; then failed=$((failed + 1)); echo "FAIL batch created its directory"; else passed=$((passed + 1)); fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]

@@ -1,0 +1,117 @@
+#include "files/settings.h"
+
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("quorbel-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        h.st.files.dataDirectory = dir.string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::vector<std::int32_t>& records) {
+        std::ofstream out(dir / "s_mem01.wrk", std::ios::binary);
+        for (std::int32_t v : records) {
+            auto u = static_cast<std::uint32_t>(v);
+            char b[4] = {char(u & 255), char(u >> 8 & 255), char(u >> 16 & 255), char(u >> 24)};
+            out.write(b, 4);
+        }
+    }
+    static std::vector<std::int32_t> defaults() {
+        return {0, 0, 1, 0, 1, 15, 1, 3, 1, 1, 15, 1, 1, 0, 1, 1, 999, 0};
+    }
+    fs::path dir;
+    testing_support::Harness h;
+};
+
+TEST_F(SettingsFile, MissingFileGivesTheStartValues) {
+    files::readSettings(h.st);
+    EXPECT_FALSE(h.st.files.settingsLoaded);
+    EXPECT_EQ(h.st.options.angleUnit, 'R');
+    EXPECT_EQ(h.st.options.afterResult, 'N');
+    EXPECT_EQ(h.st.result.resultForm, result::ResultForm::Decimal);
+    EXPECT_EQ(h.st.result.digitMode, result::DigitMode::AfterPoint);
+    EXPECT_EQ(h.st.result.digitCount, 15);
+    EXPECT_TRUE(h.st.result.digitGroups);
+    EXPECT_TRUE(h.st.options.searchAsked);
+    EXPECT_EQ(h.st.options.searchSeparation, 'S');
+    EXPECT_EQ(h.st.files.autosaveInterval, 15);
+    EXPECT_EQ(h.st.options.beepDuration, 0);
+    EXPECT_FALSE(h.st.options.repeatGuard);
+}
+
+TEST_F(SettingsFile, RecordsAreReadByTheirRangeRules) {
+    struct Case {
+        int record;
+        std::int32_t value;
+        std::function<bool(const ProgramState&)> holds;
+        const char* what;
+    };
+    const Case cases[] = {
+        {4, 1, [](auto& s) { return s.options.angleUnit == 'G'; }, "degrees"},
+        {4, 65537, [](auto& s) { return s.options.angleUnit == 'R'; }, "whole value compared"},
+        {5, 0, [](auto& s) { return s.options.afterResult == 'Y'; }, "clear the line"},
+        {6, 99, [](auto& s) { return s.result.resultForm == result::ResultForm::Exponential && s.result.digitCount == 15; }, "exponential"},
+        {6, 3, [](auto& s) { return s.result.digitCount == 3; }, "three digits"},
+        {6, 16, [](auto& s) { return s.result.digitCount == 15; }, "count out of range"},
+        {8, 2, [](auto& s) { return s.options.searchSeparation == 'T' && !s.options.searchAsked; }, "in contact"},
+        {3, 501, [](auto& s) { return s.cells.topCell == 1; }, "top cell out of range"},
+        {3, 490, [](auto& s) { return s.cells.topCell == 490; }, "top cell"},
+        {9, 1000, [](auto& s) { return s.files.activeFile == 1; }, "file out of range"},
+        {11, 999, [](auto& s) { return s.files.autosaveInterval == 999; }, "autosave off"},
+        {11, 0, [](auto& s) { return s.files.autosaveInterval == 15; }, "autosave fallback"},
+        {11, 101, [](auto& s) { return s.files.autosaveInterval == 15; }, "autosave fallback high"},
+        {14, 5, [](auto& s) { return s.options.repeatGuard && s.options.repeatInterval == 0.5L; }, "guard on"},
+        {18, 15, [](auto& s) { return s.options.toneOn && s.options.beepDuration == 1.5L; }, "tone 1.5 s"},
+        {18, 31, [](auto& s) { return !s.options.toneOn && s.options.beepDuration == 0; }, "tone too long"},
+        {18, -1, [](auto& s) { return !s.options.toneOn && s.options.beepDuration == 0; }, "tone negative"},
+        {15, 0, [](auto& s) { return !s.result.digitGroups; }, "groups off"},
+    };
+    for (const Case& c : cases) {
+        auto r = defaults();
+        r[c.record - 1] = c.value;
+        write(r);
+        files::readSettings(h.st);
+        EXPECT_TRUE(h.st.files.settingsLoaded) << c.what;
+        EXPECT_TRUE(c.holds(h.st)) << c.what;
+    }
+}
+
+TEST_F(SettingsFile, SignificantDigitsWithCountZeroBecomeFifteen) {
+    auto r = defaults();
+    r[15] = 0; // record 16: significant digits
+    r[5] = 0;  // record 6: count 0
+    write(r);
+    files::readSettings(h.st);
+    EXPECT_EQ(h.st.result.digitMode, result::DigitMode::Significant);
+    EXPECT_EQ(h.st.result.digitCount, 15);
+}
+
+TEST_F(SettingsFile, LongerFileIsReadAsItsFirstEighteenRecordsAndAShortOneIsIgnored) {
+    auto r = defaults();
+    r[3] = 1;
+    r.push_back(7);
+    r.push_back(8);
+    write(r);
+    files::readSettings(h.st);
+    EXPECT_EQ(h.st.options.angleUnit, 'G');
+    write({0, 0, 1, 1});
+    files::readSettings(h.st);
+    EXPECT_FALSE(h.st.files.settingsLoaded);
+    EXPECT_EQ(h.st.options.angleUnit, 'R');
+}
+
+} // namespace
