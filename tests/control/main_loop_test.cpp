@@ -1,0 +1,92 @@
+// The program as a user meets it: start-up screen, formulas typed and evaluated, errors,
+// and leaving, all on the headless console.
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::Harness;
+
+namespace {
+
+TEST(StartUp, DrawsTheWholeScreenOfAnEmptyStore) {
+    Harness h;
+    h.start();
+    EXPECT_EQ(h.line(1),
+              "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit");
+    EXPECT_EQ(h.fullLine(2).substr(0, 75),
+              "--------------------------------------------- file number - 1 (qrb001.txt)   ");
+    EXPECT_EQ(h.line(3), "  m1:");
+    EXPECT_EQ(h.line(12), " m10:");
+    EXPECT_EQ(h.line(17), " m15:");
+    EXPECT_EQ(h.line(18),
+              "-----|0--------|10-------|20-------|30-------|40-------|50-------|60-------|70-");
+    EXPECT_EQ(h.line(20), std::string(79, '-'));
+    EXPECT_EQ(h.fullLine(21).substr(26, 12), "Alt+R:[rad.]");
+    EXPECT_EQ(h.fullLine(21).substr(39, 12), "Alt+N:[save]");
+    EXPECT_EQ(h.fullLine(21).substr(52, 13), "Alt+D:[decim]");
+    EXPECT_EQ(h.line(23),
+              "type calculated formula and press ENTER key (see also Help in the upper line).");
+    EXPECT_EQ(h.fullLine(24).substr(26, 20), std::string(20, '-'));
+    EXPECT_EQ(h.fullLine(24)[77], ']');
+    EXPECT_EQ(h.fullLine(25).substr(0, 74), std::string(73, ' ') + "]");
+    EXPECT_EQ(h.cursorLine(), 25);
+    EXPECT_EQ(h.cursorColumn(), 1);
+}
+
+TEST(Formula, TypedFormulaGivesItsResultOnLines21To25) {
+    Harness h;
+    h.start();
+    h.run("2*(3+4)-sin(0)<Enter>");
+    EXPECT_EQ(h.fullLine(21).substr(0, 23), " 1.40000000000000E+0001");
+    EXPECT_EQ(h.line(22), "2*(3+4)-sin(0)");
+    EXPECT_EQ(h.workingText(), " 14");
+    EXPECT_EQ(h.fullLine(25).substr(0, 4), " 14 ");
+    EXPECT_EQ(h.fullLine(25)[73], ']');
+    EXPECT_EQ(h.line(23),
+              "type calculated formula and press ENTER key (see also Help in the upper line).");
+}
+
+TEST(Formula, EachResultPushesThePreviousOneUpTheHistory) {
+    Harness h;
+    h.start();
+    h.run("1+1<Enter><Esc>2/3<Enter>");
+    EXPECT_EQ(h.fullLine(19).substr(0, 23), " 2.00000000000000E+0000");
+    EXPECT_EQ(h.line(20), "1+1");
+    EXPECT_EQ(h.fullLine(21).substr(0, 23), " 6.66666666666667E-0001");
+    EXPECT_EQ(h.line(22), "2/3");
+    EXPECT_EQ(h.workingText(), " 0.666 666 666 666 667");
+}
+
+TEST(Formula, ClearingOptionEmptiesTheLineBeforeTheNextKey) {
+    Harness h;
+    h.start();
+    h.st.options.afterResult = 'Y';
+    h.run("7*6<Enter>");
+    EXPECT_EQ(h.fullLine(21).substr(0, 23), " 4.20000000000000E+0001");
+    EXPECT_EQ(h.workingText(), "");
+    EXPECT_EQ(h.fullLine(25).substr(0, 74), std::string(73, ' ') + "]");
+}
+
+TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
+    Harness h;
+    h.start();
+    h.run("5/0<Enter>");
+    EXPECT_EQ(h.line(23), "error: denominator is equal to zero, correct and press ENTER.");
+    EXPECT_EQ(h.cursorColumn(), 3);
+    EXPECT_EQ(h.workingText(), "5/0");
+    EXPECT_FALSE(h.con.tones().empty());
+    h.run("<Esc>");
+    EXPECT_EQ(h.workingText(), "5/0");
+    EXPECT_EQ(h.line(23),
+              "type calculated formula and press ENTER key (see also Help in the upper line).");
+    h.run("<Esc>");
+    EXPECT_EQ(h.workingText(), "");
+}
+
+TEST(Leaving, AltXEndsTheMainLoop) {
+    Harness h;
+    h.start();
+    EXPECT_TRUE(h.run("12<M-x>"));
+}
+
+} // namespace
