@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Formulas typed into the real program in a real terminal emulator (tmux at 80x25):
+# lines 21, 22 and 25 after each ENTER, an error message with the cursor on the fault,
+# and a paste that arrives as typed text.
+set -u
+bin=$(realpath "${1:?path of quorbel}")
+sock="qf$$"
+tmp=$(mktemp -d)
+passed=0 failed=0
+tm() { tmux -L "$sock" "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$tmp"; }
+trap cleanup EXIT
+
+screen_line() { tm capture-pane -t a -p | sed -n "${1}p"; }
+# Waits until line $1 contains $2 (at most 5 s).
+wait_for() {
+  for _ in $(seq 50); do
+    screen_line "$1" | grep -qF -- "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+expect_line() { # line, text it must contain, name
+  if wait_for "$1" "$2"; then passed=$((passed + 1)); else
+    failed=$((failed + 1)); echo "FAIL $3: line $1 is '$(screen_line "$1")', expected to contain '$2'"; fi
+}
+keys() { for k in "$@"; do tm send-keys -t a "$k"; sleep 0.05; done; }
+type_text() { # one character at a time: keys typed ahead are dropped on purpose
+  local s=$1 i
+  for ((i = 0; i < ${#s}; i++)); do tm send-keys -t a -l "${s:i:1}"; sleep 0.03; done
+}
+
+tm -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color "$bin --dir $tmp/data"
+tm set -sg escape-time 10
+expect_line 23 "type calculated formula and press ENTER" start-up
+
+type_text "2*(3+4)-sin(0)"; keys Enter
+expect_line 21 " 1.40000000000000E+0001" result-exponential
+expect_line 22 "2*(3+4)-sin(0)" formula-line
+expect_line 25 " 14" result-text
+
+keys Escape; sleep 0.1
+type_text "2/3"; keys Enter
+expect_line 21 " 6.66666666666667E-0001" second-result
+expect_line 19 " 1.40000000000000E+0001" history-result
+expect_line 20 "2*(3+4)-sin(0)" history-formula
+expect_line 25 " 0.666 666 666 666 667" grouped-digits
+
+keys Escape; sleep 0.1
+type_text "1+2*"; keys Enter
+expect_line 23 "error: a sign of operation - at the end of an expression" error-message
+cursor=$(tm display -p -t a '#{cursor_x},#{cursor_y}')
+if [ "$cursor" = "3,24" ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); echo "FAIL error-cursor: cursor at $cursor, expected 3,24"; fi
+
+keys Escape Escape; sleep 0.1
+tm set-buffer '12.5*2'; tm paste-buffer -p -t a; sleep 0.2; keys Enter
+expect_line 21 " 2.50000000000000E+0001" pasted-formula
+
+keys M-x
+for _ in $(seq 50); do [ "$(tm display -p -t a '#{pane_dead}' 2>/dev/null)" != 0 ] && break; sleep 0.1; done
+if ! tm has-session -t a 2>/dev/null || [ "$(tm display -p -t a '#{pane_dead}')" = 1 ]; then
+  passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL alt-x: still running"; fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
