@@ -9,7 +9,8 @@ constexpr const char* RULER =
 constexpr int CLOSING_RULE_LENGTH = 79;
 
 // reportProtectedCell: "%c" is the cell number in a field of 3.
-constexpr const char* PROTECTED_1_BEFORE = "it is forbidden to copy to cell or to delete it: identifier ";
+constexpr const char* PROTECTED_1_BEFORE =
+    "it is forbidden to copy to cell or to delete it: identifier ";
 constexpr const char* PROTECTED_1_AFTER = " cell ";
 constexpr const char* PROTECTED_2 = "has prohibition sign !, press ESC.";
 constexpr const char* PROTECTED_3_BEFORE = "after pressing ESC displace cell number ";

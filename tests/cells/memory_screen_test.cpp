@@ -252,7 +252,8 @@ TEST(Refusals, ProtectedCellAsksForEscTwiceAndCancelsTheCommand) {
     EXPECT_THROW(cells::reportProtectedCell(h.st, 42), console::ScriptEnded);
     EXPECT_EQ(h.line(22), "");
     EXPECT_EQ(h.line(23), "it is forbidden to copy to cell or to delete it: identifier  42 cell");
-    const std::string first = "it is forbidden to copy to cell or to delete it: identifier  42 cell ";
+    const std::string first =
+        "it is forbidden to copy to cell or to delete it: identifier  42 cell ";
     EXPECT_EQ(h.fullLine(23).substr(0, first.size()), first);
     EXPECT_EQ(h.line(24).substr(0, 34), "has prohibition sign !, press ESC.");
     EXPECT_EQ(h.line(1).substr(0, 30), "attention: only keys indicated");
@@ -285,7 +286,8 @@ TEST(Refusals, TooLongForCellLeavesItsMessageForTheNextTurn) {
     h.start();
     h.st.control.commandKeyFlag = 'Y';
     cells::reportTooLongForCell(h.st, 7);
-    const std::string message = "error: the expression is too long for cell number    7, press ESC. ";
+    const std::string message =
+        "error: the expression is too long for cell number    7, press ESC. ";
     EXPECT_EQ(h.fullLine(23).substr(0, message.size()), message);
     EXPECT_EQ(h.line(24), std::string(77, ' ') + "]");
     EXPECT_EQ(h.cursorLine(), 25);
