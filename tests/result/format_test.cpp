@@ -125,6 +125,10 @@ TEST(DecimalText, GroupsOfThreeOnBothSidesOfThePoint) {
         {1.5e-15L, AFTER, 15, " 0.000 000 000 000 001 "},
         {12345.678L, SIGNIFICANT, 2, " 12 345"},
         {2.0L / 3.0L, SIGNIFICANT, 4, " 0.666 600"},
+        {1234.5678L, SIGNIFICANT, 6, " 1 234.560"},
+        {0.00125L, SIGNIFICANT, 2, " 0.001 200"},
+        {125000.0L, SIGNIFICANT, 1, " 125 000"},
+        {-0.5L, SIGNIFICANT, 15, "-0.500"},
     };
     expectAll(std::begin(cases), std::end(cases), true);
 }
