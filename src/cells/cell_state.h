@@ -24,7 +24,8 @@ struct CellState {
     std::array<CellRow, AUX_CELL + 1> rows{};    // rows[1..500] cells, rows[501] aux; rows[0] unused
     int topCell = 1;                              // cell on screen line 3
     int previousTopCell = 1;                      // topCell before the last scroll
-    std::array<int, SCREEN_ROWS + 1> screenCells{}; // entry k: cell drawn on line k+2 (501 aux)
+    // Entry k: the cell drawn on line k+2; 501 for the aux row, EMPTY_ENTRY below it.
+    std::array<int, SCREEN_ROWS + 1> screenCells{};
     int auxRowIndex = 16;                         // index of the aux entry in screenCells
     int rulerLine = 18;                           // screen line of the ruler last drawn
     std::array<int, AUX_CELL + 1> targetCells{};  // 1..501, EMPTY_ENTRY when unused

@@ -1,21 +1,252 @@
-// Placeholder bodies; the cell store and memory screen replace them.
 #include "cells/memory_screen.h"
 
+#include "cells/messages.h"
+#include "control/screen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
 namespace cells {
-void initialiseCells(ProgramState&) {}
-std::uint8_t& cellAt(ProgramState& st, int c, int p) { return st.cells.rows[c][p + 1]; }
-bool cellHasText(const ProgramState&, int) { return false; }
-bool cellIsEmpty(const ProgramState&, int) { return true; }
-CellScan scanCells(const ProgramState&) { return {}; }
-int roomInCell(const ProgramState&, int, int) { return 0; }
-std::optional<std::pair<int, int>> columnRange(const ProgramState&, int, int) { return std::nullopt; }
-void drawCellLabel(ProgramState&, int) {}
-void drawCellRow(ProgramState&, int, RowHighlight) {}
-void redrawCell(ProgramState&, int) {}
-void drawMemoryScreen(ProgramState&) {}
-void redrawCellRows(ProgramState&) {}
-void rebuildScreenCells(ProgramState&) {}
-void reportProtectedCell(ProgramState&, int) {}
-void reportTooLongForCell(ProgramState&, int) {}
-void reportTooLongAfterCopy(ProgramState&) {}
+namespace {
+
+using console::Screen;
+
+constexpr int MESSAGE_CAPACITY = 80;
+using MessageBuffer = std::array<char, MESSAGE_CAPACITY + 1>;
+
+// `before`, n right-aligned in `width` columns, `after`: one message line.
+std::string_view withNumber(MessageBuffer& buffer, const char* before, int n, int width,
+                            const char* after) {
+    int length = std::snprintf(buffer.data(), buffer.size(), "%s%*d%s", before, width, n, after);
+    return std::string_view(buffer.data(), static_cast<std::size_t>(
+                                               std::clamp(length, 0, MESSAGE_CAPACITY)));
+}
+
+// 80 blanks in the current colour; the cursor stays at column 1 of the line.
+void blankLine(ProgramState& st, int line) {
+    Screen& s = screenOf(st);
+    console::gotoXY(s, 1, line);
+    for (int c = 0; c < console::SCREEN_COLUMNS; ++c)
+        console::writeChar(s, BLANK);
+    console::gotoXY(s, 1, line);
+}
+
+void writeRuler(ProgramState& st, int line) {
+    Screen& s = screenOf(st);
+    console::gotoXY(s, 1, line);
+    console::writeText(s, text::RULER);
+    console::newLine(s);
+}
+
+void writeClosingRule(ProgramState& st, int line) {
+    Screen& s = screenOf(st);
+    console::gotoXY(s, 1, line);
+    for (int i = 0; i < text::CLOSING_RULE_LENGTH; ++i)
+        console::writeChar(s, '-');
+    console::newLine(s);
+}
+
+void writeHeader(ProgramState& st) {
+    int f = st.files.activeFile;
+    if (f < 1 || f > files::HIGHEST_FILE)
+        return;
+    Screen& s = screenOf(st);
+    console::gotoXY(s, 1, HEADER_LINE);
+    console::writeText(s, text::HEADER_START);
+    console::writeNumber(s, f, 0);
+    console::writeText(s, " (");
+    console::writeText(s, files::dataFileName(f));
+    // The closing bracket's padding keeps the header 77 columns wide for every f.
+    console::writeText(s, f <= 9 ? ")   " : f <= 99 ? ")  " : ") ");
+}
+
+// The ruler, the aux cell and the closing rule below `rows` cell rows.
+void writeAuxRows(ProgramState& st, int rows) {
+    st.cells.rulerLine = rows + FIRST_ROW_LINE;
+    writeRuler(st, st.cells.rulerLine);
+    drawCellRow(st, AUX_CELL);
+    writeClosingRule(st, st.cells.rulerLine + 2);
+}
+
+void waitForEsc(ProgramState& st) {
+    do {
+        control::waitCommandKey(st);
+    } while (st.editor.lastCode != console::code::ESC);
+}
+
+bool isUserCell(int c) { return c >= FIRST_CELL && c <= CELL_COUNT; }
+
+} // namespace
+
+void drawCellLabel(ProgramState& st, int c) {
+    Screen& s = screenOf(st);
+    if (c <= 9) {
+        console::writeText(s, "  m");
+        console::writeNumber(s, c, 1);
+    } else if (c <= 99) {
+        console::writeText(s, " m");
+        console::writeNumber(s, c, 2);
+    } else {
+        console::writeText(s, "m");
+        console::writeNumber(s, c, 3);
+    }
+    console::writeChar(s, st.cells.rows[c][0]);
+}
+
+void drawCellRow(ProgramState& st, int c, RowHighlight highlight) {
+    if (c < FIRST_CELL || c > AUX_CELL)
+        return;
+    Screen& s = screenOf(st);
+    const bool partial = highlight.partialFrom > 0;
+    const bool lit = highlight.first >= 1 && highlight.first <= highlight.last &&
+                     highlight.last <= CELL_TEXT_LENGTH;
+    if (!partial)
+        drawCellLabel(st, c);
+    int from = partial ? std::min(highlight.partialFrom, CELL_TEXT_LENGTH) : 0;
+    int p = from;
+    for (; p <= CELL_TEXT_LENGTH; ++p) {
+        std::uint8_t ch = cellAt(st, c, p);
+        bool inRange = lit && p >= highlight.first && p <= highlight.last;
+        if (inRange)
+            control::highlightColour(st);
+        console::writeChar(s, ch); // an end mark shows as a blank
+        if (inRange)
+            control::normalColour(st);
+        if (partial && lit && p == highlight.last)
+            break;
+        if (ch == END_MARK && p >= 1)
+            break;
+    }
+    // A partial redraw leaves the rest of the line alone unless it reached its end.
+    if (!partial || p >= CELL_TEXT_LENGTH)
+        console::newLine(s);
+}
+
+void redrawCell(ProgramState& st, int c) {
+    if (st.help.helpShown == 'Y')
+        return;
+    Screen& s = screenOf(st);
+    int line = s.cursorLine;
+    int column = s.cursorColumn;
+    auto redrawOn = [&](int screenLine) {
+        control::normalColour(st);
+        blankLine(st, screenLine);
+        drawCellRow(st, c);
+    };
+    const CellState& cs = st.cells;
+    if (c == AUX_CELL) {
+        // The aux entry stands on the ruler's row; its cell is drawn on the line below.
+        redrawOn(cs.auxRowIndex + FIRST_ROW_LINE);
+    } else if (isUserCell(c)) {
+        for (int k = 1; k < cs.auxRowIndex; ++k)
+            if (cs.screenCells[k] == c)
+                redrawOn(k + FIRST_ROW_LINE - 1);
+    }
+    console::gotoXY(s, column, line);
+}
+
+void rebuildScreenCells(ProgramState& st) {
+    CellState& cs = st.cells;
+    if (!isUserCell(cs.screenCells[1]))
+        cs.screenCells[1] = std::clamp(cs.topCell, FIRST_CELL, CELL_COUNT);
+    int k = 1;
+    while (cs.screenCells[k] != AUX_CELL && k < SCREEN_ROWS) {
+        cs.screenCells[k + 1] = cs.screenCells[k] + 1;
+        ++k;
+    }
+    if (k == SCREEN_ROWS)
+        cs.screenCells[SCREEN_ROWS] = AUX_CELL;
+    cs.auxRowIndex = k;
+    // Entries below the aux row would otherwise keep cells of an earlier, longer layout
+    // and send single-row redraws onto the ruler or the history.
+    for (int j = k + 1; j <= SCREEN_ROWS; ++j)
+        cs.screenCells[j] = EMPTY_ENTRY;
+}
+
+void drawMemoryScreen(ProgramState& st) {
+    control::normalColour(st);
+    for (int line = 1; line <= MEMORY_SCREEN_LAST_LINE; ++line)
+        blankLine(st, line);
+    st.control.commandWaiting = 'N';
+    control::drawHintLine(st);
+    writeHeader(st);
+    Screen& s = screenOf(st);
+    const CellState& cs = st.cells;
+    for (int k = 1;; ++k) {
+        console::gotoXY(s, 1, k + FIRST_ROW_LINE - 1);
+        int entry = cs.screenCells[k];
+        if (entry == AUX_CELL || k == SCREEN_ROWS || !isUserCell(entry)) {
+            writeAuxRows(st, k - 1);
+            break;
+        }
+        drawCellRow(st, entry);
+    }
+}
+
+void redrawCellRows(ProgramState& st) {
+    CellState& cs = st.cells;
+    cs.topCell = std::clamp(cs.topCell, FIRST_CELL, CELL_COUNT);
+    int n = std::min(VISIBLE_CELLS, CELL_COUNT - cs.topCell + 1);
+    cs.rulerLine = std::max(cs.rulerLine, n + FIRST_ROW_LINE);
+    control::normalColour(st);
+    // Blanking down to the old closing rule removes the old layout and the new one's area.
+    for (int line = FIRST_ROW_LINE; line <= std::min(cs.rulerLine + 2, MEMORY_SCREEN_LAST_LINE);
+         ++line)
+        blankLine(st, line);
+    Screen& s = screenOf(st);
+    for (int k = 1; k <= n; ++k) {
+        console::gotoXY(s, 1, k + FIRST_ROW_LINE - 1);
+        drawCellRow(st, cs.topCell + k - 1);
+        cs.screenCells[k] = cs.topCell + k - 1;
+    }
+    cs.screenCells[n + 1] = AUX_CELL;
+    writeAuxRows(st, n);
+    rebuildScreenCells(st);
+    st.control.runState = 'c';
+    control::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+}
+
+void reportProtectedCell(ProgramState& st, int c) {
+    MessageBuffer first;
+    MessageBuffer third;
+    control::clearFormulaLine(st);
+    control::showCommandErrorAndWait(
+        st, withNumber(first, text::PROTECTED_1_BEFORE, c, text::PROTECTED_CELL_WIDTH,
+                       text::PROTECTED_1_AFTER),
+        text::PROTECTED_2);
+    control::clearMessageLine23(st);
+    console::writeText(screenOf(st), withNumber(third, text::PROTECTED_3_BEFORE, c,
+                                                text::PROTECTED_CELL_WIDTH,
+                                                text::PROTECTED_3_AFTER));
+    control::clearMessageLine24(st);
+    console::writeText(screenOf(st), text::PROTECTED_4);
+    waitForEsc(st);
+    st.control.commandCancelled = 'Y';
+    control::showInputHint(st);
+    control::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+    st.control.commandWaiting = 'N';
+    control::drawHintLine(st);
+}
+
+void reportTooLongForCell(ProgramState& st, int c) {
+    MessageBuffer message;
+    control::showCommandErrorLater(
+        st, withNumber(message, text::TOO_LONG_BEFORE, c, text::TOO_LONG_CELL_WIDTH,
+                       text::TOO_LONG_AFTER),
+        "");
+    control::cursorToWorkingRow(st, 1);
+    st.control.commandKeyFlag = 'N';
+}
+
+void reportTooLongAfterCopy(ProgramState& st) {
+    st.control.toneLength = st.options.beepDuration;
+    control::beep(st);
+    control::clearMessageLine23(st);
+    console::writeText(screenOf(st), text::TOO_LONG_AFTER_COPY_1);
+    control::clearMessageLine24(st);
+    console::writeText(screenOf(st), text::TOO_LONG_AFTER_COPY_2);
+}
+
 } // namespace cells

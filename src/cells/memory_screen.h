@@ -1,41 +1,34 @@
-// The cell store's row tests and the memory screen: labels, rows, the column ruler, the
-// auxiliary cell and the header, and the three refusals of a write.
+// The memory screen: labels, cell rows, the column ruler, the auxiliary cell and the
+// header on lines 1..20, and the three refusals of a write into a cell.
 #pragma once
 
+#include "cells/cell_store.h"
 #include "program_state.h"
-
-#include <optional>
-#include <utility>
 
 namespace cells {
 
-// Every cell empty (":", blank position 0, no text); the aux cell with end marks only.
-void initialiseCells(ProgramState& st);
-// The byte at text position p (0..73) of cell c.
-std::uint8_t& cellAt(ProgramState& st, int c, int p);
-
-bool cellHasText(const ProgramState& st, int c);
-bool cellIsEmpty(const ProgramState& st, int c);
-struct CellScan {
-    int lastFilledCell = 0;
-    char anyProtectedCell = 'N';
-};
-CellScan scanCells(const ProgramState& st);
-int roomInCell(const ProgramState& st, int c, int p);
-// First and last text position of column n of cell c, or nothing when it does not exist.
-std::optional<std::pair<int, int>> columnRange(const ProgramState& st, int c, int n);
+constexpr int HEADER_LINE = 2;
+constexpr int FIRST_ROW_LINE = 3;      // memory-screen row k stands on line k + 2
+constexpr int MEMORY_SCREEN_LAST_LINE = 20;
+constexpr int LABEL_WIDTH = 5;         // text position p is in screen column p + 6
 
 void drawCellLabel(ProgramState& st, int c);
+// Options of the cell search: text positions first..last drawn in the highlight colour;
+// a partial redraw starts at partialFrom (the cursor already in its column), leaves out
+// the label and stops after `last`.
 struct RowHighlight {
     int first = 0; // 0: no highlight
     int last = 0;
     int partialFrom = 0; // >0: redraw from this position without the label
 };
 void drawCellRow(ProgramState& st, int c, RowHighlight highlight = {});
-// Clears the screen line of cell c's row and draws it again (unless help is shown).
+// Clears, in the normal colour, the screen line of every memory-screen row showing cell
+// c and draws the row again; nothing while a help page covers the screen.
 void redrawCell(ProgramState& st, int c);
 void drawMemoryScreen(ProgramState& st);
+// Redraws the rows for the current topCell after a scroll.
 void redrawCellRows(ProgramState& st);
+// screenCells from entry 1 (= topCell): consecutive cells, then 501; sets auxRowIndex.
 void rebuildScreenCells(ProgramState& st);
 
 void reportProtectedCell(ProgramState& st, int c);

@@ -1,8 +1,191 @@
-// Placeholder bodies; the result display replaces them.
 #include "result/display.h"
 
+#include "cells/memory_screen.h"
+#include "control/screen.h"
+#include "editor/working_line.h"
+#include "eval/evaluator.h"
+#include "result/format.h"
+#include "result/messages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
 namespace result {
-void showResult(ProgramState&) {}
-void writeResultToCell(ProgramState&, int, int, CellWrite) {}
-void repaintWorkingLine(ProgramState&, int) {}
+namespace {
+
+using console::Screen;
+
+// The history below the memory screen scrolls only while it has room for it.
+constexpr int HISTORY_AUX_ROW_LIMIT = 15;
+constexpr int FORMULA_FRAME = 3; // "{", "=" and "}" around a formula written with its result
+constexpr int MESSAGE_CAPACITY = 80;
+
+bool cycleRunning(const ProgramState& st) { return st.cycles.cycleMode == 'c'; }
+bool automaticCycle(const ProgramState& st) {
+    return cycleRunning(st) && st.cycles.ctrlVariant == 'Y';
+}
+bool reproducingCycle(const ProgramState& st) {
+    return cycleRunning(st) && st.cycles.altVariant == 'Y';
+}
+
+// Positions without a character show as blanks.
+void writePositions(Screen& s, const std::uint8_t* first, int count) {
+    for (int i = 0; i < count; ++i)
+        console::writeChar(s, first[i] == editor::END_MARK ? ' ' : first[i]);
+}
+
+// Positions 1..73 of the working line := the text, end marks after it.
+void placeInWorkingLine(ProgramState& st, const ResultBuffer& text) {
+    for (int p = 1; p <= RESULT_TEXT_LENGTH; ++p)
+        st.editor.text[p] =
+            p <= text.length ? static_cast<std::uint8_t>(text.chars[p - 1]) : editor::END_MARK;
+}
+
+// Nothing can be shown without a text form of the number: the message names the only way
+// on, and Alt+X takes the main loop to its exit path.
+void reportConversionFailure(ProgramState& st, int position) {
+    control::reportFormulaError(st, text::CONVERSION_FAILED_1, text::CONVERSION_FAILED_2,
+                                position);
+    do {
+        control::waitCommandKey(st);
+    } while (!(st.editor.lastCode == 0 && st.editor.lastScan == console::scan::ALT_X));
+    st.control.commandWaiting = 'N';
+    control::drawHintLine(st);
+    st.control.runState = 'e';
+}
+
+// Column of the window's last non-blank character, 0 when it shows only blanks.
+int windowUsedLength(const ProgramState& st) {
+    const editor::EditorState& ed = st.editor;
+    for (int column = editor::PAGE_LENGTH; column >= 1; --column) {
+        int p = ed.windowStart + column;
+        if (p < editor::END_SLOT && ed.text[p] != ' ' && ed.text[p] != editor::END_MARK)
+            return column;
+    }
+    return 0;
+}
+
+void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
+    std::array<char, MESSAGE_CAPACITY + 1> first;
+    int length = std::snprintf(first.data(), first.size(), "%s%*d%s",
+                               text::TOO_LONG_FOR_CELL_BEFORE, text::TOO_LONG_CELL_WIDTH, cell,
+                               text::TOO_LONG_FOR_CELL_AFTER);
+    control::showCommandErrorLater(
+        st, std::string_view(first.data(), static_cast<std::size_t>(
+                                                std::clamp(length, 0, MESSAGE_CAPACITY))),
+        text::TOO_LONG_FOR_CELL_2);
+    repaintWorkingLine(st, cursorColumn);
+    st.control.commandErrorShown = 'Y';
+}
+
+} // namespace
+
+void showResult(ProgramState& st) {
+    st.eval.scanPosition = 1;
+    eval::skipBlanksForward(st);
+    eval::skipCommentsForward(st);
+    if (st.control.errorFlag == 'Y')
+        return;
+
+    Screen& s = screenOf(st);
+    const bool automatic = automaticCycle(st);
+    const bool reproducing = reproducingCycle(st);
+    if (!automatic) {
+        if (!reproducing)
+            control::showInputHint(st);
+        if (st.help.helpShown == 'N' && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
+            // Two lines per result: the previous result and formula move up as a pair.
+            control::scrollHistory(st);
+            control::scrollHistory(st);
+        }
+        control::clearFormulaLine(st);
+        writePositions(s, st.result.formulaCopy.data(), FORMULA_COPY_LENGTH);
+    }
+
+    editor::emptyWorkingLine(st);
+    st.editor.endPosition = RESULT_TEXT_LENGTH;
+    FormatOutcome f = formatResult(st.result, st.result.resultValue);
+    placeInWorkingLine(st, f.exponential);
+    if (!f.ok) {
+        reportConversionFailure(st, f.failPosition);
+        return;
+    }
+    if (!automatic) {
+        console::gotoXY(s, 1, control::RESULT_LINE);
+        console::writeText(s, std::string_view(f.exponential.chars.data(),
+                                               static_cast<std::size_t>(f.exponential.length)));
+    }
+    placeInWorkingLine(st, f.resultText);
+    // During automatic and reproducing cycles the text stays in the line for the cycle's
+    // cell; with the clearing option the main loop empties the line itself.
+    if (!automatic && !reproducing && st.options.afterResult == 'N') {
+        control::clearWorkingRow(st);
+        writePositions(s, &st.editor.text[1], editor::PAGE_LENGTH);
+        console::writeChar(s, ']');
+    }
+}
+
+void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite what) {
+    if (cell < 1 || cell > cells::CELL_COUNT || columnStart < 1 ||
+        columnStart > cells::CELL_TEXT_LENGTH)
+        return;
+    int pipe = 0;
+    for (int p = columnStart; p <= cells::CELL_TEXT_LENGTH && pipe == 0; ++p)
+        if (cells::cellAt(st, cell, p) == cells::PIPE)
+            pipe = p;
+    const bool endsAtPipe = pipe != 0;
+    const int room = endsAtPipe ? pipe - columnStart : cells::CELL_TEXT_LENGTH + 1 - columnStart;
+    const int length = windowUsedLength(st);
+    const int formulaLength = std::clamp(st.editor.usedLength, 0, FORMULA_COPY_LENGTH);
+    const bool withFormula = what == CellWrite::FormulaAndResult;
+    const int need = withFormula ? formulaLength + length + FORMULA_FRAME : length;
+    if (need > room) {
+        reportResultTooLong(st, cell, length);
+        return;
+    }
+
+    for (int p = 1; p < columnStart; ++p)
+        if (cells::cellAt(st, cell, p) == cells::END_MARK)
+            cells::cellAt(st, cell, p) = cells::BLANK;
+    int p = columnStart;
+    // An end mark inside the written text would cut the cell's text short there.
+    auto put = [&](std::uint8_t ch) {
+        cells::cellAt(st, cell, p++) = ch == cells::END_MARK ? cells::BLANK : ch;
+    };
+    if (withFormula) {
+        put('{');
+        for (int i = 0; i < formulaLength; ++i)
+            put(st.result.resultCellCopy[i]);
+        put('=');
+        put('}');
+    }
+    for (int i = 1; i <= length; ++i)
+        put(st.editor.text[st.editor.windowStart + i]);
+    // The rest of a pipe-bounded column keeps its width; at the row's end the text stops.
+    for (; p < columnStart + room; ++p)
+        cells::cellAt(st, cell, p) = endsAtPipe ? cells::BLANK : cells::END_MARK;
+    cells::redrawCell(st, cell);
+}
+
+void repaintWorkingLine(ProgramState& st, int cursorColumn) {
+    control::clearWorkingRow(st);
+    Screen& s = screenOf(st);
+    const editor::EditorState& ed = st.editor;
+    const bool selection = ed.selectionStart < editor::END_SLOT;
+    for (int column = 1; column <= editor::PAGE_LENGTH; ++column) {
+        int p = ed.windowStart + column;
+        if (p >= editor::END_SLOT)
+            break;
+        bool selected = selection && p >= ed.selectionStart && p <= ed.selectionEnd;
+        if (selected)
+            control::highlightColour(st);
+        console::writeChar(s, ed.text[p] == editor::END_MARK ? ' ' : ed.text[p]);
+        if (selected)
+            control::normalColour(st);
+    }
+    control::cursorToWorkingRow(st, cursorColumn);
+}
+
 } // namespace result

@@ -1,15 +1,24 @@
 // Showing a finished calculation: the exponential text on line 21, the formula on line
-// 22, the history above them, and the result text in the working line.
+// 22, the history above them, and the result text in the working line; and writing the
+// working line's first page into a column of a cell for the calculation cycles.
 #pragma once
 
 #include "program_state.h"
 
 namespace result {
 
-// Shows result.resultValue; leaves control.errorFlag 'Y' when it has no text form.
+// Shows result.resultValue and leaves its result text in positions 1..73 of the working
+// line. When the value has no text form: control.errorFlag 'Y' and, after Alt+X,
+// control.runState 'e'.
 void showResult(ProgramState& st);
+
 enum class CellWrite { ResultOnly, TypedText, FormulaAndResult };
+// Writes the window's text (with "{formula=}" before it for FormulaAndResult) into cell
+// `cell` from text position `columnStart` (1..73) up to the column's end. A text that
+// does not fit leaves the cell alone and control.commandErrorShown 'Y'.
 void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite what);
+
+// Line 25 from the window, the selection highlighted; the cursor to `cursorColumn`.
 void repaintWorkingLine(ProgramState& st, int cursorColumn);
 
 } // namespace result

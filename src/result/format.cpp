@@ -1,5 +1,6 @@
 #include "result/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,19 +59,167 @@ void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
     }
 }
 
-// The decimal form and the shape check come with the result options.
-FormatOutcome formatResult(const ResultState&, Extended value) {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The character at position p, or 0 beyond the text (as the working line holds there).
+char at(const ResultBuffer& t, int p) {
+    return p >= 1 && p <= RESULT_TEXT_LENGTH ? t.chars[p - 1] : 0;
+}
+
+void append(ResultBuffer& t, char c) {
+    if (t.length < RESULT_TEXT_LENGTH)
+        t.chars[t.length++] = c;
+}
+
+ShapeCheck stoppedAt(int position) { return ShapeCheck{false, position - 1}; }
+
+// What the decimal text is made of, read from an exponential text.
+struct Mantissa {
+    char sign;           // ' ' or '-'
+    char digits[MAX_DIGITS]; // d0 .. d14
+    int significant;     // S: 15 less the trailing zeros of d1 .. d14, at least 1
+    int exponent;        // X: the absolute value of the decimal exponent
+    bool negativeExponent;
+};
+
+Mantissa readMantissa(const ResultBuffer& e) {
+    Mantissa m{};
+    m.sign = at(e, 1);
+    m.digits[0] = at(e, 2);
+    for (int i = 1; i < MAX_DIGITS; ++i)
+        m.digits[i] = at(e, 3 + i);
+    m.significant = MAX_DIGITS;
+    while (m.significant > 1 && m.digits[m.significant - 1] == '0')
+        --m.significant;
+    m.negativeExponent = at(e, 19) == '-';
+    m.exponent = 0;
+    for (int p = 20; p <= 23; ++p)
+        m.exponent = m.exponent * 10 + (at(e, p) - '0');
+    return m;
+}
+
+// Appends the decimal digits of a value of magnitude below 10^15 that is not too small;
+// false when the case asks for the exponential text instead.
+bool appendDecimal(const ResultState& options, const Mantissa& m, ResultBuffer& t) {
+    const int s = m.significant;
+    const int x = m.exponent;
+    const bool afterPoint = options.digitMode == DigitMode::AfterPoint;
+    // The dialogue keeps the count in range; a stored count outside it is read as the
+    // nearest allowed one, so that no case can lose its last digit or its point.
+    const int n = std::clamp(options.digitCount, afterPoint ? 0 : 1, MAX_DIGITS);
+
+    if (!m.negativeExponent || x == 0) {
+        if (s == 1 && x == 0) {
+            append(t, m.digits[0]);
+            return true;
+        }
+        if (x + 1 <= s) {
+            for (int i = 0; i <= x; ++i)
+                append(t, m.digits[i]);
+            int available = s - x - 1;
+            int kept;
+            if (afterPoint)
+                kept = n == 0 ? 0 : std::min(n, available);
+            else
+                kept = n < x + 1 ? 0 : std::min(n, s) - x - 1;
+            if (kept > 0) {
+                append(t, '.');
+                for (int i = 1; i <= kept; ++i)
+                    append(t, m.digits[x + i]);
+            }
+            return true;
+        }
+        if (x > MAX_DIGITS - 1)
+            return false; // rounding to 15 digits reached 10^15
+        for (int i = 0; i < s; ++i)
+            append(t, m.digits[i]);
+        for (int i = 0; i < x + 1 - s; ++i)
+            append(t, '0');
+        return true;
+    }
+
+    // Below one: "0.", X - 1 zeros, then the significant digits.
+    int fraction; // digits after the point, zeros included
+    if (afterPoint) {
+        // When the requested digits could show no significant digit, up to 15 are shown.
+        int limit = n >= x ? n : MAX_DIGITS;
+        if (x > MAX_DIGITS)
+            return false;
+        fraction = std::min(limit, x - 1 + s);
+    } else {
+        int k = std::min(n, s);
+        if (x - 1 + k > MAX_DIGITS)
+            return false;
+        fraction = x - 1 + k;
+    }
+    append(t, '0');
+    append(t, '.');
+    for (int i = 0; i < fraction; ++i)
+        append(t, i < x - 1 ? '0' : m.digits[i - (x - 1)]);
+    return true;
+}
+
+} // namespace
+
+ShapeCheck checkExponentialShape(const ResultBuffer& text) {
+    int p = 1;
+    while (p <= SHAPE_DIGIT_LIMIT && !isDigit(at(text, p)))
+        ++p;
+    if (p > SHAPE_DIGIT_LIMIT)
+        return stoppedAt(p);
+    const int firstDigit = p;
+    int e = firstDigit + 1;
+    while (e <= SHAPE_EXPONENT_LIMIT && at(text, e) != 'E')
+        ++e;
+    if (e > SHAPE_EXPONENT_LIMIT || e - firstDigit - 1 != SHAPE_MANTISSA_GAP)
+        return stoppedAt(e);
+    p = e + 1;
+    if (at(text, p) != '+' && at(text, p) != '-')
+        return stoppedAt(p);
+    for (int i = 0; i < EXPONENT_DIGITS; ++i)
+        if (!isDigit(at(text, ++p)))
+            return stoppedAt(p);
+    if (at(text, ++p) != 0)
+        return stoppedAt(p);
+    return ShapeCheck{true, 0};
+}
+
+void buildResultText(const ResultState& options, Extended value, const ResultBuffer& exponential,
+                     ResultBuffer& out) {
+    out = exponential;
+    if (options.resultForm == ResultForm::Exponential)
+        return;
+    // The range is decided by the value itself, not by its rounded text.
+    Extended magnitude = std::fabs(value);
+    if (magnitude >= DECIMAL_UPPER_BOUND || (magnitude <= DECIMAL_LOWER_BOUND && value != 0))
+        return;
+    Mantissa m = readMantissa(exponential);
+    ResultBuffer decimal;
+    append(decimal, m.sign);
+    if (!appendDecimal(options, m, decimal))
+        return;
+    if (options.digitGroups)
+        groupDigits(decimal);
+    out = decimal;
+}
+
+FormatOutcome formatResult(const ResultState& options, Extended value) {
     FormatOutcome f;
     char e[EXPONENTIAL_LENGTH];
     exponentialText(value, e);
     for (int i = 0; i < EXPONENTIAL_LENGTH; ++i)
         f.exponential.chars[i] = e[i];
     f.exponential.length = EXPONENTIAL_LENGTH;
-    f.resultText = f.exponential;
-    f.ok = std::isfinite(value);
+    ShapeCheck shape = checkExponentialShape(f.exponential);
+    f.ok = shape.ok;
+    f.failPosition = shape.failPosition;
+    if (f.ok)
+        buildResultText(options, value, f.exponential, f.resultText);
+    else
+        f.resultText = f.exponential;
     return f;
 }
-
-void groupDigits(ResultBuffer&) {}
 
 } // namespace result

@@ -1,0 +1,104 @@
+#include "cells/cell_store.h"
+
+#include "cells/memory_screen.h"
+
+#include <algorithm>
+
+namespace cells {
+namespace {
+
+bool validCell(int c) { return c >= FIRST_CELL && c <= AUX_CELL; }
+
+} // namespace
+
+std::uint8_t& cellAt(ProgramState& st, int c, int p) { return st.cells.rows[c][p + 1]; }
+std::uint8_t cellAt(const ProgramState& st, int c, int p) { return st.cells.rows[c][p + 1]; }
+
+void initialiseCells(ProgramState& st) {
+    CellState& cs = st.cells;
+    cs.rows[0].fill(END_MARK);
+    for (int c = FIRST_CELL; c <= CELL_COUNT; ++c) {
+        CellRow& row = cs.rows[c];
+        row.fill(END_MARK);
+        row[0] = SIGN_NORMAL;
+        row[1] = BLANK;
+    }
+    cs.rows[AUX_CELL].fill(END_MARK);
+    cs.rows[AUX_CELL][0] = SIGN_NORMAL;
+
+    cs.topCell = std::clamp(cs.topCell, FIRST_CELL, CELL_COUNT);
+    cs.screenCells.fill(EMPTY_ENTRY);
+    cs.screenCells[1] = cs.topCell;
+    rebuildScreenCells(st);
+    cs.rulerLine = cs.auxRowIndex + 2;
+}
+
+bool cellHasText(const ProgramState& st, int c) {
+    if (!validCell(c))
+        return false;
+    for (int p = 1; p <= CELL_TEXT_LENGTH; ++p) {
+        std::uint8_t ch = cellAt(st, c, p);
+        if (ch == END_MARK)
+            return false;
+        if (ch != BLANK)
+            return true;
+    }
+    return false;
+}
+
+bool cellIsEmpty(const ProgramState& st, int c) {
+    if (!validCell(c))
+        return true;
+    for (int p = 0; p <= CELL_TEXT_LENGTH; ++p) {
+        std::uint8_t ch = cellAt(st, c, p);
+        if (ch != END_MARK && ch != BLANK)
+            return false;
+    }
+    return true;
+}
+
+CellScan scanCells(const ProgramState& st) {
+    CellScan scan;
+    for (int c = FIRST_CELL; c <= CELL_COUNT; ++c) {
+        if (st.cells.rows[c][0] == SIGN_PROTECTED)
+            scan.anyProtectedCell = 'Y';
+        if (!cellIsEmpty(st, c))
+            scan.lastFilledCell = c;
+    }
+    return scan;
+}
+
+int roomInCell(const ProgramState& st, int c, int p) {
+    if (!validCell(c) || p < 1 || p > CELL_TEXT_LENGTH)
+        return 0;
+    for (int q = p; q <= CELL_TEXT_LENGTH; ++q)
+        if (cellAt(st, c, q) == PIPE)
+            return q - p;
+    return CELL_TEXT_LENGTH - p + 1;
+}
+
+std::optional<std::pair<int, int>> columnRange(const ProgramState& st, int c, int n) {
+    if (!validCell(c) || n < 0)
+        return std::nullopt;
+    int first = 1;
+    if (n == 0) {
+        if (cellAt(st, c, 1) == PIPE)
+            return std::nullopt;
+    } else {
+        int pipes = 0;
+        int p = 1;
+        for (; p <= CELL_TEXT_LENGTH && pipes < n; ++p)
+            if (cellAt(st, c, p) == PIPE)
+                ++pipes;
+        if (pipes < n)
+            return std::nullopt;
+        first = p; // just after the n-th pipe; 74 when that pipe is in position 73
+    }
+    int last = first;
+    while (last <= CELL_TEXT_LENGTH && cellAt(st, c, last) != PIPE &&
+           cellAt(st, c, last) != END_MARK)
+        ++last;
+    return std::make_pair(first, last - 1);
+}
+
+} // namespace cells

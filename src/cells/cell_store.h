@@ -1,0 +1,42 @@
+// The cell store's rows and the tests other subsystems apply to them: whether a cell has
+// text, whether it is empty, the columns that pipes divide its text into, and the room
+// for a text written from a position. Cell numbers are 1..501 (501 the auxiliary cell),
+// text positions 0..73.
+#pragma once
+
+#include "program_state.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace cells {
+
+constexpr int FIRST_CELL = 1;
+constexpr std::uint8_t END_MARK = 0;
+constexpr std::uint8_t BLANK = ' ';
+
+// Every cell empty (":", blank position 0, no text); the aux cell with end marks only.
+// The memory-screen rows are then laid out from topCell (entry 1 of screenCells).
+void initialiseCells(ProgramState& st);
+// The byte at text position p (0..73) of cell c (1..501).
+std::uint8_t& cellAt(ProgramState& st, int c, int p);
+std::uint8_t cellAt(const ProgramState& st, int c, int p);
+
+// A character other than a blank stands before the first end mark (position 0 ignored).
+bool cellHasText(const ProgramState& st, int c);
+// Positions 0..73 hold only blanks and end marks; an end mark does not stop the look.
+bool cellIsEmpty(const ProgramState& st, int c);
+struct CellScan {
+    int lastFilledCell = 0;      // highest cell 1..500 that is not empty, 0 when none
+    char anyProtectedCell = 'N'; // 'Y' when a cell 1..500 carries the prohibition sign
+};
+CellScan scanCells(const ProgramState& st);
+// Positions from p (1..73) up to the first pipe, or to the end of the row.
+int roomInCell(const ProgramState& st, int c, int p);
+// First and last text position of column n (0, 1, ...) of cell c, or nothing when the
+// column does not exist. An existing column with no character, such as column 2 of
+// "12|abc||x", comes back as last = first - 1: first is where its text would begin.
+std::optional<std::pair<int, int>> columnRange(const ProgramState& st, int c, int n);
+
+} // namespace cells
