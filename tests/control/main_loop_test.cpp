@@ -1,5 +1,6 @@
 // The program as a user meets it: start-up screen, formulas typed and evaluated, errors,
 // and leaving, all on the headless console.
+#include "cells/memory_screen.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST(StartUp, DrawsTheWholeScreenOfAnEmptyStore) {
     h.start();
     EXPECT_EQ(h.line(1),
               "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit");
-    EXPECT_EQ(h.fullLine(2).substr(0, 75),
+    EXPECT_EQ(h.fullLine(2).substr(0, 77),
               "--------------------------------------------- file number - 1 (qrb001.txt)   ");
     EXPECT_EQ(h.line(3), "  m1:");
     EXPECT_EQ(h.line(12), " m10:");
@@ -46,15 +47,29 @@ TEST(Formula, TypedFormulaGivesItsResultOnLines21To25) {
               "type calculated formula and press ENTER key (see also Help in the upper line).");
 }
 
-TEST(Formula, EachResultPushesThePreviousOneUpTheHistory) {
+TEST(Formula, WithAFullMemoryScreenLines21And22AreOverwritten) {
     Harness h;
     h.start();
+    h.run("1+1<Enter><Esc>2/3<Enter>");
+    EXPECT_EQ(h.line(19), "m501:"); // the aux row stays where it is
+    EXPECT_EQ(h.line(20), std::string(79, '-'));
+    EXPECT_EQ(h.fullLine(21).substr(0, 23), " 6.66666666666667E-0001");
+    EXPECT_EQ(h.line(22), "2/3");
+    EXPECT_EQ(h.workingText(), " 0.666 666 666 666 667 ");
+}
+
+TEST(Formula, BelowAShortMemoryScreenEachResultPushesThePreviousOneUp) {
+    Harness h;
+    h.start();
+    h.st.cells.topCell = 494; // cells 494..500: the screen ends on line 11
+    h.st.cells.screenCells[1] = 494;
+    cells::rebuildScreenCells(h.st);
+    cells::drawMemoryScreen(h.st);
     h.run("1+1<Enter><Esc>2/3<Enter>");
     EXPECT_EQ(h.fullLine(19).substr(0, 23), " 2.00000000000000E+0000");
     EXPECT_EQ(h.line(20), "1+1");
     EXPECT_EQ(h.fullLine(21).substr(0, 23), " 6.66666666666667E-0001");
     EXPECT_EQ(h.line(22), "2/3");
-    EXPECT_EQ(h.workingText(), " 0.666 666 666 666 667");
 }
 
 TEST(Formula, ClearingOptionEmptiesTheLineBeforeTheNextKey) {
