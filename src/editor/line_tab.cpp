@@ -6,11 +6,17 @@
 #include "editor/messages.h"
 #include "editor/working_line.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace editor {
 namespace {
+
+// First non-blank position from p on, or the end slot.
+int firstTextFrom(const EditorState& ed, int p) {
+    while (p < ed.endPosition && ed.text[p] == ' ')
+        ++p;
+    return p < ed.endPosition ? p : END_SLOT;
+}
 
 bool isPunctuation(std::uint8_t c) { return c > ' ' && c != 0x7F && !isLetter(c) && !isDigit(c); }
 
@@ -84,12 +90,13 @@ void moveToNextPage(ProgramState& st) {
     // last position that becomes blank.
     int from = cursor + split.keep + (split.dropSpace ? 1 : 0);
     int fillTo = ed.windowStart + PAGE_LENGTH - 1 + mark;
-    // New pages at formulaEnd make room for everything the Tab writes: the moved text and
-    // also the blanks, which from a cursor on the separator page would otherwise run into
-    // the next formula. A long shift can need two.
-    int reach = std::max(textEnd + shift, fillTo + 1);
+    // New pages at formulaEnd make room for the moved text (a long shift can need two), and
+    // for the blanks too: from a cursor on the separator page they would otherwise run
+    // into the next formula.
+    int nextFormula = firstTextFrom(ed, ed.formulaEnd);
     int pages = 0;
-    while (reach > ed.formulaEnd + PAGE_LENGTH * pages)
+    while (textEnd + shift > ed.formulaEnd + PAGE_LENGTH * pages ||
+           fillTo >= nextFormula + PAGE_LENGTH * pages)
         ++pages;
     if (pages > 0 && ed.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
         showLimitMessage(st, text::LIMIT_SHIFT, true);
