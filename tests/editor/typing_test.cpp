@@ -123,6 +123,27 @@ TEST(Typing, GrowingAFormulaIntoItsSeparatorMovesTheNextFormulaByAPage) {
     EXPECT_EQ(h.line(25), row(letters(68, 'c') + "xyz"));
 }
 
+TEST(Typing, ASelectionInTheNextFormulaStaysOnItsCharacters) {
+    struct Case {
+        const char* keys;
+        int start, end;
+    };
+    // Typing in the first formula moves the second only by whole pages.
+    for (Case c : {Case{"<Home>X", 148, 149}, Case{"<C-Home>xyzw", 221, 222}}) {
+        Harness h;
+        h.start();
+        setText(h, letters(70));
+        placeText(h, 147, "m1+m2");
+        h.st.editor.markColumn = 71;
+        h.st.editor.selectionStart = 148;
+        h.st.editor.selectionEnd = 149;
+        h.run(c.keys);
+        EXPECT_EQ(h.st.editor.selectionStart, c.start) << c.keys;
+        EXPECT_EQ(h.st.editor.selectionEnd, c.end) << c.keys;
+        EXPECT_EQ(span(h, c.start, c.end), "1+") << c.keys;
+    }
+}
+
 TEST(Typing, EditingOneFormulaLeavesTheNextInPlace) {
     Harness h;
     h.start();
