@@ -24,7 +24,7 @@ KeyFlow startMemoryScreenCommand(ProgramState& st, const CommandKey& key); // F3
 KeyFlow startCellToFormulaCommand(ProgramState& st, const CommandKey& key); // F4 family
 KeyFlow startFormulaToCellCommand(ProgramState& st, const CommandKey& key); // F5 family
 KeyFlow startShiftCommand(ProgramState& st, const CommandKey& key);         // F8 family
-// An Alt+F4 shift waiting for its next step: true when it was started again.
+// An Alt+F4 shift waiting to go on: true when it was started again.
 bool resumeWaitingShift(ProgramState& st);
 
 // Searches and cycles.

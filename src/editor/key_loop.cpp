@@ -32,7 +32,8 @@ int errorColumn(const ProgramState& st) {
     return std::clamp(st.control.errorPosition - st.editor.windowStart, 1, PAGE_LENGTH);
 }
 
-// Entry steps 4 to 6: the redraw and where the cursor goes after it.
+// The entry's redraw and where the cursor goes after it; a search with nothing to search
+// for comes back here too.
 void redrawAtEntry(ProgramState& st, bool memoryKey) {
     EditorState& ed = st.editor;
     control::ControlState& ctl = st.control;
