@@ -51,13 +51,13 @@ void measure(benchmark::State& state, int length, int windowStart,
     }
     if (e.st.editor.endPosition != endPosition || e.st.editor.windowStart != endWindow)
         state.SkipWithError("the keys did not do what the benchmark expects");
-    state.counters["per_key"] =
-        benchmark::Counter(static_cast<double>(keys.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_key"] = benchmark::Counter(static_cast<double>(keys.size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 
-std::vector<console::Key> repeated(std::vector<console::Key> first, std::vector<console::Key> pattern,
-                                   int times) {
+std::vector<console::Key> repeated(std::vector<console::Key> first,
+                                   std::vector<console::Key> pattern, int times) {
     for (int i = 0; i < times; ++i)
         first.insert(first.end(), pattern.begin(), pattern.end());
     return first;
@@ -73,21 +73,26 @@ void BM_TypeAtEnd(benchmark::State& state) {
 
 // Left and Right in the middle of a 7000-character formula.
 void BM_LeftRight(benchmark::State& state) {
-    measure(state, 7000, 3504, repeated({}, {console::extKey(console::scan::LEFT), console::extKey(console::scan::RIGHT)}, 500),
+    measure(state, 7000, 3504,
+            repeated({},
+                     {console::extKey(console::scan::LEFT), console::extKey(console::scan::RIGHT)},
+                     500),
             7001, 3504);
 }
 
 // Delete at the start of a 7000-character formula: the whole formula moves each time.
 void BM_DeleteInLongFormula(benchmark::State& state) {
     measure(state, 7000, 0,
-            repeated({console::extKey(console::scan::HOME)}, {console::extKey(console::scan::DELETE)}, 1000),
+            repeated({console::extKey(console::scan::HOME)},
+                     {console::extKey(console::scan::DELETE)}, 1000),
             6001, 0);
 }
 
 // Page down through a full line, page by page to the last window.
 void BM_PageDown(benchmark::State& state) {
     measure(state, 7300, 0,
-            repeated({console::extKey(console::scan::HOME)}, {console::extKey(console::scan::PGDN)}, 98),
+            repeated({console::extKey(console::scan::HOME)}, {console::extKey(console::scan::PGDN)},
+                     98),
             7301, 7154);
 }
 

@@ -13,14 +13,18 @@ KeyFlow handToMainLoop(ProgramState& st, const CommandKey& key) {
 
 } // namespace
 
-KeyFlow showFirstHelpPage(ProgramState& st, const CommandKey& key) { return handToMainLoop(st, key); }
+KeyFlow showFirstHelpPage(ProgramState& st, const CommandKey& key) {
+    return handToMainLoop(st, key);
+}
 KeyFlow leaveHelp(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 KeyFlow previousHelpPage(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 KeyFlow nextHelpPage(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 KeyFlow showLastHelpPage(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 
 KeyFlow saveActiveFileKey(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
-KeyFlow startFileCommand(ProgramState& st, const CommandKey& key) { return handToMainLoop(st, key); }
+KeyFlow startFileCommand(ProgramState& st, const CommandKey& key) {
+    return handToMainLoop(st, key);
+}
 KeyFlow autosaveDialogue(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 
 KeyFlow startMemoryScreenCommand(ProgramState& st, const CommandKey& key) {
@@ -40,7 +44,9 @@ KeyFlow startFormulaToCellCommand(ProgramState& st, const CommandKey& key) {
     return handToMainLoop(st, key);
 }
 
-KeyFlow startShiftCommand(ProgramState& st, const CommandKey& key) { return handToMainLoop(st, key); }
+KeyFlow startShiftCommand(ProgramState& st, const CommandKey& key) {
+    return handToMainLoop(st, key);
+}
 bool resumeWaitingShift(ProgramState&) { return false; }
 
 KeyFlow startSearchCommand(ProgramState& st, const CommandKey& key) {
@@ -48,7 +54,9 @@ KeyFlow startSearchCommand(ProgramState& st, const CommandKey& key) {
     return handToMainLoop(st, key);
 }
 
-KeyFlow startCycleCommand(ProgramState& st, const CommandKey& key) { return handToMainLoop(st, key); }
+KeyFlow startCycleCommand(ProgramState& st, const CommandKey& key) {
+    return handToMainLoop(st, key);
+}
 
 KeyFlow stopCycle(ProgramState& st, const CommandKey&) {
     restorePromptLines(st);

@@ -20,7 +20,8 @@ KeyFlow startFileCommand(ProgramState& st, const CommandKey& key);  // Shift+F2,
 KeyFlow autosaveDialogue(ProgramState& st, const CommandKey& key);  // Alt+F2
 
 // Memory screen and cells.
-KeyFlow startMemoryScreenCommand(ProgramState& st, const CommandKey& key); // F3 family, Up, Down, Ctrl+C
+KeyFlow startMemoryScreenCommand(ProgramState& st,
+                                 const CommandKey& key); // F3 family, Up, Down, Ctrl+C
 KeyFlow startCellToFormulaCommand(ProgramState& st, const CommandKey& key); // F4 family
 KeyFlow startFormulaToCellCommand(ProgramState& st, const CommandKey& key); // F5 family
 KeyFlow startShiftCommand(ProgramState& st, const CommandKey& key);         // F8 family

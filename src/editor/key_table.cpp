@@ -32,7 +32,9 @@ KeyFlow leave(ProgramState& st, const CommandKey&) {
     return KeyFlow::Return;
 }
 
-constexpr std::uint8_t fKey(std::uint8_t first, int n) { return static_cast<std::uint8_t>(first + n - 1); }
+constexpr std::uint8_t fKey(std::uint8_t first, int n) {
+    return static_cast<std::uint8_t>(first + n - 1);
+}
 
 constexpr CommandKey KEYS[] = {
     // Working line.

@@ -78,7 +78,8 @@ namespace {
 
 std::string rightAligned(int value, int width) {
     std::string digits = std::to_string(value);
-    return std::string(digits.size() < static_cast<std::size_t>(width) ? width - digits.size() : 0, ' ') +
+    return std::string(digits.size() < static_cast<std::size_t>(width) ? width - digits.size() : 0,
+                       ' ') +
            digits;
 }
 

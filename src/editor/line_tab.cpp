@@ -111,9 +111,11 @@ void moveToNextPage(ProgramState& st) {
         insertEmptyPage(st);
 
     if (from < textEnd && shift != 0) {
-        std::memmove(&ed.text[from + shift], &ed.text[from], static_cast<std::size_t>(textEnd - from));
+        std::memmove(&ed.text[from + shift], &ed.text[from],
+                     static_cast<std::size_t>(textEnd - from));
         if (shift < 0)
-            std::memset(&ed.text[textEnd + shift], ed.text[textEnd], static_cast<std::size_t>(-shift));
+            std::memset(&ed.text[textEnd + shift], ed.text[textEnd],
+                        static_cast<std::size_t>(-shift));
     }
     for (int p = cursor + split.keep; p <= fillTo; ++p)
         ed.text[p] = ' ';

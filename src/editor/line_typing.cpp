@@ -83,7 +83,8 @@ void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
     std::uint8_t under = ed.text[cursor];
     int textEnd = ed.formulaTextEnd;
     if (cursor < textEnd) {
-        std::memmove(&ed.text[cursor + 1], &ed.text[cursor], static_cast<std::size_t>(textEnd - cursor));
+        std::memmove(&ed.text[cursor + 1], &ed.text[cursor],
+                     static_cast<std::size_t>(textEnd - cursor));
         shiftSelection(ed, cursor, textEnd, 1);
         ed.formulaTextEnd = textEnd + 1;
     } else if (!space) {

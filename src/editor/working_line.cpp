@@ -126,7 +126,8 @@ void insertEmptyPage(ProgramState& st) {
     // When nothing but blanks follows formulaEnd the new page lies beyond the text and
     // nothing has to move; moving trailing blanks would leave end marks inside the text.
     if (end > at + PAGE_LENGTH) {
-        std::memmove(&ed.text[at + PAGE_LENGTH], &ed.text[at], static_cast<std::size_t>(end - at + 1));
+        std::memmove(&ed.text[at + PAGE_LENGTH], &ed.text[at],
+                     static_cast<std::size_t>(end - at + 1));
         ed.endPosition = end + PAGE_LENGTH;
         shiftSelection(ed, at, END_SLOT, PAGE_LENGTH);
     }
@@ -138,13 +139,15 @@ void removePageBeforeFormulaEnd(ProgramState& st) {
     int at = ed.formulaEnd;
     int end = ed.endPosition;
     if (end > at) {
-        std::memmove(&ed.text[at - PAGE_LENGTH], &ed.text[at], static_cast<std::size_t>(end - at + 1));
+        std::memmove(&ed.text[at - PAGE_LENGTH], &ed.text[at],
+                     static_cast<std::size_t>(end - at + 1));
         std::memset(&ed.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
         ed.endPosition = end - PAGE_LENGTH;
         shiftSelection(ed, at, END_SLOT, -PAGE_LENGTH);
     } else if (end > at - PAGE_LENGTH) {
         // The removed page held the end of the text: its blanks go with it.
-        std::memset(&ed.text[at - PAGE_LENGTH], END_MARK, static_cast<std::size_t>(end - (at - PAGE_LENGTH)));
+        std::memset(&ed.text[at - PAGE_LENGTH], END_MARK,
+                    static_cast<std::size_t>(end - (at - PAGE_LENGTH)));
         ed.endPosition = at - PAGE_LENGTH;
     }
     ed.formulaEnd = at - PAGE_LENGTH;

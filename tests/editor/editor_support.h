@@ -49,6 +49,8 @@ inline std::string span(const testing_support::Harness& h, int from, int to) {
     return s;
 }
 
-inline std::string indicator(const testing_support::Harness& h) { return h.fullLine(21).substr(67, 13); }
+inline std::string indicator(const testing_support::Harness& h) {
+    return h.fullLine(21).substr(67, 13);
+}
 
 } // namespace editor_testing

@@ -172,7 +172,8 @@ TEST(Enter, CopiesIntoTheAuxCellOnlyAFreshFormulaOrACopyingCycle) {
         h.st.help.helpShown = c.help;
         h.con.type("<Enter>");
         editor::keyLoop(h.st);
-        EXPECT_EQ(h.st.cells.rows[cells::AUX_CELL][2], c.copied ? '7' : 'q') << c.fresh << c.cycleMode;
+        EXPECT_EQ(h.st.cells.rows[cells::AUX_CELL][2], c.copied ? '7' : 'q')
+            << c.fresh << c.cycleMode;
         EXPECT_EQ(h.st.result.formulaCopy[0], '7');
         EXPECT_EQ(h.st.editor.usedLength, 3);
     }
