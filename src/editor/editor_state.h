@@ -40,6 +40,7 @@ struct EditorState {
     char memoryKeyPressed = 'N';    // the previous key was a memory-screen command key
     char confirmationKept = 'N';    // the ESC confirmation was answered with SPACEBAR
     int savedCursorColumn = 1;      // cursor column kept across a command
+    int commandWindowPage = 1;      // page of the window's start when an F4-family key was pressed
     int copySwitch = 1;             // cycles: copy the window to the aux cell at ENTER (1) or not (2)
     // Key loop.
     std::uint8_t lastCode = 0;      // character code of the last key read

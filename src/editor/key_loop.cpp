@@ -1,10 +1,266 @@
-// Placeholder; the key loop replaces it.
+// The key loop: entry (normalise, choose the cursor, redraw), then one key at a time:
+// type-ahead dropped, the key read and dispatched, typed characters through the repeat
+// guard. It returns for ENTER, ESC, Alt+X and the command keys of other subsystems.
 #include "editor/key_loop.h"
 
+#include "cells/memory_screen.h"
+#include "control/screen.h"
+#include "editor/command_hooks.h"
+#include "editor/key_table.h"
+#include "editor/line_ops.h"
+#include "editor/messages.h"
+#include "editor/working_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
 namespace editor {
-void keyLoop(ProgramState& st) {
-    console::Key k = st.console->readKey();
-    if (k.code == 0 && k.scan == console::scan::ALT_X)
-        st.control.runState = 'e';
+namespace {
+
+namespace code = console::code;
+
+bool cursorOnWorkingRow(const ProgramState& st) {
+    return st.console->screen().cursorLine == WORKING_ROW;
 }
+
+// Column of the end mark in the window: 73 when the text runs on, 1 when it ends before.
+int endOfShownText(const EditorState& ed) {
+    return std::clamp(ed.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+}
+
+int errorColumn(const ProgramState& st) {
+    return std::clamp(st.control.errorPosition - st.editor.windowStart, 1, PAGE_LENGTH);
+}
+
+// The entry's redraw and where the cursor goes after it; a search with nothing to search
+// for comes back here too.
+void redrawAtEntry(ProgramState& st, bool memoryKey) {
+    EditorState& ed = st.editor;
+    control::ControlState& ctl = st.control;
+    bool afterSearch = ctl.keyName == "Alt+F7";
+    bool redraw = ((ed.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
+                   st.cycles.cycleMode == 'c') &&
+                  ed.confirmationKept != 'Y';
+    if (redraw) {
+        redrawWindow(st);
+        if (ctl.errorFlag == 'Y')
+            ed.cursorColumn = errorColumn(st);
+        else if (ctl.keyName == "Ctrl+C")
+            ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
+        else
+            ed.cursorColumn = endOfShownText(ed);
+    }
+    ctl.keyName = "N";
+    if (memoryKey)
+        ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
+    placeCursor(st);
+    ed.memoryKeyPressed = 'N';
+    ed.lineJustCleared = 'N';
+    ed.confirmationKept = 'N';
+    ctl.runState = 'T';
+    recomputeEndPosition(st);
+    locateFormula(st);
+}
+
+void enterLoop(ProgramState& st) {
+    EditorState& ed = st.editor;
+    control::ControlState& ctl = st.control;
+    ctl.commandWaiting = 'N';
+    control::drawHintLine(st);
+    if (st.cycles.cycleMode == 'c')
+        control::cursorToWorkingRow(st, ed.savedCursorColumn);
+    bool memoryKey = ed.memoryKeyPressed == 'Y';
+    bool cleared = ed.lineJustCleared == 'Y';
+    if (!memoryKey && !cleared)
+        normaliseLine(st);
+    else
+        recomputeEndPosition(st);
+    int column = ed.savedCursorColumn;
+    int endColumn = ed.endPosition - ed.windowStart;
+    if (ctl.errorFlag == 'Y')
+        column = errorColumn(st);
+    else if (endColumn >= 1 && endColumn <= PAGE_LENGTH)
+        column = endColumn;
+    if (cleared)
+        column = 1;
+    ed.cursorColumn = std::clamp(column, 1, PAGE_LENGTH);
+    placeCursor(st);
+    redrawAtEntry(st, memoryKey);
+}
+
+void leaveLoop(ProgramState& st) {
+    if (st.control.errorFlag == 'Y')
+        st.control.errorFlag = 'N';
+    st.editor.savedCursorColumn = st.editor.cursorColumn;
+}
+
+void showRepeatGuardMessage(ProgramState& st) {
+    control::clearMessageLine23(st);
+    console::writeText(screenOf(st), text::REPEAT_GUARD_1);
+    control::clearMessageLine24(st);
+    char interval[16];
+    std::snprintf(interval, sizeof interval, "%*.1Lf", text::REPEAT_INTERVAL_FIELD,
+                  st.options.repeatInterval);
+    console::writeText(screenOf(st), text::REPEAT_GUARD_2_BEFORE);
+    console::writeText(screenOf(st), interval);
+    console::writeText(screenOf(st), text::REPEAT_GUARD_2_AFTER);
+    placeCursor(st);
+}
+
+// The typing path: the same character again within the interval is refused, so a key
+// that bounces or repeats by itself does not type twice.
+void typeCharacter(ProgramState& st, std::uint8_t ch) {
+    EditorState& ed = st.editor;
+    if (!st.options.repeatGuard) {
+        insertCharacter(st, ch, false);
+        return;
+    }
+    Extended t = control::timeOfDaySeconds(st);
+    Extended elapsed = t - ed.lastTypedTime;
+    if (elapsed < 0)
+        elapsed += SECONDS_PER_DAY; // the clock passed midnight
+    bool refused = ch == ed.lastTypedChar && elapsed < st.options.repeatInterval;
+    ed.lastTypedChar = ch;
+    ed.lastTypedTime = t;
+    if (refused) {
+        showRepeatGuardMessage(st);
+        st.control.toneLength = st.options.repeatInterval;
+        control::beep(st);
+        ed.guardMessageShown = 'Y';
+        return;
+    }
+    // The prompt comes back before the insertion, so a limit message it shows stays.
+    restorePromptLines(st);
+    insertCharacter(st, ch, false);
+}
+
+void copyWindowToAuxCell(ProgramState& st) {
+    const EditorState& ed = st.editor;
+    cells::CellRow& row = st.cells.rows[cells::AUX_CELL];
+    row.fill(END_MARK);
+    row[0] = cells::SIGN_NORMAL;
+    for (int c = 1; c <= PAGE_LENGTH && ed.windowStart + c < END_SLOT; ++c)
+        row[c + 1] = ed.text[ed.windowStart + c];
+    cells::redrawCell(st, cells::AUX_CELL);
+    placeCursor(st);
+}
+
+KeyFlow enterKey(ProgramState& st) {
+    EditorState& ed = st.editor;
+    const cycles::CycleState& cy = st.cycles;
+    bool cycleCopies = cy.cycleMode == 'c' && (cy.ctrlVariant == 'Y' || cy.altVariant == 'Y') &&
+                       ed.copySwitch == 1;
+    if ((ed.freshFormula == 'Y' || cycleCopies) && st.help.helpShown == 'N')
+        copyWindowToAuxCell(st);
+    ed.usedLength = usedLengthOfWindow(st);
+    for (int i = 0; i < result::FORMULA_COPY_LENGTH; ++i)
+        st.result.formulaCopy[i] = ed.text[i + 1];
+    return KeyFlow::Return;
+}
+
+KeyFlow escapeKey(ProgramState& st) {
+    EditorState& ed = st.editor;
+    ed.copySwitch = 1;
+    clearWorkingLine(st);
+    // Either way the main loop only starts its next turn: after clearing, the cursor goes
+    // to column 1; a kept text counts as a cancelled command.
+    if (ed.confirmationKept == 'Y')
+        st.control.commandCancelled = 'Y';
+    else
+        ed.cursorToColumnOne = 'Y';
+    return KeyFlow::Return;
+}
+
+KeyFlow dispatchCharacter(ProgramState& st, std::uint8_t ch) {
+    switch (ch) {
+    case code::ENTER:
+        return enterKey(st);
+    case code::ESC:
+        return escapeKey(st);
+    case code::TAB:
+        moveToNextPage(st);
+        return KeyFlow::Continue;
+    case code::CTRL_Y:
+        deleteWindow(st, true);
+        return KeyFlow::Continue;
+    case code::CTRL_C:
+        if (conditionHolds(st, ctrlCKey().condition))
+            return ctrlCKey().action(st, ctrlCKey());
+        break;
+    case code::CTRL_Z:
+        cancelSelection(st);
+        return KeyFlow::Continue;
+    case code::BACKSPACE:
+        deleteBeforeCursor(st);
+        return KeyFlow::Continue;
+    default:
+        break;
+    }
+    typeCharacter(st, ch);
+    return KeyFlow::Continue;
+}
+
+KeyFlow dispatch(ProgramState& st, const console::Key& key) {
+    if (key.pasted) {
+        // Pasted text is typed text: no guard, nothing of it is a command.
+        insertCharacter(st, key.code, false);
+        return KeyFlow::Continue;
+    }
+    if (key.code != 0)
+        return dispatchCharacter(st, key.code);
+    if (const CommandKey* k = findCommandKey(st, key.scan))
+        return k->action(st, *k);
+    typeCharacter(st, 0);
+    return KeyFlow::Continue;
+}
+
+} // namespace
+
+void keyLoop(ProgramState& st) {
+    EditorState& ed = st.editor;
+    control::ControlState& ctl = st.control;
+    enterLoop(st);
+    bool readAtOnce = false;
+    for (;;) {
+        if (!readAtOnce) {
+            if (ctl.runState == 'e')
+                return leaveLoop(st);
+            if (cursorOnWorkingRow(st))
+                ed.cursorColumn = std::clamp(screenOf(st).cursorColumn, 1, PAGE_LENGTH);
+            writePageIndicator(st);
+            recomputeEndPosition(st);
+            locateFormula(st);
+            if (resumeWaitingShift(st))
+                return leaveLoop(st);
+        }
+        readAtOnce = false;
+        st.console->discardTypeAhead();
+        console::Key key = st.console->readKey();
+        ed.lastCode = key.code;
+        ed.lastScan = key.code == 0 ? key.scan : 0;
+        if (ctl.errorFlag == 'Y' && key.code == code::ESC && !key.pasted) {
+            ctl.errorFlag = 'N';
+            ctl.commandCancelled = 'Y';
+            restorePromptLines(st);
+            return leaveLoop(st);
+        }
+        if (st.options.repeatGuard && ed.guardMessageShown == 'Y') {
+            restorePromptLines(st);
+            ed.guardMessageShown = 'N';
+        }
+        switch (dispatch(st, key)) {
+        case KeyFlow::Continue:
+            break;
+        case KeyFlow::ReadNext:
+            readAtOnce = true;
+            break;
+        case KeyFlow::Return:
+            return leaveLoop(st);
+        case KeyFlow::Reenter:
+            redrawAtEntry(st, false);
+            break;
+        }
+    }
+}
+
 } // namespace editor

@@ -18,7 +18,10 @@ void recomputeEndPosition(ProgramState& st);
 void normaliseLine(ProgramState& st);
 // Every position 0..7301 to the end mark, window 0, endPosition 1.
 void emptyWorkingLine(ProgramState& st);
+// formulaStart, formulaEnd and formulaTextEnd of the formula around the cursor.
 void locateFormula(ProgramState& st);
+// Line 25 from the text, selected positions highlighted; the cursor goes back to
+// cursorColumn.
 void redrawWindow(ProgramState& st);
 // "page12-13:40" at line 21, column 68.
 void writePageIndicator(ProgramState& st);

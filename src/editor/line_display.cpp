@@ -1,0 +1,129 @@
+// Line 25 and the page indicator: the window drawn from the text with the selection
+// highlighted, partial rewrites after an edit, and the refusal messages of the line.
+#include "control/screen.h"
+#include "editor/line_ops.h"
+#include "editor/messages.h"
+#include "editor/working_line.h"
+
+#include <string>
+
+namespace editor {
+namespace {
+
+void writeWindowCell(ProgramState& st, int position, bool& highlighted) {
+    const EditorState& ed = st.editor;
+    bool selected = isSelected(ed, position);
+    if (selected != highlighted) {
+        selected ? control::highlightColour(st) : control::normalColour(st);
+        highlighted = selected;
+    }
+    console::writeChar(screenOf(st), ed.text[position]);
+}
+
+} // namespace
+
+void placeCursor(ProgramState& st) { control::cursorToWorkingRow(st, st.editor.cursorColumn); }
+
+void redrawWindow(ProgramState& st) {
+    const EditorState& ed = st.editor;
+    control::normalColour(st);
+    control::clearWorkingRow(st);
+    bool highlighted = false;
+    for (int c = 1; c <= PAGE_LENGTH; ++c) {
+        int p = ed.windowStart + c;
+        if (p > END_SLOT || ed.text[p] == END_MARK)
+            break;
+        writeWindowCell(st, p, highlighted);
+    }
+    control::normalColour(st);
+    placeCursor(st);
+}
+
+void rewriteFromColumn(ProgramState& st, int column) {
+    const EditorState& ed = st.editor;
+    console::Screen& s = screenOf(st);
+    control::normalColour(st);
+    console::gotoXY(s, column, WORKING_ROW);
+    bool highlighted = false;
+    int c = column;
+    for (; c <= PAGE_LENGTH; ++c) {
+        int p = ed.windowStart + c;
+        if (p > END_SLOT || ed.text[p] == END_MARK)
+            break;
+        writeWindowCell(st, p, highlighted);
+    }
+    control::normalColour(st);
+    for (; c <= PAGE_LENGTH; ++c)
+        console::writeChar(s, ' ');
+    placeCursor(st);
+}
+
+void drawPosition(ProgramState& st, int position) {
+    const EditorState& ed = st.editor;
+    int column = position - ed.windowStart;
+    if (column < 1 || column > PAGE_LENGTH)
+        return;
+    console::gotoXY(screenOf(st), column, WORKING_ROW);
+    bool highlighted = false;
+    control::normalColour(st);
+    if (ed.text[position] == END_MARK)
+        console::writeChar(screenOf(st), ' ');
+    else
+        writeWindowCell(st, position, highlighted);
+    control::normalColour(st);
+    placeCursor(st);
+}
+
+namespace {
+
+std::string rightAligned(int value, int width) {
+    std::string digits = std::to_string(value);
+    return std::string(digits.size() < static_cast<std::size_t>(width) ? width - digits.size() : 0,
+                       ' ') +
+           digits;
+}
+
+} // namespace
+
+void writePageIndicator(ProgramState& st) {
+    const EditorState& ed = st.editor;
+    int first = ed.windowStart / PAGE_LENGTH + 1;
+    int next = first + 1;
+    std::string indicator = text::PAGE_WORD + rightAligned(first, text::PAGE_FIELD);
+    // A window at 7228 ends on the end slot, not on a page 101: it reads as page 100 alone,
+    // which also keeps the indicator inside column 80.
+    if (ed.windowStart % PAGE_LENGTH == 0 || next > PAGE_COUNT)
+        indicator += text::PAGE_ALIGNED;
+    else
+        indicator += text::PAGE_SPAN + rightAligned(next, text::PAGE_FIELD) + text::PAGE_COLUMN;
+    indicator += rightAligned(ed.cursorColumn, text::PAGE_FIELD);
+    // "page100   :73" is one column wider than the others: blank what it left behind.
+    indicator.resize(INDICATOR_WIDTH, ' ');
+
+    console::Screen& s = screenOf(st);
+    int line = s.cursorLine;
+    int column = s.cursorColumn;
+    control::normalColour(st);
+    console::gotoXY(s, INDICATOR_COLUMN, control::RESULT_LINE);
+    console::writeText(s, indicator);
+    console::gotoXY(s, column, line);
+}
+
+void restorePromptLines(ProgramState& st) {
+    control::showInputHint(st);
+    placeCursor(st);
+}
+
+void showLimitMessage(ProgramState& st, const char* message, bool withShortTone) {
+    st.control.toneLength = st.options.beepDuration;
+    control::beep(st);
+    control::clearMessageLine23(st);
+    console::writeText(screenOf(st), message);
+    console::writeNumber(screenOf(st), text::LIMIT_SHOWN, text::LIMIT_FIELD);
+    control::clearMessageLine24(st);
+    if (withShortTone)
+        control::shortTone(st);
+    placeCursor(st);
+}
+
+} // namespace editor

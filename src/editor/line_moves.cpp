@@ -1,0 +1,143 @@
+// Cursor and window moves: single columns with scrolling at the window's edges, Home and
+// End, the mark, whole pages, and the mark itself (Alt+M).
+#include "control/screen.h"
+#include "editor/line_ops.h"
+#include "editor/messages.h"
+#include "editor/working_line.h"
+
+#include <algorithm>
+
+namespace editor {
+namespace {
+
+// Right may extend the text by blanks only while it stays clear of the limit.
+constexpr int RIGHT_EXTENDS_BELOW = 7299;
+
+void appendBlankUnderCursor(EditorState& ed, int cursor) {
+    if (ed.text[cursor] == END_MARK && ed.endPosition < RIGHT_EXTENDS_BELOW)
+        fillSpaces(ed, ed.endPosition, cursor);
+}
+
+} // namespace
+
+void cursorLeft(ProgramState& st) {
+    EditorState& ed = st.editor;
+    int cursor = cursorPosition(st);
+    if (ed.cursorColumn > 1 && ed.text[cursor] == END_MARK && ed.text[cursor - 1] == ' ') {
+        ed.text[cursor - 1] = END_MARK;
+        ed.endPosition = std::min(ed.endPosition, cursor - 1);
+    }
+    if (ed.cursorColumn > 1) {
+        --ed.cursorColumn;
+        placeCursor(st);
+    } else if (ed.windowStart > 0) {
+        --ed.windowStart;
+        redrawWindow(st);
+    }
+}
+
+void cursorRight(ProgramState& st) {
+    EditorState& ed = st.editor;
+    if (ed.endPosition == RIGHT_EXTENDS_BELOW) {
+        showLimitMessage(st, text::LIMIT_TYPING, false);
+        return;
+    }
+    int cursor = cursorPosition(st);
+    if (ed.cursorColumn < PAGE_LENGTH) {
+        appendBlankUnderCursor(ed, cursor);
+        ++ed.cursorColumn;
+        placeCursor(st);
+        return;
+    }
+    if (ed.windowStart + PAGE_LENGTH >= LINE_LENGTH)
+        return;
+    appendBlankUnderCursor(ed, cursor);
+    ++ed.windowStart;
+    redrawWindow(st);
+}
+
+void cursorHome(ProgramState& st) {
+    st.editor.cursorColumn = 1;
+    placeCursor(st);
+}
+
+void cursorEnd(ProgramState& st) {
+    EditorState& ed = st.editor;
+    ed.cursorColumn = std::clamp(ed.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+    placeCursor(st);
+}
+
+void cursorToMark(ProgramState& st) {
+    st.editor.cursorColumn = effectiveMark(st.editor);
+    placeCursor(st);
+}
+
+void cursorToWindowEnd(ProgramState& st) {
+    EditorState& ed = st.editor;
+    if (ed.endPosition <= ed.windowStart + PAGE_LENGTH)
+        fillSpaces(ed, ed.endPosition, ed.windowStart + PAGE_LENGTH - 1);
+    ed.cursorColumn = PAGE_LENGTH;
+    placeCursor(st);
+}
+
+void pageUp(ProgramState& st) {
+    EditorState& ed = st.editor;
+    if (ed.windowStart > PAGE_LENGTH - 1) {
+        ed.windowStart -= PAGE_LENGTH;
+    } else {
+        ed.windowStart = 0;
+        ed.cursorColumn = 1;
+    }
+    redrawWindow(st);
+}
+
+void pageDown(ProgramState& st) {
+    EditorState& ed = st.editor;
+    // The second test keeps the window inside the line: from a window past 7155 a page
+    // forward would show positions beyond the end slot.
+    if (cursorPosition(st) + PAGE_LENGTH > END_SLOT ||
+        ed.windowStart + PAGE_LENGTH > LAST_WINDOW_START) {
+        showLimitMessage(st, text::LIMIT_SHIFT, false);
+        return;
+    }
+    if (ed.endPosition <= ed.windowStart + PAGE_LENGTH)
+        fillSpaces(ed, ed.endPosition, ed.windowStart + PAGE_LENGTH);
+    ed.windowStart += PAGE_LENGTH;
+    if (ed.endPosition < cursorPosition(st))
+        fillSpaces(ed, ed.endPosition, cursorPosition(st) - 1);
+    redrawWindow(st);
+}
+
+void windowToStart(ProgramState& st) {
+    st.editor.windowStart = 0;
+    st.editor.cursorColumn = 1;
+    redrawWindow(st);
+}
+
+void windowToEnd(ProgramState& st) {
+    EditorState& ed = st.editor;
+    if (ed.endPosition < PAGE_LENGTH + 1) {
+        ed.windowStart = 0;
+        ed.cursorColumn = ed.endPosition;
+    } else {
+        // The page of the last character; pageOf(endPosition) would miss it on a full line.
+        ed.windowStart = PAGE_LENGTH * (pageOf(ed.endPosition - 1) - 1);
+        ed.cursorColumn = std::min(ed.endPosition - ed.windowStart, PAGE_LENGTH);
+    }
+    redrawWindow(st);
+}
+
+void alignWindow(ProgramState& st) {
+    EditorState& ed = st.editor;
+    ed.windowStart = PAGE_LENGTH * (pageOf(ed.windowStart + 1) - 1);
+    ed.cursorColumn = 1;
+    redrawWindow(st);
+}
+
+void setMark(ProgramState& st) {
+    st.editor.markColumn = st.editor.cursorColumn;
+    control::shortTone(st);
+    placeCursor(st);
+}
+
+} // namespace editor

@@ -1,0 +1,118 @@
+// The selection (Ctrl+Right, Ctrl+Left, Ctrl+Z) and ESC's clearing of the whole line.
+#include "control/screen.h"
+#include "editor/line_ops.h"
+#include "editor/messages.h"
+#include "editor/working_line.h"
+
+namespace editor {
+namespace {
+
+// The cursor follows the selection unless it is at the window's edge or the next
+// position ends the text.
+void stepAfterSelecting(ProgramState& st, int cursor) {
+    EditorState& ed = st.editor;
+    if (ed.cursorColumn < PAGE_LENGTH && ed.text[cursor + 1] != END_MARK)
+        ++ed.cursorColumn;
+}
+
+// SPACEBAR or ENTER; every other key is read and ignored.
+std::uint8_t readClearingAnswer(ProgramState& st) {
+    for (;;) {
+        st.console->discardTypeAhead();
+        console::Key k = st.console->readKey();
+        st.editor.lastCode = k.code;
+        st.editor.lastScan = k.code == 0 ? k.scan : 0;
+        if (k.code == console::code::ENTER || k.code == console::code::SPACE)
+            return k.code;
+    }
+}
+
+} // namespace
+
+void selectRight(ProgramState& st) {
+    EditorState& ed = st.editor;
+    int cursor = cursorPosition(st);
+    bool inText = ed.text[cursor] != END_MARK;
+    if (!hasSelection(ed)) {
+        if (!inText)
+            return;
+        ed.selectionStart = ed.selectionEnd = cursor;
+        drawPosition(st, cursor);
+        stepAfterSelecting(st, cursor);
+    } else if (cursor == ed.selectionEnd + 1 && inText) {
+        ed.selectionEnd = cursor;
+        drawPosition(st, cursor);
+        stepAfterSelecting(st, cursor);
+    } else if (cursor >= ed.selectionStart && cursor <= ed.selectionEnd) {
+        if (ed.cursorColumn < PAGE_LENGTH && cursor < ed.endPosition - 1)
+            ++ed.cursorColumn;
+    } else if (inText) {
+        ed.selectionStart = ed.selectionEnd = cursor;
+        redrawWindow(st);
+        stepAfterSelecting(st, cursor);
+    }
+    control::normalColour(st);
+    placeCursor(st);
+}
+
+void selectLeft(ProgramState& st) {
+    EditorState& ed = st.editor;
+    int cursor = cursorPosition(st);
+    if (ed.cursorColumn <= 1)
+        return;
+    if (hasSelection(ed) && cursor == ed.selectionEnd + 1) {
+        --ed.selectionEnd;
+        if (ed.selectionEnd < ed.selectionStart)
+            ed.selectionStart = NO_SELECTION;
+        drawPosition(st, cursor - 1);
+    }
+    --ed.cursorColumn;
+    control::normalColour(st);
+    placeCursor(st);
+}
+
+void cancelSelection(ProgramState& st) {
+    EditorState& ed = st.editor;
+    if (!hasSelection(ed))
+        return;
+    ed.selectionStart = NO_SELECTION;
+    redrawWindow(st);
+}
+
+void clearWorkingLine(ProgramState& st) {
+    EditorState& ed = st.editor;
+    bool hadSelection = hasSelection(ed);
+    ed.selectionStart = NO_SELECTION;
+    if (ed.endPosition > PAGE_LENGTH + 1) {
+        console::Screen& s = screenOf(st);
+        control::clearMessageLine23(st);
+        console::writeText(s, text::CLEAR_CONFIRM_1);
+        control::clearMessageLine24(st);
+        console::writeText(s, text::CLEAR_CONFIRM_2);
+        for (auto& c : s.cells[control::HINT_LINE - 1])
+            c = console::ScreenCell{' ', s.fg, s.bg};
+        console::gotoXY(s, 1, control::HINT_LINE);
+        console::writeText(s, text::CLEAR_CONFIRM_HINT);
+        placeCursor(st);
+        if (readClearingAnswer(st) == console::code::SPACE) {
+            control::drawHintLine(st);
+            restorePromptLines(st);
+            ed.confirmationKept = 'Y';
+            // The text stays; a selection it showed is gone, so its highlight must go too.
+            if (hadSelection)
+                redrawWindow(st);
+            return;
+        }
+    }
+    emptyWorkingLine(st);
+    control::normalColour(st);
+    control::clearWorkingRow(st);
+    control::drawHintLine(st);
+    control::showInputHint(st);
+    ed.cursorColumn = 1;
+    ed.lineJustCleared = 'Y';
+    markTextChanged(st);
+    placeCursor(st);
+}
+
+} // namespace editor

@@ -1,0 +1,185 @@
+// Typing and deleting: insertion inside the current formula only, a new empty page when
+// the formula grows into its separator, removal of the page it no longer reaches, and
+// Ctrl+Y. Later formulas never move by a character, only by whole pages.
+#include "control/screen.h"
+#include "editor/line_ops.h"
+#include "editor/messages.h"
+#include "editor/working_line.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace editor {
+namespace {
+
+bool atTypingLimit(const EditorState& ed) {
+    return ed.endPosition >= END_SLOT || ed.windowStart + PAGE_LENGTH >= END_SLOT;
+}
+
+// Removes the character at p from the current formula. False when p is at or after the
+// formula's text end: there is nothing of the formula to remove.
+bool removeFromFormula(ProgramState& st, int p) {
+    EditorState& ed = st.editor;
+    int textEnd = ed.formulaTextEnd;
+    if (p >= textEnd)
+        return false;
+    // p+1..textEnd move down; the vacated textEnd-1 takes what stood at textEnd, a blank
+    // inside the line or the end mark at the end of the text.
+    std::memmove(&ed.text[p], &ed.text[p + 1], static_cast<std::size_t>(textEnd - p));
+    if (ed.text[textEnd - 1] == END_MARK)
+        ed.endPosition = textEnd - 1;
+    if (hasSelection(ed)) {
+        if (ed.selectionStart > p && ed.selectionStart < textEnd)
+            --ed.selectionStart;
+        if (ed.selectionEnd >= p && ed.selectionEnd < textEnd)
+            --ed.selectionEnd;
+        if (ed.selectionEnd < ed.selectionStart)
+            ed.selectionStart = NO_SELECTION;
+    }
+    ed.formulaTextEnd = textEnd - 1;
+    if (ed.formulaTextEnd <= ed.formulaEnd - PAGE_LENGTH)
+        removePageBeforeFormulaEnd(st);
+    markTextChanged(st);
+    return true;
+}
+
+} // namespace
+
+void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
+    EditorState& ed = st.editor;
+    if (altMinus)
+        ch = '-';
+    else if (ch < ' ')
+        return;
+    bool atLimit = atTypingLimit(ed);
+    if (ed.limitMessageShown == 'Y' && !atLimit) {
+        restorePromptLines(st);
+        ed.limitMessageShown = 'N';
+    }
+    if (atLimit) {
+        showLimitMessage(st, text::LIMIT_TYPING, true);
+        if (!altMinus)
+            ed.limitMessageShown = 'Y';
+        return;
+    }
+    int cursor = cursorPosition(st);
+    bool space = ch == ' ';
+    bool betweenFormulas = ed.formulaTextEnd == ed.formulaEnd && cursor == ed.formulaEnd && space;
+    if (!betweenFormulas &&
+        (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
+        if (ed.endPosition + PAGE_LENGTH >= END_SLOT) {
+            showLimitMessage(st, text::LIMIT_SHIFT, true);
+            if (!altMinus)
+                ed.limitMessageShown = 'Y';
+            return;
+        }
+        insertEmptyPage(st);
+    }
+    // A cursor left beyond the end of the text (the mark column, say) types after blanks,
+    // never after end marks that would hide the character from the text.
+    if (cursor > ed.endPosition)
+        fillSpaces(ed, ed.endPosition, cursor - 1);
+
+    std::uint8_t under = ed.text[cursor];
+    int textEnd = ed.formulaTextEnd;
+    if (cursor < textEnd) {
+        std::memmove(&ed.text[cursor + 1], &ed.text[cursor],
+                     static_cast<std::size_t>(textEnd - cursor));
+        shiftSelection(ed, cursor, textEnd, 1);
+        ed.formulaTextEnd = textEnd + 1;
+    } else if (!space) {
+        ed.formulaTextEnd = cursor + 1;
+    }
+    ed.text[cursor] = ch;
+    ed.endPosition = std::max(ed.endPosition, ed.formulaTextEnd);
+    if (cursor >= ed.endPosition)
+        ed.endPosition = cursor + 1;
+    markTextChanged(st);
+
+    if (ed.cursorColumn < PAGE_LENGTH) {
+        rewriteFromColumn(st, ed.cursorColumn);
+        ++ed.cursorColumn;
+        placeCursor(st);
+        return;
+    }
+    // Column 73: a hyphen typed at the window's edge before more text stays put, so a
+    // word can be split by hand without the window running away.
+    bool moreAfterWindow = ed.endPosition > ed.windowStart + PAGE_LENGTH + 1;
+    if (ch == '-' && !altMinus && under != ' ' && moreAfterWindow) {
+        rewriteFromColumn(st, PAGE_LENGTH);
+        return;
+    }
+    ++ed.windowStart;
+    redrawWindow(st);
+}
+
+void deleteAtCursor(ProgramState& st) {
+    if (removeFromFormula(st, cursorPosition(st)))
+        rewriteFromColumn(st, st.editor.cursorColumn);
+}
+
+void deleteBeforeCursor(ProgramState& st) {
+    EditorState& ed = st.editor;
+    if (ed.cursorColumn <= 1)
+        return;
+    int cursor = cursorPosition(st);
+    if (ed.text[cursor] == END_MARK && ed.text[cursor - 1] == ' ') {
+        // A trailing blank: the text just gets shorter.
+        ed.text[cursor - 1] = END_MARK;
+        ed.endPosition = std::min(ed.endPosition, cursor - 1);
+        markTextChanged(st);
+        --ed.cursorColumn;
+        placeCursor(st);
+        return;
+    }
+    bool removed = removeFromFormula(st, cursor - 1);
+    --ed.cursorColumn;
+    if (removed)
+        rewriteFromColumn(st, ed.cursorColumn);
+    placeCursor(st);
+}
+
+void deleteWindow(ProgramState& st, bool redraw) {
+    EditorState& ed = st.editor;
+    int first = ed.windowStart + 1;
+    int last = ed.windowStart + PAGE_LENGTH;
+    int end = ed.endPosition;
+    bool textContinues = end > last + 1;
+    if (textContinues) {
+        std::memmove(&ed.text[first], &ed.text[last + 1], static_cast<std::size_t>(end - last));
+        std::memset(&ed.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
+        ed.endPosition = end - PAGE_LENGTH;
+    } else if (end >= first) {
+        std::memset(&ed.text[first], END_MARK, static_cast<std::size_t>(end - first + 1));
+        ed.endPosition = first;
+    }
+    if (hasSelection(ed) && ed.selectionEnd >= first) {
+        int& s = ed.selectionStart;
+        int& e = ed.selectionEnd;
+        if (s >= first && e <= last) {
+            s = NO_SELECTION;
+        } else {
+            // What was selected inside the window is gone; what followed it moved back.
+            if (s > last)
+                s -= PAGE_LENGTH;
+            else if (s >= first)
+                s = first;
+            if (e > last)
+                e -= PAGE_LENGTH;
+            else
+                e = first - 1;
+            if (e < s)
+                s = NO_SELECTION;
+        }
+    }
+    if (!redraw)
+        return;
+    markTextChanged(st);
+    if (!textContinues)
+        ed.cursorColumn = 1;
+    else if (cursorPosition(st) > ed.endPosition)
+        ed.cursorColumn = std::clamp(ed.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+    redrawWindow(st);
+}
+
+} // namespace editor

@@ -1,0 +1,51 @@
+// Texts of the working line and the key loop, as the user sees them.
+#pragma once
+
+namespace editor::text {
+
+// Limit messages: the number LIMIT_SHOWN follows in a field of LIMIT_FIELD.
+constexpr int LIMIT_SHOWN = 7301;
+constexpr int LIMIT_FIELD = 4;
+constexpr const char* LIMIT_TYPING =
+    "the cursor may not move to the right - number of characters will exceed ";
+constexpr const char* LIMIT_SHIFT =
+    "after this shift the number of characters would exceed the upper limit ";
+
+// Tab in column 73.
+constexpr const char* NUMBER_WARNING_1 =
+    "attention: after bracket - digit immediately or after point or space. If you";
+constexpr const char* NUMBER_WARNING_2 =
+    "want to shift text -ENTER, or canceling -ESC, go back to the 1-st digit and-Tab";
+constexpr const char* PUNCTUATION_WARNING_1 =
+    "attention: just after the bracket - punctuation or auxiliary mark. If you want,";
+constexpr const char* PUNCTUATION_WARNING_2 =
+    "however, to shift text -ENTER, or canceling -ESC, go back, type hyphen and -Tab";
+
+// ESC on a text longer than one page.
+constexpr const char* CLEAR_CONFIRM_1 =
+    "Warning: formula is written on several \"pages\". If you want to delete them,";
+constexpr const char* CLEAR_CONFIRM_2 =
+    "press ENTER, but if the key ESC is pressed by mistake, then press key SPACEBAR";
+constexpr const char* CLEAR_CONFIRM_HINT =
+    "Warning: deleting formula- key ENTER, canceling ESC command- key SPACEBAR.";
+
+// Repeat guard: line 24 is the interval (one decimal, field of 3) between two pieces.
+constexpr const char* REPEAT_GUARD_1 =
+    "error: the same character as previous one may not be typed or repeated ";
+constexpr const char* REPEAT_GUARD_2_BEFORE = "automatically within ";
+constexpr const char* REPEAT_GUARD_2_AFTER =
+    " sec. This interval can be changed by pressing Alt+T";
+constexpr int REPEAT_INTERVAL_FIELD = 3;
+
+// F2 done.
+constexpr const char* SAVED_CONFIRMATION =
+    "data are saved in active file. Now you can type formula and - ENTER.";
+
+// Page indicator on line 21: "page12-13:40", "page 1   : 5".
+constexpr const char* PAGE_WORD = "page";
+constexpr const char* PAGE_ALIGNED = "   :";
+constexpr const char* PAGE_SPAN = "-";
+constexpr const char* PAGE_COLUMN = ":";
+constexpr int PAGE_FIELD = 2;
+
+} // namespace editor::text

@@ -1,0 +1,56 @@
+// Shared by the working-line tests: texts put straight into the line, and the row that
+// line 25 should show for them.
+#pragma once
+
+#include "support/harness.h"
+
+#include <string>
+#include <string_view>
+
+namespace editor_testing {
+
+// Line 25 as Harness::line reads it: the window's 73 columns, then the "]" edge.
+inline std::string row(std::string_view shown) {
+    std::string r(shown);
+    r.resize(73, ' ');
+    return r + "]";
+}
+
+// `count` characters cycling through a..z, so a moved or lost piece shows in the text.
+inline std::string letters(int count, char first = 'a') {
+    std::string s;
+    for (int i = 0; i < count; ++i)
+        s.push_back(static_cast<char>('a' + (first - 'a' + i) % 26));
+    return s;
+}
+
+// The working line holds `text` from position 1 on (the key loop's entry normalises it).
+inline void setText(testing_support::Harness& h, std::string_view text) {
+    h.st.editor.text.fill(0);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        h.st.editor.text[i + 1] = static_cast<std::uint8_t>(text[i]);
+    h.st.editor.endPosition = static_cast<int>(text.size()) + 1;
+}
+
+// `text` placed from position `from` on, blanks before it (a later formula).
+inline void placeText(testing_support::Harness& h, int from, std::string_view text) {
+    for (int p = h.st.editor.endPosition; p < from; ++p)
+        h.st.editor.text[p] = ' ';
+    for (std::size_t i = 0; i < text.size(); ++i)
+        h.st.editor.text[from + i] = static_cast<std::uint8_t>(text[i]);
+    h.st.editor.endPosition = from + static_cast<int>(text.size());
+}
+
+// Working-line positions from..to as text (end marks shown as '~').
+inline std::string span(const testing_support::Harness& h, int from, int to) {
+    std::string s;
+    for (int p = from; p <= to; ++p)
+        s.push_back(h.st.editor.text[p] == 0 ? '~' : static_cast<char>(h.st.editor.text[p]));
+    return s;
+}
+
+inline std::string indicator(const testing_support::Harness& h) {
+    return h.fullLine(21).substr(67, 13);
+}
+
+} // namespace editor_testing

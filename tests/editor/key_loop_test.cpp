@@ -1,0 +1,316 @@
+// The key loop: the repeat guard on the virtual clock, typed-ahead keys, what ENTER leaves
+// for the evaluator, the command keys it hands to the main loop, and where the cursor
+// stands when the loop starts again.
+#include "cells/cell_state.h"
+#include "control/screen.h"
+#include "editor/editor_support.h"
+#include "editor/key_loop.h"
+#include "editor/key_table.h"
+
+#include <gtest/gtest.h>
+
+using editor_testing::letters;
+using editor_testing::setText;
+using testing_support::Harness;
+
+namespace {
+
+const std::string INPUT_HINT =
+    "type calculated formula and press ENTER key (see also Help in the upper line).";
+const std::string GUARD_1 =
+    "error: the same character as previous one may not be typed or repeated ";
+std::string guardLine2(const char* interval) {
+    return std::string("automatically within ") + interval +
+           " sec. This interval can be changed by pressing Alt+T";
+}
+
+void guardOn(Harness& h, Extended interval) {
+    h.st.options.repeatGuard = true;
+    h.st.options.repeatInterval = interval;
+}
+
+TEST(RepeatGuard, TheSameCharacterWithinTheIntervalIsRefused) {
+    Harness h;
+    h.start();
+    guardOn(h, 0.5L);
+    h.run("11");
+    EXPECT_EQ(h.workingText(), "1");
+    EXPECT_EQ(h.fullLine(23).substr(0, 71), GUARD_1);
+    EXPECT_EQ(h.line(24), guardLine2("0.5") + " ]");
+    EXPECT_EQ(h.cursorLine(), 25);
+    EXPECT_EQ(h.cursorColumn(), 2);
+    ASSERT_EQ(h.con.tones().size(), 1u);
+    EXPECT_GE(h.con.tones()[0].lengthSeconds, 0.5 - 1e-9);
+    EXPECT_LT(h.con.tones()[0].lengthSeconds, 0.53);
+}
+
+TEST(RepeatGuard, WhichKeysPass) {
+    struct Case {
+        const char* keys;
+        const char* text;
+    };
+    for (Case c : {Case{"1<wait 0.6>1", "11"}, Case{"1<wait 0.4>1", "1"}, Case{"12", "12"},
+                   Case{"121", "121"},
+                   // Editing keys do not count as characters, so they do not break a repeat.
+                   Case{"1<Left>1", "1"},
+                   // Alt+minus and pasted text bypass the guard.
+                   Case{"<M--><M--><M-->", "---"}, Case{"<paste>111</paste>", "111"},
+                   // Keys without an action count as character 0.
+                   Case{"1<F6>1", "11"}, Case{"1<F6><F6>1", "11"}}) {
+        Harness h;
+        h.start();
+        guardOn(h, 0.5L);
+        h.run(c.keys);
+        EXPECT_EQ(h.workingText(), c.text) << c.keys;
+    }
+    Harness twice;
+    twice.start();
+    guardOn(twice, 0.5L);
+    // The refusal's tone lasts the interval, so only a key without an action right after an
+    // accepted one repeats fast enough to be refused.
+    twice.run("a<F6><F6>");
+    EXPECT_EQ(twice.fullLine(23).substr(0, 71), GUARD_1);
+}
+
+TEST(RepeatGuard, TheMessageStaysUntilTheNextKey) {
+    Harness h;
+    h.start();
+    guardOn(h, 0.5L);
+    h.run("11<Left>");
+    EXPECT_EQ(h.line(23), INPUT_HINT);
+    EXPECT_EQ(h.cursorColumn(), 1);
+}
+
+TEST(RepeatGuard, AnAcceptedCharacterAtTheLimitStillShowsTheLimitMessage) {
+    Harness h;
+    h.start();
+    guardOn(h, 0.5L);
+    setText(h, letters(7300));
+    h.run("<C-PgDn>x");
+    EXPECT_EQ(h.line(23),
+              "the cursor may not move to the right - number of characters will exceed 7301");
+}
+
+TEST(RepeatGuard, TheIntervalIsShownWithOneDecimal) {
+    struct Case {
+        Extended interval;
+        const char* shown;
+    };
+    for (Case c : {Case{2, "2.0"}, Case{0.25L, "0.2"}, Case{12.5L, "12.5"}}) {
+        Harness h;
+        h.start();
+        guardOn(h, c.interval);
+        h.run("aa");
+        EXPECT_EQ(h.line(24).substr(0, 21 + std::string(c.shown).size() + 5),
+                  std::string("automatically within ") + c.shown + " sec.")
+            << c.shown;
+    }
+}
+
+TEST(RepeatGuard, PassingMidnightDoesNotRefuseALaterKey) {
+    struct Case {
+        const char* keys;
+        const char* text;
+    };
+    for (Case c : {Case{"1<wait 0.3>1", "1"}, Case{"1<wait 3600>1", "11"}}) {
+        Harness h;
+        h.start();
+        guardOn(h, 0.5L);
+        h.con.setClock(23, 59, 59, 90);
+        h.run(c.keys);
+        EXPECT_EQ(h.workingText(), c.text) << c.keys;
+    }
+}
+
+TEST(KeyLoop, KeysTypedAheadAreDroppedBeforeEachKey) {
+    Harness h;
+    h.start();
+    h.run("a<ahead>b<ahead>cd<paste>ef</paste>");
+    EXPECT_EQ(h.workingText(), "adef");
+}
+
+TEST(Enter, CopiesTheWindowIntoTheAuxCellAndTheFormulaCopyAndReturns) {
+    Harness h;
+    h.start();
+    setText(h, letters(100));
+    h.st.editor.freshFormula = 'Y';
+    h.con.type("<PgUp><PgDn><Enter>");
+    editor::keyLoop(h.st);
+    const cells::CellRow& aux = h.st.cells.rows[cells::AUX_CELL];
+    EXPECT_EQ(aux[0], ':');
+    EXPECT_EQ(aux[1], 0);
+    EXPECT_EQ(std::string(aux.begin() + 2, aux.begin() + 29), letters(100).substr(73));
+    EXPECT_EQ(aux[29], 0);
+    EXPECT_EQ(aux[74], 0);
+    EXPECT_EQ(h.st.editor.usedLength, 27);
+    EXPECT_EQ(std::string(h.st.result.formulaCopy.begin(), h.st.result.formulaCopy.end()),
+              letters(73));
+    EXPECT_TRUE(h.con.scriptEmpty());
+    EXPECT_EQ(h.st.control.keyName, "N");
+}
+
+TEST(Enter, CopiesIntoTheAuxCellOnlyAFreshFormulaOrACopyingCycle) {
+    struct Case {
+        char fresh;
+        char cycleMode;
+        char ctrlVariant;
+        int copySwitch;
+        char help;
+        bool copied;
+    };
+    for (Case c : {Case{'Y', 'b', 'N', 1, 'N', true}, Case{'N', 'b', 'N', 1, 'N', false},
+                   Case{'N', 'c', 'Y', 1, 'N', true}, Case{'N', 'c', 'Y', 2, 'N', false},
+                   Case{'N', 'c', 'N', 1, 'N', false}, Case{'Y', 'b', 'N', 1, 'Y', false}}) {
+        Harness h;
+        h.start();
+        h.st.cells.rows[cells::AUX_CELL].fill('q');
+        setText(h, "7*6");
+        h.st.editor.freshFormula = c.fresh;
+        h.st.cycles.cycleMode = c.cycleMode;
+        h.st.cycles.ctrlVariant = c.ctrlVariant;
+        h.st.editor.copySwitch = c.copySwitch;
+        h.st.help.helpShown = c.help;
+        h.con.type("<Enter>");
+        editor::keyLoop(h.st);
+        EXPECT_EQ(h.st.cells.rows[cells::AUX_CELL][2], c.copied ? '7' : 'q')
+            << c.fresh << c.cycleMode;
+        EXPECT_EQ(h.st.result.formulaCopy[0], '7');
+        EXPECT_EQ(h.st.editor.usedLength, 3);
+    }
+}
+
+TEST(KeyLoop, EveryReturnClearsTheErrorFlag) {
+    for (const char* keys : {"<Enter>", "<BTab>", "<Up>"}) {
+        Harness h;
+        h.start();
+        h.run("1+*2");
+        control::reportFormulaError(h.st, "error", "", 3);
+        h.con.type(keys);
+        editor::keyLoop(h.st);
+        EXPECT_EQ(h.st.control.errorFlag, 'N') << keys;
+        EXPECT_TRUE(h.con.scriptEmpty()) << keys;
+    }
+}
+
+TEST(CommandKeys, HandTheirNameToTheMainLoop) {
+    struct Case {
+        const char* key;
+        const char* name;
+        char commandKeyFlag;
+    };
+    for (Case c : {Case{"<F1>", "F1", 'N'},         Case{"<S-F2>", "Shift+F2", 'N'},
+                   Case{"<C-F2>", "Ctrl+F2", 'N'},  Case{"<F3>", "F3", 'Y'},
+                   Case{"<Up>", "Ar_Up", 'Y'},      Case{"<Down>", "Ar_Down", 'Y'},
+                   Case{"<S-F3>", "Shift+F3", 'Y'}, Case{"<C-F3>", "Ctrl+F3", 'Y'},
+                   Case{"<M-F3>", "Alt+F3", 'Y'},   Case{"<C-c>", "Ctrl+C", 'Y'},
+                   Case{"<F4>", "F4", 'N'},         Case{"<S-F4>", "Shift+F4", 'N'},
+                   Case{"<C-F4>", "Ctrl+F4", 'N'},  Case{"<M-F4>", "Alt+F4", 'N'},
+                   Case{"<F5>", "F5", 'N'},         Case{"<S-F5>", "Shift+F5", 'N'},
+                   Case{"<C-F5>", "Ctrl+F5", 'N'},  Case{"<F7>", "F7", 'N'},
+                   Case{"<S-F7>", "Shift+F7", 'N'}, Case{"<C-F7>", "Ctrl+F7", 'N'},
+                   Case{"<M-F7>", "Alt+F7", 'N'},   Case{"<F8>", "F8", 'N'},
+                   Case{"<S-F8>", "Shift+F8", 'N'}, Case{"<C-F8>", "Ctrl+F8", 'N'},
+                   Case{"<M-F8>", "Alt+F8", 'N'},   Case{"<F9>", "F9", 'N'},
+                   Case{"<S-F9>", "Shift+F9", 'N'}, Case{"<C-F9>", "Ctrl+F9", 'N'},
+                   Case{"<M-F9>", "Alt+F9", 'N'}}) {
+        Harness h;
+        h.start();
+        h.con.type(std::string("abcd<Left>") + c.key);
+        editor::keyLoop(h.st);
+        EXPECT_EQ(h.st.control.keyName, c.name) << c.key;
+        EXPECT_EQ(h.st.control.runState, 'c') << c.key;
+        EXPECT_EQ(h.st.control.commandKeyFlag, c.commandKeyFlag) << c.key;
+        EXPECT_EQ(h.st.editor.savedCursorColumn, 4) << c.key;
+        EXPECT_TRUE(h.con.scriptEmpty()) << c.key;
+    }
+}
+
+TEST(CommandKeys, KeysWithoutAnActionHereAreIgnored) {
+    struct Case {
+        const char* keys;
+        char help;
+        const char* text;
+    };
+    // F3 and the arrows work only without help; the option keys do nothing yet.
+    for (Case c : {Case{"a<F3>b<Up>c", 'Y', "abc"}, Case{"a<F6><Ins><F10>b", 'N', "ab"},
+                   Case{"a<M-c>b<M-t>c<M-r><M-n><M-d>d", 'N', "abcd"},
+                   Case{"a<M-s><S-F1><M-F1><F2><M-F2>b", 'N', "ab"}}) {
+        Harness h;
+        h.start();
+        h.st.help.helpShown = c.help;
+        h.run(c.keys);
+        EXPECT_EQ(h.workingText(), c.text) << c.keys;
+        EXPECT_EQ(h.st.control.keyName, "N") << c.keys;
+    }
+}
+
+TEST(CommandKeys, CursorOffTheWorkingRowDisablesTheLine25Keys) {
+    Harness h;
+    h.start();
+    h.con.screen().cursorLine = 5;
+    EXPECT_EQ(editor::findCommandKey(h.st, console::scan::F4), nullptr);
+    EXPECT_EQ(editor::findCommandKey(h.st, console::scan::F9), nullptr);
+    ASSERT_NE(editor::findCommandKey(h.st, console::scan::F3), nullptr);
+    h.con.screen().cursorLine = 25;
+    ASSERT_NE(editor::findCommandKey(h.st, console::scan::F4), nullptr);
+}
+
+TEST(CommandKeys, F9DuringACycleAsksItToStop) {
+    Harness h;
+    h.start();
+    h.st.cycles.cycleMode = 'c';
+    h.con.type("<F9>");
+    editor::keyLoop(h.st);
+    EXPECT_EQ(h.st.cycles.cycleStop, 'Y');
+    EXPECT_EQ(h.st.control.keyName, "N");
+    EXPECT_EQ(h.line(23), INPUT_HINT);
+}
+
+TEST(CommandKeys, AltXLeavesTheProgram) {
+    Harness h;
+    h.start();
+    EXPECT_TRUE(h.run("abc<M-x>"));
+    EXPECT_EQ(h.st.control.runState, 'e');
+}
+
+TEST(Entry, WhereTheCursorStandsWhenTheLoopStartsAgain) {
+    struct Case {
+        const char* keys;
+        const char* text;
+    };
+    for (Case c : {// After ENTER the cursor goes to the end of the text.
+                   Case{"abc<Home><Enter>x", "abcx"},
+                   // After a memory-screen key it comes back to where it was.
+                   Case{"abc<Left><Up>x", "abxc"}, Case{"abc<Left><C-c>x", "abxc"},
+                   // After clearing it starts in column 1.
+                   Case{"abc<Esc>x", "x"}}) {
+        Harness h;
+        h.start();
+        h.run(c.keys);
+        EXPECT_EQ(h.workingText(), c.text) << c.keys;
+    }
+}
+
+TEST(Entry, APendingErrorPutsTheCursorOnItsPosition) {
+    Harness h;
+    h.start();
+    setText(h, letters(100));
+    control::reportFormulaError(h.st, "error", "", 80);
+    h.run("X");
+    EXPECT_EQ(h.st.editor.text[80], 'X');
+    EXPECT_EQ(h.st.editor.windowStart, 73);
+    EXPECT_EQ(h.cursorColumn(), 8);
+    EXPECT_EQ(h.line(23), "error");
+}
+
+TEST(Entry, ZerosInsideTheTextBecomeBlanks) {
+    Harness h;
+    h.start();
+    setText(h, "ab");
+    h.st.editor.text[6] = 'c';
+    h.run("");
+    EXPECT_EQ(h.workingText(), "ab   c");
+    EXPECT_EQ(h.cursorColumn(), 7);
+}
+
+} // namespace
