@@ -38,7 +38,7 @@ std::string forwardMove(int n) {
 void appendGlyph(std::string& out, std::uint8_t ch) { appendUtf8(out, cp866ToUnicode(ch)); }
 
 // The background as the terminal shows it (see sgrBackground).
-int shownBackground(const ScreenCell& c) { return sgrBackground(c.bg) - 40; }
+int shownBackground(const ScreenCell& c) { return c.bg & 7; }
 
 bool sameColours(const ShownScreen& shown, const ScreenCell& c) {
     return shown.fg == c.fg && shown.bg == shownBackground(c);
@@ -56,7 +56,7 @@ void setColours(ShownScreen& shown, const ScreenCell& c, std::string& out) {
     if (fgChanged && bgChanged)
         out += ';';
     if (bgChanged)
-        appendNumber(out, 40 + bg);
+        appendNumber(out, sgrBackground(c.bg));
     out += 'm';
     shown.fg = c.fg;
     shown.bg = bg;
@@ -104,10 +104,13 @@ void writeCell(ShownScreen& shown, const ScreenGrid& want, int line, int column,
 
 } // namespace
 
-int sgrForeground(int c) { return c < 8 ? 30 + c : 90 + (c - 8); }
+// The PC palette counts blue, green, cyan, red; ANSI counts red, green, yellow, blue.
+constexpr int ANSI_OF_PC[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int sgrForeground(int c) { return (c & 8 ? 90 : 30) + ANSI_OF_PC[c & 7]; }
 // Bright backgrounds do not work on the Linux console; the PC showed them as blinking
 // dark ones, and the dark one is what is left without the blink.
-int sgrBackground(int c) { return 40 + (c & 7); }
+int sgrBackground(int c) { return 40 + ANSI_OF_PC[c & 7]; }
 
 void forgetShown(ShownScreen& shown) { shown = ShownScreen{}; }
 
