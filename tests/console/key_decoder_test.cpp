@@ -337,6 +337,8 @@ TEST(KeyDecoder, UnknownBrokenAndUnmappableInputGivesNothingAndLeavesNothingBehi
         "\x1b\xd0\x96",             // Alt+Ж
         "\x80",                     // stray continuation byte
         "\xc0\x80",                 // overlong
+        "\xe0\x81\x81",             // overlong A
+        "\xf0\x80\x90\x96",         // overlong Ж
         "\xe0\x80\x80",
         "\xed\xa0\x80",             // surrogate
         "\xf4\x90\x80\x80",         // beyond Unicode

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace console;
 
 namespace {
@@ -24,6 +26,18 @@ class TerminalInput : public ::testing::Test {
         vt::feed(shown, pty.output());
     }
     void catchUp() { vt::feed(shown, pty.output()); }
+    // The next key, waiting a bounded time so that a missing key fails instead of hanging.
+    Key next() {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(pty_support::PATIENCE_MS);
+        while (!term.keyWaiting()) {
+            if (std::chrono::steady_clock::now() > end) {
+                ADD_FAILURE() << "no key came";
+                return Key{};
+            }
+            usleep(2000);
+        }
+        return term.readKey();
+    }
 };
 
 TEST_F(TerminalInput, EnterTakesRawModeAndTheAlternateScreenAndLeaveGivesThemBack) {
@@ -71,7 +85,7 @@ TEST_F(TerminalInput, KeysArriveDecodedAndControlKeysAreJustKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         pty.type(c.bytes);
-        EXPECT_EQ(term.readKey(), c.key);
+        EXPECT_EQ(next(), c.key);
     }
     EXPECT_FALSE(term.keyWaiting());
 }
@@ -79,7 +93,8 @@ TEST_F(TerminalInput, KeysArriveDecodedAndControlKeysAreJustKeys) {
 TEST_F(TerminalInput, ReadKeyShowsTheScreenBeforeItWaits) {
     writeText(term.screen(), "drawn before the wait");
     pty.type("x");
-    EXPECT_EQ(term.readKey(), charKey('x'));
+    pty.waitTyped();
+    EXPECT_EQ(term.readKey(), charKey('x')); // the key is there: readKey does not wait
     catchUp();
     EXPECT_EQ(vt::lineText(shown, 1).substr(0, 21), "drawn before the wait");
 }
@@ -100,7 +115,7 @@ TEST_F(TerminalInput, LatchIsShownOnTheTerminalButNotInTheProgramsScreen) {
     EXPECT_EQ(s.cells, before);
 
     pty.type("4");
-    EXPECT_EQ(term.readKey(), extKey(scan::ALT_F1 + 3));
+    EXPECT_EQ(next(), extKey(scan::ALT_F1 + 3));
     term.present();
     catchUp();
     EXPECT_EQ(vt::lineText(shown, 1), std::string(80, '-'));
@@ -112,7 +127,7 @@ TEST_F(TerminalInput, DiscardingTypeAheadKeepsPastedText) {
     EXPECT_TRUE(term.keyWaiting());
     term.discardTypeAhead();
     pty.type("q");
-    Key x = term.readKey(), y = term.readKey(), q = term.readKey();
+    Key x = next(), y = next(), q = next();
     EXPECT_EQ(x, charKey('x'));
     EXPECT_TRUE(x.pasted);
     EXPECT_EQ(y, charKey('y'));
@@ -127,7 +142,7 @@ TEST_F(TerminalInput, DiscardingTypeAheadDropsUnreadBytesToo) {
     term.discardTypeAhead();
     EXPECT_FALSE(term.keyWaiting());
     pty.type("z");
-    EXPECT_EQ(term.readKey(), charKey('z'));
+    EXPECT_EQ(next(), charKey('z'));
 }
 
 } // namespace
