@@ -84,7 +84,9 @@ key() { T send-keys -t a "$@"; sleep 0.15; }
 
 # --- (a) --test-keys names what the terminal sends ---------------------------------------
 
-start "$bin --test-keys"
+# The exit status comes through a shell: tmux does not always learn it from the pane.
+rm -f "$tmp/keys.status"
+start "sh -c '\"\$1\" --test-keys; echo \$? >\"\$2\"' sh $bin $tmp/keys.status"
 check "--test-keys starts" 'wait_line 2 "press keys; ESC twice in a row ends"'
 
 # tmux key name, then the name --test-keys shows. Neighbours differ, so each key is seen.
@@ -136,7 +138,7 @@ key Escape
 sleep 0.1
 key Escape
 check "ESC twice ends --test-keys" 'wait_dead'
-check "--test-keys exits with 0" '[ "$(T display -p -t a "#{pane_dead_status}")" = 0 ]'
+check "--test-keys exits with 0" 'wait_file "$tmp/keys.status" && [ "$(cat "$tmp/keys.status")" = 0 ]'
 
 # --- (b) the program itself ----------------------------------------------------------------
 
