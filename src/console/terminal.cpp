@@ -4,6 +4,7 @@
 #include "console/terminal_output.h"
 #include "console/terminal_signals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
