@@ -1,19 +1,375 @@
-// Placeholder; the terminal back end replaces it.
 #include "console/terminal.h"
 
+#include "console/key_decoder.h"
+#include "console/terminal_output.h"
+#include "console/terminal_signals.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <linux/kd.h>
+#include <poll.h>
+#include <string_view>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace console {
-struct TerminalConsole::Impl {};
-TerminalConsole::TerminalConsole(int, int) {}
-TerminalConsole::~TerminalConsole() = default;
-bool TerminalConsole::enter(std::string& error) { error = "terminal back end not built yet"; return false; }
-void TerminalConsole::leave() {}
-Key TerminalConsole::readKey() { return extKey(scan::ALT_X); }
-bool TerminalConsole::keyWaiting() { return false; }
-void TerminalConsole::discardTypeAhead() {}
-TimeOfDay TerminalConsole::timeOfDay() { return {}; }
-void TerminalConsole::startTone(int, int) {}
-void TerminalConsole::stopTone() {}
-void TerminalConsole::sleepSeconds(double) {}
-void TerminalConsole::present() {}
-int runTestKeys(TerminalConsole&) { return 0; }
+
+void (*onHangup)() = nullptr;
+
+namespace {
+
+constexpr std::string_view ENTER_MODES = "\x1b[?1049h\x1b[?2004h\x1b[?1036h";
+constexpr std::string_view RESTORE_MODES = "\x1b[?2004l\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view LINUX_TONE_RESET = "\x1b[10]\x1b[11]";
+constexpr std::size_t READ_CHUNK = 4096;
+constexpr char TIOCLINUX_SHIFT_STATE = 6;
+
+double monotonicSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void writeAll(int fd, std::string_view s) {
+    while (!s.empty()) {
+        ssize_t w = write(fd, s.data(), s.size());
+        if (w > 0) {
+            s.remove_prefix(static_cast<std::size_t>(w));
+        } else if (w < 0 && errno == EINTR) {
+            continue;
+        } else if (w < 0 && errno == EAGAIN) {
+            pollfd p{fd, POLLOUT, 0};
+            poll(&p, 1, -1);
+        } else {
+            return; // the terminal is gone; the hang-up path takes over
+        }
+    }
+}
+
+termios rawModes(const termios& saved) {
+    termios raw = saved;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | INPCK);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+    raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+bool isLinuxConsole(int fd) {
+    const char* term = std::getenv("TERM");
+    if (term && std::string_view(term) == "linux")
+        return true;
+    char type = 0;
+    return ioctl(fd, KDGKBTYPE, &type) == 0;
+}
+
+} // namespace
+
+struct TerminalConsole::Impl {
+    int in;
+    int out;
+    bool entered = false;
+    termios saved{};
+    termios raw{};
+    bool linuxConsole = false;
+    std::string restore;
+    bool toneChanged = false;
+
+    DecoderState decoder;
+    std::deque<Key> keys;
+    std::vector<Key> decoded; // scratch for one feed
+
+    ShownScreen shown;
+    bool tooSmall = false;
+    bool tooSmallShown = false;
+    int columns = 0;
+    int lines = 0;
+    std::string shownLatch;
+    std::string output; // the bytes of one present
+};
+
+namespace {
+
+using Impl = TerminalConsole::Impl;
+
+void updateSize(Impl& t) {
+    winsize ws{};
+    if (ioctl(t.out, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) {
+        t.tooSmall = false; // a terminal that does not say its size is taken at its word
+        return;
+    }
+    t.columns = ws.ws_col;
+    t.lines = ws.ws_row;
+    t.tooSmall = t.columns < SCREEN_COLUMNS || t.lines < SCREEN_LINES;
+    t.tooSmallShown = false;
+}
+
+[[noreturn]] void hangUp(Impl& t) {
+    // The terminal is gone: nothing more is written to it, the modes die with it.
+    t.entered = false;
+    uninstallTerminalSignals();
+    if (onHangup)
+        onHangup();
+    signal(SIGHUP, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGHUP);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(SIGHUP);
+    _exit(128 + SIGHUP);
+}
+
+void takeModes(Impl& t) {
+    tcsetattr(t.in, TCSANOW, &t.raw);
+    writeAll(t.out, ENTER_MODES);
+}
+
+void serviceSignals(Impl& t) {
+    if (!t.entered)
+        return;
+    SignalEvents e = takeSignalEvents();
+    if (e.hangup)
+        hangUp(t);
+    if (e.continued) {
+        // Whatever ran while we were stopped has had the terminal: take it again, draw all.
+        takeModes(t);
+        forgetShown(t.shown);
+        updateSize(t);
+    }
+    if (e.resized) {
+        forgetShown(t.shown);
+        updateSize(t);
+    }
+}
+
+void presentNow(Impl& t, const Screen& screen) {
+    if (!t.entered)
+        return;
+    if (t.tooSmall) {
+        if (!t.tooSmallShown)
+            writeAll(t.out, tooSmallScreen(t.columns, t.lines));
+        t.tooSmallShown = true;
+        forgetShown(t.shown);
+        return;
+    }
+    ScreenGrid grid = screen.cells;
+    t.shownLatch = latchText(t.decoder);
+    if (!t.shownLatch.empty())
+        overlayLatch(grid, t.shownLatch);
+    t.output.clear();
+    renderScreen(t.shown, grid, CursorWanted{screen.cursorLine, screen.cursorColumn, screen.cursorVisible},
+                 t.output);
+    if (!t.output.empty())
+        writeAll(t.out, t.output);
+}
+
+void queueDecoded(Impl& t) {
+    t.keys.insert(t.keys.end(), t.decoded.begin(), t.decoded.end());
+    t.decoded.clear();
+}
+
+// Reads what the terminal has sent (poll said there is some). False when a signal took
+// the read; a closed terminal is a hang-up.
+bool readInput(Impl& t) {
+    char buffer[READ_CHUNK];
+    ssize_t n = read(t.in, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        return false;
+    if (n <= 0)
+        hangUp(t);
+    if (t.linuxConsole) {
+        char state = TIOCLINUX_SHIFT_STATE;
+        if (ioctl(t.in, TIOCLINUX, &state) == 0)
+            setLinuxShiftState(t.decoder, static_cast<std::uint8_t>(state));
+        else
+            setLinuxShiftState(t.decoder, std::nullopt);
+    }
+    feedBytes(t.decoder, std::string_view(buffer, static_cast<std::size_t>(n)), monotonicSeconds(),
+              t.decoded);
+    queueDecoded(t);
+    return true;
+}
+
+bool inputReady(Impl& t, int timeoutMs) {
+    pollfd fds[2] = {{t.in, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
+    int count = fds[1].fd >= 0 ? 2 : 1;
+    int r = poll(fds, static_cast<nfds_t>(count), timeoutMs);
+    if (r <= 0)
+        return false;
+    return (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+void readAvailable(Impl& t) {
+    while (inputReady(t, 0))
+        if (!readInput(t))
+            break;
+}
+
+void settleTimeouts(Impl& t) {
+    feedTimeout(t.decoder, monotonicSeconds(), t.decoded);
+    queueDecoded(t);
+}
+
+int pollTimeoutMs(const Impl& t) {
+    std::optional<double> due = decoderDeadline(t.decoder);
+    if (!due)
+        return -1;
+    double ms = std::ceil((*due - monotonicSeconds()) * 1000.0);
+    return ms <= 0 ? 0 : static_cast<int>(ms);
+}
+
+} // namespace
+
+TerminalConsole::TerminalConsole(int inputFd, int outputFd)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->in = inputFd;
+    impl_->out = outputFd;
+    clearScreen(screen_);
+}
+
+TerminalConsole::~TerminalConsole() { leave(); }
+
+bool TerminalConsole::enter(std::string& error) {
+    Impl& t = *impl_;
+    if (t.entered)
+        return true;
+    if (!isatty(t.in) || !isatty(t.out)) {
+        error = "standard input and output must be a terminal";
+        return false;
+    }
+    if (tcgetattr(t.in, &t.saved) != 0) {
+        error = "cannot read the terminal's modes";
+        return false;
+    }
+    t.raw = rawModes(t.saved);
+    t.linuxConsole = isLinuxConsole(t.in);
+    t.restore = std::string(RESTORE_MODES) + (t.linuxConsole ? std::string(LINUX_TONE_RESET) : "");
+    if (!installTerminalSignals(t.in, t.out, t.saved, t.restore)) {
+        error = "cannot watch for signals (another terminal console is active?)";
+        return false;
+    }
+    if (tcsetattr(t.in, TCSANOW, &t.raw) != 0) {
+        uninstallTerminalSignals();
+        error = "cannot set the terminal's modes";
+        return false;
+    }
+    t.entered = true;
+    writeAll(t.out, ENTER_MODES);
+    t.decoder = DecoderState{};
+    t.keys.clear();
+    forgetShown(t.shown);
+    updateSize(t);
+    return true;
+}
+
+void TerminalConsole::leave() {
+    Impl& t = *impl_;
+    if (!t.entered)
+        return;
+    t.entered = false;
+    writeAll(t.out, t.restore);
+    tcsetattr(t.in, TCSADRAIN, &t.saved);
+    uninstallTerminalSignals();
+}
+
+Key TerminalConsole::readKey() {
+    Impl& t = *impl_;
+    for (;;) {
+        serviceSignals(t);
+        if (!t.keys.empty()) {
+            Key k = t.keys.front();
+            t.keys.pop_front();
+            return k;
+        }
+        presentNow(t, screen_);
+        if (inputReady(t, pollTimeoutMs(t)))
+            readInput(t);
+        settleTimeouts(t);
+    }
+}
+
+bool TerminalConsole::keyWaiting() {
+    Impl& t = *impl_;
+    serviceSignals(t);
+    readAvailable(t);
+    settleTimeouts(t);
+    if (latchText(t.decoder) != t.shownLatch)
+        presentNow(t, screen_);
+    return !t.keys.empty();
+}
+
+void TerminalConsole::discardTypeAhead() {
+    Impl& t = *impl_;
+    serviceSignals(t);
+    readAvailable(t);
+    // Bytes of a paste still on their way are typed text, not type-ahead.
+    if (!t.decoder.pasting)
+        tcflush(t.in, TCIFLUSH);
+    std::erase_if(t.keys, [](const Key& k) { return !k.pasted; });
+    resetDecoder(t.decoder);
+}
+
+TimeOfDay TerminalConsole::timeOfDay() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    return TimeOfDay{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                     static_cast<int>(ts.tv_nsec / 10'000'000)};
+}
+
+void TerminalConsole::startTone(int hertz, int expectedMs) {
+    Impl& t = *impl_;
+    present();
+    if (!t.entered)
+        return;
+    std::string s;
+    if (t.linuxConsole) {
+        s = "\x1b[10;" + std::to_string(hertz) + "]";
+        if (expectedMs > 0)
+            s += "\x1b[11;" + std::to_string(expectedMs) + "]";
+        t.toneChanged = true;
+    }
+    s += '\a';
+    writeAll(t.out, s);
+}
+
+void TerminalConsole::stopTone() {
+    Impl& t = *impl_;
+    serviceSignals(t);
+    if (t.entered && t.toneChanged)
+        writeAll(t.out, LINUX_TONE_RESET);
+    t.toneChanged = false;
+}
+
+void TerminalConsole::sleepSeconds(double seconds) {
+    present();
+    if (seconds <= 0)
+        return;
+    double end = monotonicSeconds() + seconds;
+    for (;;) {
+        double left = end - monotonicSeconds();
+        if (left <= 0)
+            return;
+        timespec ts{static_cast<time_t>(left), static_cast<long>((left - std::floor(left)) * 1e9)};
+        if (nanosleep(&ts, nullptr) == 0)
+            return;
+        present(); // woken by a signal: a resize or a resume wants the screen back
+    }
+}
+
+void TerminalConsole::present() {
+    Impl& t = *impl_;
+    serviceSignals(t);
+    presentNow(t, screen_);
+}
+
 } // namespace console

@@ -1,0 +1,180 @@
+#include "console/terminal_output.h"
+
+#include "console/cp866.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace console {
+namespace {
+
+constexpr std::string_view CSI = "\x1b[";
+constexpr std::uint8_t LATCH_FG = colour::BLACK;
+constexpr std::uint8_t LATCH_BG = colour::LIGHT_GREY;
+
+void appendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+std::string absoluteMove(int line, int column) {
+    std::string s(CSI);
+    if (line != 1 || column != 1) {
+        appendNumber(s, line);
+        if (column != 1) {
+            s += ';';
+            appendNumber(s, column);
+        }
+    }
+    s += 'H';
+    return s;
+}
+
+std::string forwardMove(int n) {
+    std::string s(CSI);
+    if (n != 1)
+        appendNumber(s, n);
+    s += 'C';
+    return s;
+}
+
+void appendGlyph(std::string& out, std::uint8_t ch) { appendUtf8(out, cp866ToUnicode(ch)); }
+
+// The background as the terminal shows it (see sgrBackground).
+int shownBackground(const ScreenCell& c) { return c.bg & 7; }
+
+bool sameColours(const ShownScreen& shown, const ScreenCell& c) {
+    return shown.fg == c.fg && shown.bg == shownBackground(c);
+}
+
+void setColours(ShownScreen& shown, const ScreenCell& c, std::string& out) {
+    int bg = shownBackground(c);
+    bool fgChanged = shown.fg != c.fg;
+    bool bgChanged = shown.bg != bg;
+    if (!fgChanged && !bgChanged)
+        return;
+    out += CSI;
+    if (fgChanged)
+        appendNumber(out, sgrForeground(c.fg));
+    if (fgChanged && bgChanged)
+        out += ';';
+    if (bgChanged)
+        appendNumber(out, sgrBackground(c.bg));
+    out += 'm';
+    shown.fg = c.fg;
+    shown.bg = bg;
+}
+
+// Moves the terminal's cursor to a cell, by rewriting the few unchanged cells in between
+// when that is shorter than a cursor sequence.
+void moveTo(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out) {
+    if (shown.cursorLine == line && shown.cursorColumn == column)
+        return;
+    std::string move = absoluteMove(line, column);
+    if (shown.cursorLine == line && shown.cursorColumn > 0 && shown.cursorColumn < column) {
+        std::string forward = forwardMove(column - shown.cursorColumn);
+        if (forward.size() < move.size())
+            move = forward;
+        std::string gap;
+        bool usable = true;
+        for (int c = shown.cursorColumn; c < column && usable; ++c) {
+            const ScreenCell& cell = want[line - 1][c - 1];
+            usable = sameColours(shown, cell) && shown.cells[line - 1][c - 1] == cell;
+            appendGlyph(gap, cell.ch);
+        }
+        if (usable && gap.size() <= move.size())
+            move = gap;
+    }
+    out += move;
+    shown.cursorLine = line;
+    shown.cursorColumn = column;
+}
+
+void writeCell(ShownScreen& shown, const ScreenGrid& want, int line, int column,
+               std::string& out) {
+    const ScreenCell& c = want[line - 1][column - 1];
+    moveTo(shown, want, line, column, out);
+    setColours(shown, c, out);
+    appendGlyph(out, c.ch);
+    shown.cells[line - 1][column - 1] = c;
+    if (column < SCREEN_COLUMNS) {
+        shown.cursorColumn = column + 1;
+    } else {
+        shown.cursorLine = 0; // where the cursor stands now differs between terminals
+        shown.cursorColumn = 0;
+    }
+}
+
+} // namespace
+
+// The PC palette counts blue, green, cyan, red; ANSI counts red, green, yellow, blue.
+constexpr int ANSI_OF_PC[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int sgrForeground(int c) { return (c & 8 ? 90 : 30) + ANSI_OF_PC[c & 7]; }
+// Bright backgrounds do not work on the Linux console; the PC showed them as blinking
+// dark ones, and the dark one is what is left without the blink.
+int sgrBackground(int c) { return 40 + ANSI_OF_PC[c & 7]; }
+
+void forgetShown(ShownScreen& shown) { shown = ShownScreen{}; }
+
+void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted cursor,
+                  std::string& out) {
+    bool all = !shown.known;
+    if (all) {
+        out += "\x1b[0m\x1b[2J";
+        shown.fg = shown.bg = -1;
+        shown.cursorLine = shown.cursorColumn = 0;
+        shown.known = true;
+    }
+    for (int line = 1; line <= SCREEN_LINES; ++line) {
+        if (!all && shown.cells[line - 1] == want[line - 1])
+            continue;
+        for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+            if (all || !(shown.cells[line - 1][column - 1] == want[line - 1][column - 1]))
+                writeCell(shown, want, line, column, out);
+    }
+    int line = std::clamp(cursor.line, 1, SCREEN_LINES);
+    int column = std::clamp(cursor.column, 1, SCREEN_COLUMNS);
+    if (cursor.visible)
+        moveTo(shown, want, line, column, out);
+    if (shown.cursorVisible != static_cast<int>(cursor.visible)) {
+        out += cursor.visible ? "\x1b[?25h" : "\x1b[?25l";
+        shown.cursorVisible = cursor.visible;
+    }
+}
+
+void overlayLatch(ScreenGrid& grid, std::string_view text) {
+    int length = std::min<int>(static_cast<int>(text.size()), SCREEN_COLUMNS);
+    int first = SCREEN_COLUMNS - length;
+    for (int i = 0; i < length; ++i)
+        grid[0][first + i] = ScreenCell{static_cast<std::uint8_t>(text[i]), LATCH_FG, LATCH_BG};
+}
+
+std::string tooSmallScreen(int columns, int lines) {
+    std::string message = "quorbel needs a terminal of at least " + std::to_string(SCREEN_COLUMNS) +
+                          "x" + std::to_string(SCREEN_LINES) + "; this one is " +
+                          std::to_string(columns) + "x" + std::to_string(lines);
+    // Broken into words so that it fits a narrow terminal too.
+    std::vector<std::string> rows;
+    std::string row;
+    std::size_t start = 0;
+    while (start < message.size()) {
+        std::size_t end = message.find(' ', start);
+        std::string word = message.substr(start, end == std::string::npos ? end : end - start);
+        start = end == std::string::npos ? message.size() : end + 1;
+        if (!row.empty() && static_cast<int>(row.size() + 1 + word.size()) > columns) {
+            rows.push_back(row);
+            row.clear();
+        }
+        row += (row.empty() ? "" : " ") + word;
+    }
+    rows.push_back(row);
+    std::string out = "\x1b[0m\x1b[2J";
+    int top = std::max(1, (lines - static_cast<int>(rows.size())) / 2 + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int width = static_cast<int>(rows[i].size());
+        int column = std::max(1, (columns - width) / 2 + 1);
+        out += absoluteMove(top + static_cast<int>(i), column);
+        out += rows[i].substr(0, static_cast<std::size_t>(std::max(columns, 1)));
+    }
+    return out;
+}
+
+} // namespace console

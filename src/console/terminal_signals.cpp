@@ -1,0 +1,157 @@
+#include "console/terminal_signals.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace console {
+namespace {
+
+constexpr std::size_t MAX_RESTORE_BYTES = 128;
+
+// Signals that end the program: the terminal is given back, then the signal does what it
+// would have done.
+constexpr int ENDING[] = {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+constexpr int FLAGGED[] = {SIGWINCH, SIGCONT, SIGHUP};
+constexpr int ALL_HANDLED[] = {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE,
+                               SIGABRT, SIGWINCH, SIGCONT, SIGHUP, SIGTSTP, SIGPIPE};
+
+// What the handlers need, set before they are installed and left alone while they are.
+int g_ttyFd = -1;
+int g_outputFd = -1;
+termios g_saved{};
+char g_restore[MAX_RESTORE_BYTES];
+std::size_t g_restoreLength = 0;
+int g_wake[2] = {-1, -1};
+bool g_installed = false;
+struct sigaction g_previous[std::size(ALL_HANDLED)];
+
+volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_continued = 0;
+volatile sig_atomic_t g_hangup = 0;
+
+void writeAll(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+void giveBackTerminal() {
+    int saved = errno;
+    writeAll(g_outputFd, g_restore, g_restoreLength);
+    tcsetattr(g_ttyFd, TCSADRAIN, &g_saved);
+    errno = saved;
+}
+
+void wake() {
+    int saved = errno;
+    char b = 1;
+    [[maybe_unused]] ssize_t w = write(g_wake[1], &b, 1); // a full pipe is awake already
+    errno = saved;
+}
+
+void onEnding(int sig) {
+    giveBackTerminal();
+    signal(sig, SIG_DFL);
+    raise(sig); // delivered when this handler returns; a crash faults again, by default
+}
+
+void onStop(int) {
+    giveBackTerminal();
+    raise(SIGSTOP);
+    // Resumed: SIGCONT has asked for raw mode and a redraw.
+}
+
+void onFlagged(int sig) {
+    if (sig == SIGWINCH)
+        g_resized = 1;
+    else if (sig == SIGCONT)
+        g_continued = 1;
+    else if (sig == SIGHUP)
+        g_hangup = 1;
+    wake();
+}
+
+void setHandler(int sig, void (*handler)(int), int flags) {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = flags;
+    sigaction(sig, &sa, nullptr);
+}
+
+bool makeWakePipe() {
+    if (pipe(g_wake) != 0)
+        return false;
+    for (int fd : g_wake) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    return true;
+}
+
+} // namespace
+
+bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
+                            std::string_view restore) {
+    if (g_installed || !makeWakePipe())
+        return false;
+    g_ttyFd = ttyFd;
+    g_outputFd = outputFd;
+    g_saved = saved;
+    g_restoreLength = std::min(restore.size(), MAX_RESTORE_BYTES);
+    std::memcpy(g_restore, restore.data(), g_restoreLength);
+    g_resized = 0;
+    g_continued = 0;
+    g_hangup = 0;
+    for (std::size_t i = 0; i < std::size(ALL_HANDLED); ++i)
+        sigaction(ALL_HANDLED[i], nullptr, &g_previous[i]);
+    for (int sig : ENDING)
+        setHandler(sig, onEnding, 0);
+    for (int sig : FLAGGED)
+        setHandler(sig, onFlagged, SA_RESTART);
+    setHandler(SIGTSTP, onStop, SA_RESTART);
+    setHandler(SIGPIPE, SIG_IGN, 0);
+    g_installed = true;
+    return true;
+}
+
+void uninstallTerminalSignals() {
+    if (!g_installed)
+        return;
+    for (std::size_t i = 0; i < std::size(ALL_HANDLED); ++i)
+        sigaction(ALL_HANDLED[i], &g_previous[i], nullptr);
+    close(g_wake[0]);
+    close(g_wake[1]);
+    g_wake[0] = g_wake[1] = -1;
+    g_installed = false;
+}
+
+SignalEvents takeSignalEvents() {
+    if (g_wake[0] >= 0) {
+        char buffer[64];
+        while (read(g_wake[0], buffer, sizeof buffer) > 0) {
+        }
+    }
+    SignalEvents e;
+    e.resized = g_resized != 0;
+    e.continued = g_continued != 0;
+    e.hangup = g_hangup != 0;
+    g_resized = 0;
+    g_continued = 0; // a hang-up stays: nothing undoes it
+    return e;
+}
+
+int signalWakeFd() { return g_wake[0]; }
+
+} // namespace console

@@ -1,0 +1,121 @@
+// A pseudo-terminal for driving the terminal back end from a test: the test plays the
+// terminal on the master side, the console runs on the slave side.
+#pragma once
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace pty_support {
+
+constexpr int QUIET_MS = 30;       // output has ended when nothing more comes for this long
+constexpr int PATIENCE_MS = 2000;  // longest wait for something that must come
+
+struct Pty {
+    int master = -1;
+    int slave = -1;
+
+    explicit Pty(int columns = 80, int lines = 25) {
+        winsize ws{};
+        ws.ws_col = static_cast<unsigned short>(columns);
+        ws.ws_row = static_cast<unsigned short>(lines);
+        if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0)
+            throw std::runtime_error("openpty failed");
+    }
+    ~Pty() {
+        close(master);
+        close(slave);
+    }
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    void resize(int columns, int lines) const {
+        winsize ws{};
+        ws.ws_col = static_cast<unsigned short>(columns);
+        ws.ws_row = static_cast<unsigned short>(lines);
+        ioctl(master, TIOCSWINSZ, &ws);
+    }
+
+    // The terminal "types" bytes.
+    void type(std::string_view bytes) const {
+        if (write(master, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("write to pty master failed");
+    }
+
+    // Waits until typed bytes can be read on the slave side, and a little more so that a
+    // burst has arrived whole.
+    void waitTyped() const {
+        pollfd p{slave, POLLIN, 0};
+        poll(&p, 1, PATIENCE_MS);
+        usleep(QUIET_MS * 1000);
+    }
+
+    // Everything the console wrote, up to a pause in the output.
+    std::string output(int firstWaitMs = QUIET_MS * 3) const {
+        std::string out;
+        int wait = firstWaitMs;
+        for (;;) {
+            pollfd p{master, POLLIN, 0};
+            if (poll(&p, 1, wait) <= 0)
+                return out;
+            char buffer[8192];
+            ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0)
+                return out;
+            out.append(buffer, static_cast<std::size_t>(n));
+            wait = QUIET_MS;
+        }
+    }
+
+    // Output up to and including `needle` (or all there is after PATIENCE_MS).
+    std::string outputUntil(std::string_view needle) const {
+        std::string out;
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+        while (out.find(needle) == std::string::npos && std::chrono::steady_clock::now() < end)
+            out += output(QUIET_MS);
+        return out;
+    }
+};
+
+inline bool sameModes(const termios& a, const termios& b) {
+    bool same = a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+                a.c_lflag == b.c_lflag;
+    for (int i = 0; i < NCCS; ++i)
+        same = same && a.c_cc[i] == b.c_cc[i];
+    return same;
+}
+
+inline termios modesOf(int fd) {
+    termios t{};
+    tcgetattr(fd, &t);
+    return t;
+}
+
+// The back end reads TERM; tests run as if on an xterm whatever started them.
+struct XtermEnvironment {
+    std::string previous;
+    bool had = false;
+    XtermEnvironment() {
+        if (const char* t = std::getenv("TERM")) {
+            had = true;
+            previous = t;
+        }
+        setenv("TERM", "xterm-256color", 1);
+    }
+    ~XtermEnvironment() {
+        if (had)
+            setenv("TERM", previous.c_str(), 1);
+        else
+            unsetenv("TERM");
+    }
+};
+
+} // namespace pty_support

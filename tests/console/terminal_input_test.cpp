@@ -1,0 +1,148 @@
+#include "console/terminal.h"
+
+#include "key_printing.h"
+#include "pty_support.h"
+#include "vt_emulator.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace console;
+
+namespace {
+
+class TerminalInput : public ::testing::Test {
+  protected:
+    pty_support::XtermEnvironment env;
+    pty_support::Pty pty;
+    termios before = pty_support::modesOf(pty.slave);
+    TerminalConsole term{pty.slave, pty.slave};
+    vt::Terminal shown;
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(term.enter(error)) << error;
+        vt::feed(shown, pty.output());
+    }
+    void catchUp() { vt::feed(shown, pty.output()); }
+    // The next key, waiting a bounded time so that a missing key fails instead of hanging.
+    Key next() {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(pty_support::PATIENCE_MS);
+        while (!term.keyWaiting()) {
+            if (std::chrono::steady_clock::now() > end) {
+                ADD_FAILURE() << "no key came";
+                return Key{};
+            }
+            usleep(2000);
+        }
+        return term.readKey();
+    }
+};
+
+TEST_F(TerminalInput, EnterTakesRawModeAndTheAlternateScreenAndLeaveGivesThemBack) {
+    termios raw = pty_support::modesOf(pty.slave);
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(raw.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | INPCK), 0u);
+    EXPECT_EQ(raw.c_oflag & OPOST, 0u);
+    EXPECT_EQ(raw.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(raw.c_cc[VMIN], 1);
+    EXPECT_EQ(raw.c_cc[VTIME], 0);
+    EXPECT_EQ(shown.modes, (std::vector<std::string>{"?1049h", "?2004h", "?1036h"}));
+
+    term.leave();
+    EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
+    catchUp();
+    EXPECT_EQ(shown.modes, (std::vector<std::string>{"?1049h", "?2004h", "?1036h", "?2004l",
+                                                     "?25h", "?1049l"}));
+    term.leave();
+    EXPECT_EQ(pty.output(), "") << "leaving twice gives back once";
+}
+
+TEST_F(TerminalInput, EnterRefusesWhatIsNotATerminal) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    TerminalConsole piped(fds[0], fds[1]);
+    std::string error;
+    EXPECT_FALSE(piped.enter(error));
+    EXPECT_NE(error.find("terminal"), std::string::npos);
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST_F(TerminalInput, KeysArriveDecodedAndControlKeysAreJustKeys) {
+    struct Case {
+        std::string bytes;
+        Key key;
+    };
+    const Case cases[] = {
+        {"\x1b[1;5D", extKey(scan::CTRL_LEFT)}, {"\x1b[1;3S", extKey(scan::ALT_F1 + 3)},
+        {"\x03", charKey(code::CTRL_C)},        {"\x1a", charKey(code::CTRL_Z)},
+        {"\x13", charKey(19)},                   {"\x19", charKey(code::CTRL_Y)},
+        {"\r", charKey(code::ENTER)},            {"\xd0\x96", charKey(0x86)},
+        {"\x1b", charKey(code::ESC)}, // alone: the ESC key once its time-out has passed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        pty.type(c.bytes);
+        EXPECT_EQ(next(), c.key);
+    }
+    EXPECT_FALSE(term.keyWaiting());
+}
+
+TEST_F(TerminalInput, ReadKeyShowsTheScreenBeforeItWaits) {
+    writeText(term.screen(), "drawn before the wait");
+    pty.type("x");
+    pty.waitTyped();
+    EXPECT_EQ(term.readKey(), charKey('x')); // the key is there: readKey does not wait
+    catchUp();
+    EXPECT_EQ(vt::lineText(shown, 1).substr(0, 21), "drawn before the wait");
+}
+
+TEST_F(TerminalInput, LatchIsShownOnTheTerminalButNotInTheProgramsScreen) {
+    Screen& s = term.screen();
+    writeText(s, std::string(80, '-'));
+    term.present();
+    catchUp();
+    const ScreenGrid before = s.cells;
+
+    pty.type("\x06" "a");
+    pty.waitTyped();
+    EXPECT_FALSE(term.keyWaiting()) << "the latch is no key yet";
+    catchUp();
+    EXPECT_EQ(vt::lineText(shown, 1).substr(70), "Ctrl+F A _");
+    EXPECT_EQ(vt::lineText(shown, 1).substr(0, 70), std::string(70, '-'));
+    EXPECT_EQ(s.cells, before);
+
+    pty.type("4");
+    EXPECT_EQ(next(), extKey(scan::ALT_F1 + 3));
+    term.present();
+    catchUp();
+    EXPECT_EQ(vt::lineText(shown, 1), std::string(80, '-'));
+}
+
+TEST_F(TerminalInput, DiscardingTypeAheadKeepsPastedText) {
+    pty.type("abc\x1b[200~xy\x1b[201~");
+    pty.waitTyped();
+    EXPECT_TRUE(term.keyWaiting());
+    term.discardTypeAhead();
+    pty.type("q");
+    Key x = next(), y = next(), q = next();
+    EXPECT_EQ(x, charKey('x'));
+    EXPECT_TRUE(x.pasted);
+    EXPECT_EQ(y, charKey('y'));
+    EXPECT_TRUE(y.pasted);
+    EXPECT_EQ(q, charKey('q'));
+    EXPECT_FALSE(q.pasted);
+}
+
+TEST_F(TerminalInput, DiscardingTypeAheadDropsUnreadBytesToo) {
+    pty.type("typed ahead");
+    pty.waitTyped();
+    term.discardTypeAhead();
+    EXPECT_FALSE(term.keyWaiting());
+    pty.type("z");
+    EXPECT_EQ(next(), charKey('z'));
+}
+
+} // namespace

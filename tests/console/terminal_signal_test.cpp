@@ -1,0 +1,181 @@
+// Every way out while the terminal is held, each in a child process so that the signal
+// can do what it does: the terminal must be given back as it was found (or, after a
+// hang-up, left alone).
+#include "console/terminal.h"
+
+#include "pty_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+using namespace console;
+
+namespace {
+
+constexpr std::string_view RESTORE = "\x1b[?2004l\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr int CHILD_PATIENCE_MS = 5000;
+
+// Waits for the child to end or stop; kills it if it does neither in time.
+int waitChild(pid_t pid, int options = 0) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(CHILD_PATIENCE_MS);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        pid_t r = waitpid(pid, &status, options | WNOHANG);
+        if (r == pid)
+            return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ADD_FAILURE() << "child " << pid << " neither ended nor stopped";
+    return -1;
+}
+
+// Runs `body` in a child holding the terminal on `slave`; the child ends through `body`.
+template <typename Body>
+pid_t childOnTerminal(int slave, Body body) {
+    pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    TerminalConsole term(slave, slave);
+    std::string error;
+    if (!term.enter(error))
+        _exit(90);
+    writeText(term.screen(), "running");
+    term.present();
+    body(term);
+    _exit(91); // body should not come back
+}
+
+void crash(int sig) {
+    if (sig == SIGABRT)
+        abort();
+    raise(sig);
+}
+
+TEST(TerminalSignals, EndingSignalsAndCrashesGiveTheTerminalBackAndEndByThatSignal) {
+    pty_support::XtermEnvironment env;
+    for (int sig : {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT}) {
+        SCOPED_TRACE(strsignal(sig));
+        pty_support::Pty pty;
+        termios before = pty_support::modesOf(pty.slave);
+        pid_t pid = childOnTerminal(pty.slave, [sig](TerminalConsole&) { crash(sig); });
+        int status = waitChild(pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), sig);
+        EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
+        std::string out = pty.output();
+        ASSERT_GE(out.size(), RESTORE.size());
+        EXPECT_EQ(out.substr(out.size() - RESTORE.size()), RESTORE);
+    }
+}
+
+TEST(TerminalSignals, StopFromOutsideGivesTheTerminalBackAndResumingTakesItAndRedraws) {
+    pty_support::XtermEnvironment env;
+    pty_support::Pty pty;
+    termios before = pty_support::modesOf(pty.slave);
+    pid_t pid = childOnTerminal(pty.slave, [](TerminalConsole& term) {
+        while (!(term.readKey() == extKey(scan::ALT_X))) {
+        }
+        term.leave();
+        _exit(0);
+    });
+    ASSERT_NE(pty.outputUntil("running").find("running"), std::string::npos);
+
+    kill(pid, SIGTSTP);
+    int status = waitChild(pid, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
+    EXPECT_NE(pty.output().find(RESTORE), std::string::npos);
+
+    kill(pid, SIGCONT);
+    std::string again = pty.outputUntil("running");
+    EXPECT_NE(again.find("\x1b[?1049h"), std::string::npos);
+    EXPECT_NE(again.find("running"), std::string::npos) << "the screen is drawn anew";
+    EXPECT_EQ(pty_support::modesOf(pty.slave).c_lflag & ICANON, 0u);
+
+    pty.type("\x1bx");
+    status = waitChild(pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
+}
+
+int g_hookPipe = -1;
+void keepCells() {
+    [[maybe_unused]] ssize_t w = write(g_hookPipe, "kept", 4);
+}
+
+struct HookPipe {
+    int fds[2] = {-1, -1};
+    HookPipe() {
+        if (pipe(fds) != 0)
+            throw std::runtime_error("pipe");
+    }
+    ~HookPipe() {
+        close(fds[0]);
+        if (fds[1] >= 0)
+            close(fds[1]);
+    }
+    // What the child's hook wrote, once the child has ended.
+    std::string read() {
+        close(fds[1]);
+        fds[1] = -1;
+        char b[16] = {};
+        ssize_t n = ::read(fds[0], b, sizeof b);
+        return n > 0 ? std::string(b, static_cast<std::size_t>(n)) : std::string();
+    }
+};
+
+TEST(TerminalSignals, HangupKeepsTheCellsAndWritesNothingMore) {
+    pty_support::XtermEnvironment env;
+    pty_support::Pty pty;
+    HookPipe hook;
+    g_hookPipe = hook.fds[1];
+    pid_t pid = childOnTerminal(pty.slave, [](TerminalConsole& term) {
+        onHangup = keepCells;
+        writeText(term.screen(), " after the hang-up");
+        raise(SIGHUP);
+        term.present();
+    });
+    int status = waitChild(pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+    EXPECT_EQ(hook.read(), "kept");
+    std::string out = pty.output();
+    EXPECT_NE(out.find("running"), std::string::npos);
+    EXPECT_EQ(out.find("after the hang-up"), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[?1049l"), std::string::npos);
+}
+
+TEST(TerminalSignals, ATerminalThatClosesIsAHangup) {
+    pty_support::XtermEnvironment env;
+    HookPipe hook;
+    g_hookPipe = hook.fds[1];
+    pid_t pid = fork();
+    if (pid == 0) {
+        pty_support::Pty own;
+        TerminalConsole term(own.slave, own.slave);
+        std::string error;
+        if (!term.enter(error))
+            _exit(90);
+        onHangup = keepCells;
+        close(own.master);
+        term.readKey();
+        _exit(91);
+    }
+    int status = waitChild(pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+    EXPECT_EQ(hook.read(), "kept");
+}
+
+} // namespace
