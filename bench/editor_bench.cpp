@@ -103,4 +103,3 @@ BENCHMARK(BM_LeftRight);
 BENCHMARK(BM_DeleteInLongFormula);
 BENCHMARK(BM_PageDown);
 
-BENCHMARK_MAIN();

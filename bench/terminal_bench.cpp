@@ -208,4 +208,3 @@ BENCHMARK(BM_DecodeKeys);
 
 } // namespace
 
-BENCHMARK_MAIN();

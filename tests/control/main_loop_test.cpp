@@ -51,7 +51,7 @@ TEST(Formula, WithAFullMemoryScreenLines21And22AreOverwritten) {
     Harness h;
     h.start();
     h.run("1+1<Enter><Esc>2/3<Enter>");
-    EXPECT_EQ(h.line(19), "m501:"); // the aux row stays where it is
+    EXPECT_EQ(h.line(19), "m501: 2/3"); // the aux row, holding the formula, stays where it is
     EXPECT_EQ(h.line(20), std::string(79, '-'));
     EXPECT_EQ(h.fullLine(21).substr(0, 23), " 6.66666666666667E-0001");
     EXPECT_EQ(h.line(22), "2/3");
