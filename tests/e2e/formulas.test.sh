@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Formulas typed into the real program in a real terminal emulator (tmux at 80x25):
-# lines 21, 22 and 25 after each ENTER, an error message with the cursor on the fault,
+# lines 21, 22 and 25 after each ENTER, the formula copied into the auxiliary cell, an error message with the cursor on the fault,
 # and a paste that arrives as typed text.
 set -u
 bin=$(realpath "${1:?path of quorbel}")
@@ -42,8 +42,8 @@ expect_line 25 " 14" result-text
 keys Escape; sleep 0.1
 type_text "2/3"; keys Enter
 expect_line 21 " 6.66666666666667E-0001" second-result
-expect_line 19 " 1.40000000000000E+0001" history-result
-expect_line 20 "2*(3+4)-sin(0)" history-formula
+expect_line 22 "2/3" second-formula
+expect_line 19 "m501: 2/3" aux-cell-holds-the-formula
 expect_line 25 " 0.666 666 666 666 667" grouped-digits
 
 keys Escape; sleep 0.1
