@@ -46,6 +46,7 @@ struct EvalState {
     int reductionPending = 1; // 1 while the formula of the last ENTER is not fully reduced
     int passCount = 0;
     char seriesState = 'N';   // a pass has started (read by the key loop)
+    int closedTextEnd = 0;    // endPosition that replaceRegion left with no holes; 0 unknown
     // Function stage.
     std::string functionName = "no_fun"; // name before the bracket, at most 8 letters
     FunctionError functionError = FunctionError::None;

@@ -108,9 +108,7 @@ void findFunctionName(ProgramState& st) {
     p = bracket;
     for (;;) {
         stepBack(st);
-        skipBlanksBackward(st);
-        skipCommentsBackward(st);
-        if (failed(st))
+        if (!skipBlanksAndCommentsBack(st))
             return;
         if (stopsNameSearch(currentChar(st))) {
             ++p;

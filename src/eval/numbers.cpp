@@ -17,6 +17,7 @@ namespace {
 
 constexpr Extended LOG10_OF_E = 0.434294L; // the range test's own six-digit value
 constexpr Extended DECIMAL_EXPONENT_LIMIT = 4900;
+constexpr Extended NEAR_EXPONENT_LIMIT = 1e4899L; // below it the range test cannot fail
 // Beyond this scale a further fraction digit changes nothing and the scale itself would
 // overflow, turning the fraction into a NaN.
 constexpr Extended FRACTION_SCALE_LIMIT = 1e4900L;
@@ -24,12 +25,6 @@ constexpr int STANDARD_EXPONENT_DIGITS = 4;
 constexpr int STANDARD_EXPONENT_STEPS = STANDARD_EXPONENT_DIGITS + 1; // four digits and the stop
 
 Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
-
-bool stepAndSkipComments(ProgramState& st) {
-    stepForward(st);
-    skipCommentsForward(st);
-    return !failed(st);
-}
 
 void pointError(ProgramState& st) {
     control::reportFormulaError(st, text::POINT_1, text::POINT_2, st.eval.scanPosition);
@@ -318,7 +313,7 @@ void readNumber(ProgramState& st) {
         // Without an exponent the digits alone must stay inside the range that
         // the exponent form enforces; a long enough digit string would overflow.
         Extended value = slot(st, ev.currentSlot);
-        if (value != 0 && decimalMagnitude(value, 0) > DECIMAL_EXPONENT_LIMIT)
+        if (fabsl(value) >= NEAR_EXPONENT_LIMIT && decimalMagnitude(value, 0) > DECIMAL_EXPONENT_LIMIT)
             numberTooGreat(st);
         return;
     }

@@ -5,6 +5,11 @@
 #include "eval/messages.h"
 #include "eval/scan_support.h"
 
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eval {
 
 std::string inField(long long value, int width) {
@@ -18,12 +23,6 @@ void showUpperLimitMessage(ProgramState& st, int position) {
     std::string first = text::UPPER_LIMIT + inField(text::UPPER_LIMIT_SHOWN, text::UPPER_LIMIT_WIDTH);
     control::reportFormulaError(st, first, "", position);
     control::shortTone(st);
-}
-
-bool skipBlanksAndComments(ProgramState& st) {
-    skipBlanksForward(st);
-    skipCommentsForward(st);
-    return !failed(st);
 }
 
 void skipBlanksForward(ProgramState& st) {
@@ -109,14 +108,43 @@ void skipCommentsBackward(ProgramState& st) {
 
 void closeHoles(ProgramState& st) {
     editor::EditorState& ed = st.editor;
-    // Position 7301 is the end mark by construction, so the search starts below it.
+    std::uint8_t* t = ed.text.data();
+    // Position 7301 is the end mark by construction, so the search starts below it. The
+    // line is mostly end marks above the text: step over them a block at a time, then
+    // eight positions at a time, then one.
     int last = editor::LINE_LENGTH;
-    while (last >= 1 && ed.text[static_cast<std::size_t>(last)] == END_MARK)
+#if defined(__SSE2__)
+    constexpr int BLOCK = 64;
+    const __m128i none = _mm_setzero_si128();
+    while (last >= BLOCK) {
+        const std::uint8_t* b = t + last - BLOCK + 1;
+        __m128i any = _mm_or_si128(
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16))),
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 32)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 48))));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, none)) != 0xFFFF)
+            break;
+        last -= BLOCK;
+    }
+#endif
+    while (last >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, t + last - 7, sizeof word);
+        if (word != 0)
+            break;
+        last -= 8;
+    }
+    while (last >= 1 && t[last] == END_MARK)
         --last;
     ed.endPosition = last + 1;
-    for (int p = 1; p < ed.endPosition; ++p)
-        if (ed.text[static_cast<std::size_t>(p)] == END_MARK)
-            ed.text[static_cast<std::size_t>(p)] = ' ';
+    for (int p = 1; p < ed.endPosition;) {
+        void* hole = std::memchr(t + p, END_MARK, static_cast<std::size_t>(ed.endPosition - p));
+        if (hole == nullptr)
+            break;
+        *static_cast<std::uint8_t*>(hole) = ' ';
+        p = static_cast<int>(static_cast<std::uint8_t*>(hole) - t) + 1;
+    }
 }
 
 namespace {

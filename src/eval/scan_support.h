@@ -4,6 +4,7 @@
 // end mark never leaves the array.
 #pragma once
 
+#include "eval/evaluator.h"
 #include "program_state.h"
 
 #include <cstdint>
@@ -28,9 +29,11 @@ inline bool isIn(std::uint8_t c, std::string_view set) {
     return c != END_MARK && set.find(static_cast<char>(c)) != std::string_view::npos;
 }
 // S_OPERATORS: the operation signs.
-inline bool isOperator(std::uint8_t c) { return isIn(c, "*+-/^"); }
+inline bool isOperator(std::uint8_t c) {
+    return c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
+}
 // S_AFTER_NUMBER and S_ZERO_FOLLOWERS: what may follow a number (the end mark included).
-inline bool mayFollowNumber(std::uint8_t c) { return c == END_MARK || isIn(c, ")*+-/^"); }
+inline bool mayFollowNumber(std::uint8_t c) { return c == END_MARK || c == ')' || isOperator(c); }
 
 // One position on, never past the last slot of the line.
 inline void stepForward(ProgramState& st) {
@@ -46,8 +49,42 @@ inline void stepBack(ProgramState& st) {
 // `value` right-aligned in a field of `width` (a wider number is written whole).
 std::string inField(long long value, int width);
 
+// skipCommentsForward, inline where no comment starts (the common case of a scan).
+inline void skipCommentsHere(ProgramState& st) {
+    if (currentChar(st) == '{') {
+        skipCommentsForward(st);
+        return;
+    }
+    st.eval.commentStart = 0;
+    st.eval.blanksAfterComments = 0;
+}
+
 // skipBlanksForward, then skipCommentsForward; false when a comment was not closed.
-bool skipBlanksAndComments(ProgramState& st);
+inline bool skipBlanksAndComments(ProgramState& st) {
+    if (currentChar(st) == ' ')
+        skipBlanksForward(st);
+    skipCommentsHere(st);
+    return !failed(st);
+}
+
+// One position on, then skipCommentsForward; false when a comment was not closed.
+inline bool stepAndSkipComments(ProgramState& st) {
+    stepForward(st);
+    skipCommentsHere(st);
+    return !failed(st);
+}
+
+// skipBlanksBackward, then skipCommentsBackward; false when a comment was not closed.
+inline bool skipBlanksAndCommentsBack(ProgramState& st) {
+    if (currentChar(st) == ' ')
+        skipBlanksBackward(st);
+    if (st.eval.scanPosition > 1 && currentChar(st) == '}') {
+        skipCommentsBackward(st);
+        return !failed(st);
+    }
+    st.eval.blanksBeforeComments = 0;
+    return true;
+}
 
 // The working line's limit refusal: line 23 names 7301, line 24 blank, the cursor on
 // `position`, the error tone and the editor's short tone.

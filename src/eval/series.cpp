@@ -193,18 +193,22 @@ void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scanPosition;
     p = 1;
+    const char* line = reinterpret_cast<const char*>(st.editor.text.data());
     for (;;) {
-        if (!skipBlanksAndComments(st))
-            return;
-        std::uint8_t c = currentChar(st);
-        if (c == ')' || c == END_MARK)
+        // Blanks and every other character are stepped over alike: only a comment, a
+        // closing bracket or the end mark stops the scan. The end mark at 7301 ends the
+        // search as it ends a C string.
+        p += static_cast<int>(std::strcspn(line + p, "){"));
+        if (currentChar(st) != '{')
             break;
-        if (p >= LINE_END) {
-            // Only a line that lost its closing end mark gets here.
-            showUpperLimitMessage(st, editor::LINE_LENGTH);
+        skipCommentsForward(st);
+        if (failed(st))
             return;
-        }
-        ++p;
+    }
+    if (p >= LINE_END && currentChar(st) != END_MARK) {
+        // Only a line that lost its closing end mark gets here.
+        showUpperLimitMessage(st, editor::LINE_LENGTH);
+        return;
     }
     if (currentChar(st) == END_MARK)
         st.editor.endPosition = p;
@@ -213,9 +217,7 @@ void locateInnermostBracket(ProgramState& st) {
     int steps = 0;
     for (;;) {
         stepBack(st);
-        skipBlanksBackward(st);
-        skipCommentsBackward(st);
-        if (failed(st))
+        if (!skipBlanksAndCommentsBack(st))
             return;
         if (steps < BACKWARD_STEPS_COUNTED)
             ++steps;
@@ -355,7 +357,13 @@ void evaluateSeries(ProgramState& st) {
 void reducePass(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.seriesState = 'Y';
-    closeHoles(st);
+    // Between the passes of one ENTER only replaceRegion writes the line, and it leaves
+    // no holes and end marks above the text: closing the holes again would change
+    // nothing, and would scan all 7300 positions once per bracket.
+    bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.endPosition;
+    ev.closedTextEnd = 0;
+    if (!unchanged)
+        closeHoles(st);
     if (ev.passCount == 0) {
         substituteCellReferences(st);
         if (st.control.runState == 'e' || failed(st))
@@ -402,6 +410,8 @@ void replaceRegion(ProgramState& st) {
                  static_cast<std::size_t>(ed.endPosition - ev.nameStart + 1));
     std::memcpy(t + ev.nameStart, value, result::EXPONENTIAL_LENGTH);
     ed.endPosition += result::EXPONENTIAL_LENGTH;
+    if (t[ed.endPosition] == END_MARK && t[ed.endPosition - 1] != END_MARK)
+        ev.closedTextEnd = ed.endPosition;
 }
 
 } // namespace eval
