@@ -18,6 +18,8 @@ namespace {
 constexpr Extended LOG10_OF_E = 0.434294L; // the range test's own six-digit value
 constexpr Extended DECIMAL_EXPONENT_LIMIT = 4900;
 constexpr Extended NEAR_EXPONENT_LIMIT = 1e4899L; // below it the range test cannot fail
+constexpr Extended SAFE_EXPONENT = 4700;           // with a mantissa within 10^+-100
+constexpr Extended SAFE_MANTISSA = 1e100L;
 // Beyond this scale a further fraction digit changes nothing and the scale itself would
 // overflow, turning the fraction into a NaN.
 constexpr Extended FRACTION_SCALE_LIMIT = 1e4900L;
@@ -261,8 +263,11 @@ void readExponent(ProgramState& st) {
         slot(st, ev.currentSlot) = 0;
         return;
     }
-    Extended exponent = slot(st, SCRATCH_SLOT);
-    Extended magnitude = decimalMagnitude(mantissa, first == '-' ? -exponent : exponent);
+    Extended exponent = first == '-' ? -slot(st, SCRATCH_SLOT) : slot(st, SCRATCH_SLOT);
+    // Inside these bounds the logarithm cannot bring L near +-4900: no need to take it.
+    bool plainlyInRange = fabsl(exponent) <= SAFE_EXPONENT && fabsl(mantissa) <= SAFE_MANTISSA &&
+                          fabsl(mantissa) >= 1 / SAFE_MANTISSA;
+    Extended magnitude = plainlyInRange ? 0 : decimalMagnitude(mantissa, exponent);
     if (magnitude < -DECIMAL_EXPONENT_LIMIT) {
         slot(st, ev.currentSlot) = 0;
         return;

@@ -8,8 +8,10 @@
 #include "eval/scan_support.h"
 #include "result/format.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace eval {
 namespace {
@@ -27,10 +29,22 @@ constexpr int BACKWARD_STEPS_COUNTED = 3;
 
 Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
 
+// Two magnitudes whose logarithms cannot add up to +-11282.7: 2 x ln(10^2400) is 11052.
+constexpr Extended MODERATE = 1e2400L;
+bool bothModerate(Extended x, Extended y) {
+    return x <= MODERATE && y <= MODERATE && x >= 1 / MODERATE && y >= 1 / MODERATE;
+}
+
 bool isTermStart(std::uint8_t c) { return c == '+' || c == '-' || isDigit(c) || c == 'p' || c == 'P'; }
 bool isItemStart(std::uint8_t c) { return isDigit(c) || c == 'p' || c == 'P'; }
 // S_EXPRESSION: what may stand in a series besides blanks and comments.
-bool isExpressionChar(std::uint8_t c) { return isDigit(c) || isIn(c, "*+-./EIP^eip"); }
+constexpr std::array<bool, 256> EXPRESSION_CHARS = [] {
+    std::array<bool, 256> table{};
+    for (char c : std::string_view("*+-./0123456789EIP^eip"))
+        table[static_cast<std::uint8_t>(c)] = true;
+    return table;
+}();
+bool isExpressionChar(std::uint8_t c) { return EXPRESSION_CHARS[c]; }
 
 int operatorCode(std::uint8_t c) {
     switch (c) {
@@ -141,7 +155,7 @@ bool readTermSigns(ProgramState& st) {
 void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
     Extended x = fabsl(slot(st, a));
     Extended y = fabsl(slot(st, a + 1));
-    Extended logSum = (x > 0 && y > 0) ? logl(x) + logl(y) : 0;
+    Extended logSum = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) + logl(y) : 0;
     if (x > 0 && y > 0 && logSum > LN_LIMIT) {
         control::reportFormulaError(st, text::PRODUCT_TOO_GREAT_1, text::PRODUCT_TOO_GREAT_2,
                                     secondFactorStart);
@@ -156,7 +170,7 @@ void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
 void divideTerms(ProgramState& st, int a, int divisorStart) {
     Extended x = fabsl(slot(st, a));
     Extended y = fabsl(slot(st, a + 1));
-    Extended logDifference = (x > 0 && y > 0) ? logl(x) - logl(y) : 0;
+    Extended logDifference = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) - logl(y) : 0;
     if (x > 0 && y > 0 && logDifference > LN_LIMIT) {
         control::reportFormulaError(st, text::QUOTIENT_TOO_GREAT_1, text::QUOTIENT_TOO_GREAT_2,
                                     divisorStart);
