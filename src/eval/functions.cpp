@@ -59,7 +59,7 @@ bool isSpelling(const std::string& name, const NameEntry& e) {
 bool stopsNameSearch(std::uint8_t c) { return c == '(' || isOperator(c); }
 
 void nameApart(ProgramState& st) {
-    control::reportFormulaError(st, text::NAME_APART_1, text::NAME_APART_2, st.eval.nameStart);
+    reportError(st, text::NAME_APART_1, text::NAME_APART_2, st.eval.nameStart);
 }
 
 void showAbout(ProgramState& st) {
@@ -293,16 +293,16 @@ void reportFunctionError(ProgramState& st) {
     case FunctionError::None:
         return;
     case FunctionError::Name:
-        control::reportFormulaError(st, text::UNKNOWN_NAME_1, text::UNKNOWN_NAME_2, at);
+        reportError(st, text::UNKNOWN_NAME_1, text::UNKNOWN_NAME_2, at);
         return;
     case FunctionError::Argument:
-        control::reportFormulaError(st, text::BAD_ARGUMENT, "", at);
+        reportError(st, text::BAD_ARGUMENT, "", at);
         return;
     case FunctionError::Exponent:
-        control::reportFormulaError(st, text::EXPONENT_TOO_GREAT_1, text::EXPONENT_TOO_GREAT_2, at);
+        reportError(st, text::EXPONENT_TOO_GREAT_1, text::EXPONENT_TOO_GREAT_2, at);
         return;
     case FunctionError::Modulus:
-        control::reportFormulaError(st, degrees(st) ? text::MODULUS_DEGREES_1 : text::MODULUS_RADIANS_1,
+        reportError(st, degrees(st) ? text::MODULUS_DEGREES_1 : text::MODULUS_RADIANS_1,
                                     text::MODULUS_2, at);
         return;
     }

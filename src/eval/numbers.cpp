@@ -29,15 +29,15 @@ constexpr int STANDARD_EXPONENT_STEPS = STANDARD_EXPONENT_DIGITS + 1; // four di
 Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
 
 void pointError(ProgramState& st) {
-    control::reportFormulaError(st, text::POINT_1, text::POINT_2, st.eval.scanPosition);
+    reportError(st, text::POINT_1, text::POINT_2, st.eval.scanPosition);
 }
 
 void oneBlankError(ProgramState& st) {
-    control::reportFormulaError(st, text::ONE_BLANK, "", st.eval.scanPosition);
+    reportError(st, text::ONE_BLANK, "", st.eval.scanPosition);
 }
 
 void noPointAfterZero(ProgramState& st, int zero) {
-    control::reportFormulaError(st, text::NO_POINT_AFTER_ZERO_1, text::NO_POINT_AFTER_ZERO_2, zero);
+    reportError(st, text::NO_POINT_AFTER_ZERO_1, text::NO_POINT_AFTER_ZERO_2, zero);
 }
 
 // L of the range test: the decimal exponent the number would have, from the program's
@@ -47,7 +47,7 @@ Extended decimalMagnitude(Extended mantissa, Extended exponent) {
 }
 
 void numberTooGreat(ProgramState& st) {
-    control::reportFormulaError(st, text::NUMBER_TOO_GREAT, "", st.eval.scanPosition);
+    reportError(st, text::NUMBER_TOO_GREAT, "", st.eval.scanPosition);
 }
 
 // The fraction after the point at `point`; F accumulates digit by digit.
@@ -187,10 +187,10 @@ void readExponent(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scanPosition;
     auto startError = [&](int position) {
-        control::reportFormulaError(st, text::EXPONENT_START_1, text::EXPONENT_START_2, position);
+        reportError(st, text::EXPONENT_START_1, text::EXPONENT_START_2, position);
     };
     auto digitsError = [&](int position) {
-        control::reportFormulaError(st, text::EXPONENT_DIGITS_1, text::EXPONENT_DIGITS_2, position);
+        reportError(st, text::EXPONENT_DIGITS_1, text::EXPONENT_DIGITS_2, position);
     };
 
     if (!stepAndSkipComments(st))
@@ -286,7 +286,7 @@ void readExponent(ProgramState& st) {
     char* end = nullptr;
     Extended factor = std::strtold(exponentText.c_str(), &end);
     if (end == exponentText.c_str() || *end != '\0' || !std::isfinite(factor)) {
-        control::reportFormulaError(st, text::CANNOT_CONVERT_1, text::CANNOT_CONVERT_2, p - 1);
+        reportError(st, text::CANNOT_CONVERT_1, text::CANNOT_CONVERT_2, p - 1);
         return;
     }
     slot(st, ev.currentSlot) = factor;
@@ -305,7 +305,7 @@ void readNumber(ProgramState& st) {
             slot(st, ev.currentSlot) = PI;
             return;
         }
-        control::reportFormulaErrorKeepLine24(st, text::PI_WRONG, p);
+        reportErrorKeepLine24(st, text::PI_WRONG, p);
         return;
     }
     if (isDigit(c)) {
@@ -324,7 +324,7 @@ void readNumber(ProgramState& st) {
     }
     int letter = p;
     auto noNumberBefore = [&]() {
-        control::reportFormulaError(st, text::NO_NUMBER_BEFORE_E_1, text::NO_NUMBER_BEFORE_E_2,
+        reportError(st, text::NO_NUMBER_BEFORE_E_1, text::NO_NUMBER_BEFORE_E_2,
                                     p + 1);
     };
     if (letter == 1) {
@@ -352,7 +352,7 @@ void readNumber(ProgramState& st) {
             return;
     }
     if (isDigit(currentChar(st))) {
-        control::reportFormulaError(st, text::SPACE_BEFORE_E_1, text::SPACE_BEFORE_E_2, letter);
+        reportError(st, text::SPACE_BEFORE_E_1, text::SPACE_BEFORE_E_2, letter);
         return;
     }
     noNumberBefore();
@@ -360,7 +360,7 @@ void readNumber(ProgramState& st) {
 
 void checkAfterNumber(ProgramState& st) {
     if (!mayFollowNumber(currentChar(st)))
-        control::reportFormulaError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2,
+        reportError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2,
                                     st.eval.scanPosition);
 }
 

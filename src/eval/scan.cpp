@@ -21,7 +21,7 @@ std::string inField(long long value, int width) {
 
 void showUpperLimitMessage(ProgramState& st, int position) {
     std::string first = text::UPPER_LIMIT + inField(text::UPPER_LIMIT_SHOWN, text::UPPER_LIMIT_WIDTH);
-    control::reportFormulaError(st, first, "", position);
+    reportError(st, first, "", position);
     control::shortTone(st);
 }
 
@@ -51,7 +51,7 @@ void skipCommentsForward(ProgramState& st) {
             ++p;
             std::uint8_t c = charAt(st, p);
             if (c == END_MARK) {
-                control::reportFormulaError(st, text::NO_CLOSING_BRACE, "", open);
+                reportError(st, text::NO_CLOSING_BRACE, "", open);
                 return;
             }
             if (p >= LINE_END) {
@@ -94,7 +94,7 @@ void skipCommentsBackward(ProgramState& st) {
             }
         }
         if (charAt(st, p) != '{') {
-            control::reportFormulaError(st, text::NO_CLOSING_BRACE, "", close);
+            reportError(st, text::NO_CLOSING_BRACE, "", close);
             return;
         }
         if (p == 1)
@@ -161,34 +161,34 @@ bool stepIsFaulty(ProgramState& st, const PrecheckStep& s, int lefts, int rights
     std::uint8_t c = currentChar(st);
     if (s.sign != 0) {
         if (isOperator(c)) {
-            control::reportFormulaError(st, text::TWO_SIGNS, "", s.sign);
+            reportError(st, text::TWO_SIGNS, "", s.sign);
             return true;
         }
         if (c == ')') {
-            control::reportFormulaError(st, text::SIGN_BEFORE_RIGHT_BRACKET, "", s.sign);
+            reportError(st, text::SIGN_BEFORE_RIGHT_BRACKET, "", s.sign);
             return true;
         }
         if (c == END_MARK) {
-            control::reportFormulaError(st, text::SIGN_AT_END, "", s.sign);
+            reportError(st, text::SIGN_AT_END, "", s.sign);
             return true;
         }
     }
     if (rights > lefts) {
-        control::reportFormulaError(st, text::UNMATCHED_RIGHT_BRACKET_1,
+        reportError(st, text::UNMATCHED_RIGHT_BRACKET_1,
                                     text::UNMATCHED_RIGHT_BRACKET_2, s.rightBracket);
         return true;
     }
     if (s.leftBracket != 0 && s.rightBracket != 0) {
-        control::reportFormulaError(st, text::EMPTY_BRACKETS, "", s.leftBracket);
+        reportError(st, text::EMPTY_BRACKETS, "", s.leftBracket);
         return true;
     }
     if (s.rightBracket != 0 && s.sign == 0) {
         if (c == '(') {
-            control::reportFormulaError(st, text::RIGHT_THEN_LEFT_BRACKET, "", s.rightBracket);
+            reportError(st, text::RIGHT_THEN_LEFT_BRACKET, "", s.rightBracket);
             return true;
         }
         if (isDigit(c)) {
-            control::reportFormulaError(st, text::NUMBER_AFTER_RIGHT_BRACKET, "", s.rightBracket);
+            reportError(st, text::NUMBER_AFTER_RIGHT_BRACKET, "", s.rightBracket);
             return true;
         }
     }
@@ -244,7 +244,7 @@ void precheckFormula(ProgramState& st) {
         std::string first = text::BRACKET_COUNT_1 + inField(lefts, text::BRACKET_COUNT_WIDTH) +
                             text::BRACKET_COUNT_2 + inField(rights, text::BRACKET_COUNT_WIDTH) +
                             text::BRACKET_COUNT_3;
-        control::reportFormulaError(st, first, "", st.editor.endPosition);
+        reportError(st, first, "", st.editor.endPosition);
     }
 }
 

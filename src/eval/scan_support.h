@@ -4,6 +4,7 @@
 // end mark never leaves the array.
 #pragma once
 
+#include "control/screen.h"
 #include "eval/evaluator.h"
 #include "program_state.h"
 
@@ -44,6 +45,20 @@ inline void stepForward(ProgramState& st) {
 inline void stepBack(ProgramState& st) {
     if (st.eval.scanPosition > 1)
         --st.eval.scanPosition;
+}
+
+// A formula error through the message protocol. A position past the last character of a
+// full line (the end mark at 7301) is shown on that last character, so the cursor stays
+// inside the window.
+inline int shownPosition(int position) {
+    return position > editor::LINE_LENGTH ? editor::LINE_LENGTH : position;
+}
+inline void reportError(ProgramState& st, std::string_view first, std::string_view second,
+                        int position) {
+    control::reportFormulaError(st, first, second, shownPosition(position));
+}
+inline void reportErrorKeepLine24(ProgramState& st, std::string_view first, int position) {
+    control::reportFormulaErrorKeepLine24(st, first, shownPosition(position));
 }
 
 // `value` right-aligned in a field of `width` (a wider number is written whole).

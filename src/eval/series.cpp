@@ -79,7 +79,7 @@ void closeWindowGap(EvalState& ev, int to) {
 void termLimitReached(ProgramState& st) {
     std::string first = text::TERM_LIMIT_1 + inField(TERM_LIMIT_SHOWN, text::TERM_LIMIT_WIDTH) +
                         text::TERM_LIMIT_1_END;
-    control::reportFormulaError(st, first, text::TERM_LIMIT_2, st.eval.scanPosition);
+    reportError(st, first, text::TERM_LIMIT_2, st.eval.scanPosition);
 }
 
 // Reads one item into the next slot; the unary minus, if any, is already in termSign.
@@ -95,7 +95,7 @@ bool readItem(ProgramState& st) {
     }
     slot(st, ev.slotCount) = 0;
     if (!isItemStart(currentChar(st))) {
-        control::reportFormulaError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
+        reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
         return false;
     }
     ev.window[static_cast<std::size_t>(ev.windowItems)].itemStart = ev.scanPosition;
@@ -157,7 +157,7 @@ void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
     Extended y = fabsl(slot(st, a + 1));
     Extended logSum = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) + logl(y) : 0;
     if (x > 0 && y > 0 && logSum > LN_LIMIT) {
-        control::reportFormulaError(st, text::PRODUCT_TOO_GREAT_1, text::PRODUCT_TOO_GREAT_2,
+        reportError(st, text::PRODUCT_TOO_GREAT_1, text::PRODUCT_TOO_GREAT_2,
                                     secondFactorStart);
         return;
     }
@@ -172,12 +172,12 @@ void divideTerms(ProgramState& st, int a, int divisorStart) {
     Extended y = fabsl(slot(st, a + 1));
     Extended logDifference = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) - logl(y) : 0;
     if (x > 0 && y > 0 && logDifference > LN_LIMIT) {
-        control::reportFormulaError(st, text::QUOTIENT_TOO_GREAT_1, text::QUOTIENT_TOO_GREAT_2,
+        reportError(st, text::QUOTIENT_TOO_GREAT_1, text::QUOTIENT_TOO_GREAT_2,
                                     divisorStart);
         return;
     }
     if (y == 0) {
-        control::reportFormulaError(st, text::ZERO_DENOMINATOR, "", divisorStart);
+        reportError(st, text::ZERO_DENOMINATOR, "", divisorStart);
         return;
     }
     if (x == 0 || logDifference < -LN_LIMIT)
@@ -191,12 +191,12 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     if (base == 0)
         return; // 0 to any power is 0 here
     if (base < 0) {
-        control::reportFormulaError(st, text::NEGATIVE_BASE_1, text::NEGATIVE_BASE_2, baseStart);
+        reportError(st, text::NEGATIVE_BASE_1, text::NEGATIVE_BASE_2, baseStart);
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);
     if (d > LN_LIMIT) {
-        control::reportFormulaError(st, text::POWER_TOO_GREAT_1, text::POWER_TOO_GREAT_2,
+        reportError(st, text::POWER_TOO_GREAT_1, text::POWER_TOO_GREAT_2,
                                     caretPosition);
         return;
     }
@@ -265,7 +265,7 @@ void checkExpressionCharacters(ProgramState& st) {
         if (ev.scanPosition >= ev.regionEnd)
             return;
         if (!isExpressionChar(currentChar(st))) {
-            control::reportFormulaError(st, text::IMPROPER_CHARACTER, "", ev.scanPosition);
+            reportError(st, text::IMPROPER_CHARACTER, "", ev.scanPosition);
             return;
         }
         stepForward(st);
@@ -288,7 +288,7 @@ void evaluateSeries(ProgramState& st) {
         if (!skipBlanksAndComments(st))
             return;
         if (ev.firstItem && !isTermStart(currentChar(st))) {
-            control::reportFormulaError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
+            reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
             return;
         }
         ev.window.fill(OperatorEntry{});
@@ -309,7 +309,7 @@ void evaluateSeries(ProgramState& st) {
             std::uint8_t c = currentChar(st);
             if (c == '-' && ev.scanPosition + SIGN_TO_E <= LINE_END &&
                 charAt(st, ev.scanPosition + SIGN_TO_E) == 'E') {
-                control::reportFormulaError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2,
+                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2,
                                             ev.scanPosition);
                 return;
             }
@@ -319,7 +319,7 @@ void evaluateSeries(ProgramState& st) {
             last.position = last.code != CODE_NONE ? ev.scanPosition : 0;
             const OperatorEntry& before = ev.window[static_cast<std::size_t>(n - 1)];
             if (n >= 2 && before.code == CODE_POWER && last.code == CODE_POWER) {
-                control::reportFormulaError(st, text::POWER_OF_POWER_1, text::POWER_OF_POWER_2,
+                reportError(st, text::POWER_OF_POWER_1, text::POWER_OF_POWER_2,
                                             last.position);
                 return;
             }
