@@ -57,9 +57,10 @@ BENCHMARK(BM_TypicalFormula);
 // A formula of the mix that bench/bc_compare.sh times against bc (about 90 characters,
 // five brackets): the evaluator's share of the time per formula there.
 void BM_BcMixFormula(benchmark::State& state) {
-    evaluate(state,
-             "0.997*0.658^2+((8.7^3)*250+(10.9/999/340+92.66*0.740^4-0.220/9.1^4*5.4)-0.894-0.587)*4.3",
-             control::Evaluation::Complete);
+    evaluate(
+        state,
+        "0.997*0.658^2+((8.7^3)*250+(10.9/999/340+92.66*0.740^4-0.220/9.1^4*5.4)-0.894-0.587)*4.3",
+        control::Evaluation::Complete);
 }
 BENCHMARK(BM_BcMixFormula);
 

@@ -14,15 +14,13 @@ namespace {
 constexpr int PASS_BOUND = editor::END_SLOT; // every pass but the last removes a ")"
 
 void check(bool condition) {
-    if (!condition)
-        __builtin_trap();
+    if (!condition) __builtin_trap();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > static_cast<std::size_t>(editor::LINE_LENGTH))
-        return -1;
+    if (size > static_cast<std::size_t>(editor::LINE_LENGTH)) return -1;
     static console::HeadlessConsole con;
     static ProgramState st;
     st = ProgramState{};
@@ -40,12 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(++passes <= PASS_BOUND);
         ev.authShown = 'N';
         eval::reducePass(st);
-        if (st.control.errorFlag == 'Y' || ev.authShown == 'Y' || ev.sumRequested == 'Y')
-            break;
+        if (st.control.errorFlag == 'Y' || ev.authShown == 'Y' || ev.sumRequested == 'Y') break;
         if (ev.reductionPending == 1) {
             eval::replaceRegion(st);
-            if (st.control.errorFlag == 'Y')
-                break;
+            if (st.control.errorFlag == 'Y') break;
         }
     } while (ev.reductionPending != 0);
 

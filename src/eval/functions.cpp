@@ -18,11 +18,11 @@ constexpr Extended HALF_PI = PI / 2;
 constexpr Extended RIGHT_ANGLE_DEGREES = 90;
 constexpr Extended HALF_TURN_DEGREES = 180;
 constexpr Extended RADIAN_TO_DEGREE = 57.29577951308232087665L; // 180/pi
-constexpr Extended EXPONENT_LIMIT = 11282.7L;      // e^x beyond it passes 10^4900
-constexpr Extended RADIAN_LIMIT = 62831853071795864.77L; // 2 pi 10^16
+constexpr Extended EXPONENT_LIMIT = 11282.7L;                   // e^x beyond it passes 10^4900
+constexpr Extended RADIAN_LIMIT = 62831853071795864.77L;        // 2 pi 10^16
 constexpr Extended DEGREE_LIMIT = 36e17L;
-constexpr Extended SQUARE_GUARD = 1e2440L;         // its square would pass 10^4880
-constexpr Extended TINY_ARGUMENT = 1e-2441L;       // its square vanishes beside 1
+constexpr Extended SQUARE_GUARD = 1e2440L;   // its square would pass 10^4880
+constexpr Extended TINY_ARGUMENT = 1e-2441L; // its square vanishes beside 1
 constexpr int AUTH_TRIGGER = 42;
 constexpr Extended AUTH_TOLERANCE = 0.0001L;
 
@@ -56,7 +56,9 @@ bool isSpelling(const std::string& name, const NameEntry& e) {
     return name == e.small || name == e.capitals || name == e.capitalFirst;
 }
 
-bool stopsNameSearch(std::uint8_t c) { return c == '(' || isOperator(c); }
+bool stopsNameSearch(std::uint8_t c) {
+    return c == '(' || isOperator(c);
+}
 
 void nameApart(ProgramState& st) {
     reportError(st, text::NAME_APART_1, text::NAME_APART_2, st.eval.nameStart);
@@ -72,7 +74,9 @@ void showAbout(ProgramState& st) {
     st.eval.authShown = 'Y';
 }
 
-bool degrees(const ProgramState& st) { return st.options.angleUnit == 'G'; }
+bool degrees(const ProgramState& st) {
+    return st.options.angleUnit == 'G';
+}
 
 // An angle result of arcsin, arccos or arctan in the unit the user works in.
 Extended angleOut(const ProgramState& st, Extended radians) {
@@ -83,12 +87,10 @@ Extended angleOut(const ProgramState& st, Extended radians) {
 // the result to keep a few valid digits.
 bool angleIn(ProgramState& st, Extended x, Extended& radians) {
     if (degrees(st)) {
-        if (!(fabsl(x) < DEGREE_LIMIT))
-            return false;
+        if (!(fabsl(x) < DEGREE_LIMIT)) return false;
         radians = x / HALF_TURN_DEGREES * PI;
     } else {
-        if (!(fabsl(x) < RADIAN_LIMIT))
-            return false;
+        if (!(fabsl(x) < RADIAN_LIMIT)) return false;
         radians = x;
     }
     return true;
@@ -108,20 +110,16 @@ void findFunctionName(ProgramState& st) {
     p = bracket;
     for (;;) {
         stepBack(st);
-        if (!skipBlanksAndCommentsBack(st))
-            return;
+        if (!skipBlanksAndCommentsBack(st)) return;
         if (stopsNameSearch(currentChar(st))) {
             ++p;
             break;
         }
-        if (p == 1)
-            break;
+        if (p == 1) break;
     }
-    if (!skipBlanksAndComments(st))
-        return;
+    if (!skipBlanksAndComments(st)) return;
     ev.nameStart = p;
-    if (ev.nameStart == bracket)
-        return;
+    if (ev.nameStart == bracket) return;
 
     std::string name;
     do {
@@ -129,8 +127,7 @@ void findFunctionName(ProgramState& st) {
             name.push_back(static_cast<char>(currentChar(st)));
         stepForward(st);
         skipCommentsForward(st);
-        if (failed(st))
-            return;
+        if (failed(st)) return;
         if (ev.blanksAfterComments > 0) {
             nameApart(st); // blanks after a comment inside or after the name
             return;
@@ -139,8 +136,7 @@ void findFunctionName(ProgramState& st) {
              currentChar(st) != '{');
     ev.functionName = name;
 
-    if (!skipBlanksAndComments(st))
-        return;
+    if (!skipBlanksAndComments(st)) return;
     if (p < bracket) {
         nameApart(st);
         return;
@@ -155,8 +151,7 @@ void findFunctionName(ProgramState& st) {
 void applyFunction(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.functionError = FunctionError::None;
-    if (ev.functionName == NO_FUNCTION)
-        return;
+    if (ev.functionName == NO_FUNCTION) return;
     const NameEntry* entry = nullptr;
     for (const NameEntry& e : NAMES)
         if (isSpelling(ev.functionName, e)) {
@@ -280,14 +275,12 @@ void applyFunction(ProgramState& st) {
     }
     }
     ev.functionError = error;
-    if (error == FunctionError::None)
-        ev.seriesValue = r;
+    if (error == FunctionError::None) ev.seriesValue = r;
 }
 
 void reportFunctionError(ProgramState& st) {
     EvalState& ev = st.eval;
-    if (ev.authShown == 'Y')
-        return;
+    if (ev.authShown == 'Y') return;
     int at = ev.nameStart;
     switch (ev.functionError) {
     case FunctionError::None:
@@ -303,7 +296,7 @@ void reportFunctionError(ProgramState& st) {
         return;
     case FunctionError::Modulus:
         reportError(st, degrees(st) ? text::MODULUS_DEGREES_1 : text::MODULUS_RADIANS_1,
-                                    text::MODULUS_2, at);
+                    text::MODULUS_2, at);
         return;
     }
 }

@@ -41,7 +41,8 @@ constexpr const char* PI_WRONG =
     "error : the number pi is written mistakenly, correct and press ENTER. ";
 constexpr const char* SPACE_BEFORE_E_1 =
     "error : exponential form of number is written mistakenly- space must be removed";
-constexpr const char* SPACE_BEFORE_E_2 = "(or spaces) before letter \"e\" (or E), then press ENTER.";
+constexpr const char* SPACE_BEFORE_E_2 =
+    "(or spaces) before letter \"e\" (or E), then press ENTER.";
 constexpr const char* NO_NUMBER_BEFORE_E_1 =
     "error: exponential form of number is written mistakenly - there is no number";
 constexpr const char* NO_NUMBER_BEFORE_E_2 =

@@ -18,7 +18,7 @@ namespace {
 constexpr Extended LOG10_OF_E = 0.434294L; // the range test's own six-digit value
 constexpr Extended DECIMAL_EXPONENT_LIMIT = 4900;
 constexpr Extended NEAR_EXPONENT_LIMIT = 1e4899L; // below it the range test cannot fail
-constexpr Extended SAFE_EXPONENT = 4700;           // with a mantissa within 10^+-100
+constexpr Extended SAFE_EXPONENT = 4700;          // with a mantissa within 10^+-100
 constexpr Extended SAFE_MANTISSA = 1e100L;
 // Beyond this scale a further fraction digit changes nothing and the scale itself would
 // overflow, turning the fraction into a NaN.
@@ -26,7 +26,9 @@ constexpr Extended FRACTION_SCALE_LIMIT = 1e4900L;
 constexpr int STANDARD_EXPONENT_DIGITS = 4;
 constexpr int STANDARD_EXPONENT_STEPS = STANDARD_EXPONENT_DIGITS + 1; // four digits and the stop
 
-Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
+Extended& slot(ProgramState& st, int k) {
+    return st.eval.termTable[static_cast<std::size_t>(k)];
+}
 
 void pointError(ProgramState& st) {
     reportError(st, text::POINT_1, text::POINT_2, st.eval.scanPosition);
@@ -55,8 +57,7 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     EvalState& ev = st.eval;
     Extended scale = 10;
     for (;;) {
-        if (!stepAndSkipComments(st))
-            return;
+        if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
         if (ev.scanPosition == point + 1 || ev.commentStart == point + 1) {
             if (ev.blanksAfterComments > 0 || !isDigit(c)) {
@@ -74,19 +75,16 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
                 skipBlanksForward(st);
                 int b2 = ev.scanPosition;
                 skipCommentsForward(st);
-                if (failed(st))
-                    return;
+                if (failed(st)) return;
                 c = currentChar(st);
-                if (!isDigit(c))
-                    return; // the number ends here
+                if (!isDigit(c)) return; // the number ends here
                 if (b2 > b1 + 1 || ev.blanksAfterComments > 0) {
                     oneBlankError(st);
                     return;
                 }
             }
         }
-        if (!isDigit(c))
-            return;
+        if (!isDigit(c)) return;
         if (scale <= FRACTION_SCALE_LIMIT) {
             fraction = (static_cast<Extended>(c - '0') + scale * fraction) / scale;
             scale *= 10;
@@ -104,11 +102,9 @@ void readDecimal(ProgramState& st) {
 
     if (currentChar(st) == '0') {
         int zero = p;
-        if (!stepAndSkipComments(st))
-            return;
+        if (!stepAndSkipComments(st)) return;
         if (currentChar(st) != '.') {
-            if (!skipBlanksAndComments(st))
-                return;
+            if (!skipBlanksAndComments(st)) return;
             if (mayFollowNumber(currentChar(st))) {
                 slot(st, ev.currentSlot) = 0;
                 p = zero + 1; // the caller steps over the blanks and comments again
@@ -119,36 +115,31 @@ void readDecimal(ProgramState& st) {
         }
         // 0.xxx: the point must follow the zero with no blank, even after a comment.
         p = zero;
-        if (!stepAndSkipComments(st))
-            return;
+        if (!stepAndSkipComments(st)) return;
         if (ev.blanksAfterComments > 0) {
             noPointAfterZero(st, zero);
             return;
         }
         readFraction(st, p, fraction);
-        if (!failed(st))
-            slot(st, ev.currentSlot) = fraction;
+        if (!failed(st)) slot(st, ev.currentSlot) = fraction;
         return;
     }
 
     for (;;) {
         whole = whole * 10 + static_cast<Extended>(currentChar(st) - '0');
-        if (!stepAndSkipComments(st))
-            return;
+        if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
         if (c == '.' && ev.blanksAfterComments >= 1) {
             pointError(st);
             return;
         }
         bool nextGroup = false; // decided where the digits go on
-        if (c != ' ' && ev.commentStart > 0 && ev.blanksAfterComments <= 1)
-            nextGroup = true;
+        if (c != ' ' && ev.commentStart > 0 && ev.blanksAfterComments <= 1) nextGroup = true;
         if (!nextGroup && isDigit(c) && ev.blanksAfterComments > 1) {
             oneBlankError(st);
             return;
         }
-        if (!nextGroup && c != ' ' && ev.commentStart == 0)
-            nextGroup = true;
+        if (!nextGroup && c != ' ' && ev.commentStart == 0) nextGroup = true;
         if (!nextGroup) {
             if (c == ' ' && isDigit(charAt(st, p + 1))) {
                 ++p; // one blank between two digit groups
@@ -157,8 +148,7 @@ void readDecimal(ProgramState& st) {
                 skipBlanksForward(st);
                 int b2 = p;
                 skipCommentsForward(st);
-                if (failed(st))
-                    return;
+                if (failed(st)) return;
                 c = currentChar(st);
                 if (c == '.') {
                     pointError(st);
@@ -171,12 +161,10 @@ void readDecimal(ProgramState& st) {
             }
         }
         c = currentChar(st);
-        if (isDigit(c))
-            continue;
+        if (isDigit(c)) continue;
         if (c == '.') {
             readFraction(st, p, fraction);
-            if (failed(st))
-                return;
+            if (failed(st)) return;
         }
         break;
     }
@@ -193,8 +181,7 @@ void readExponent(ProgramState& st) {
         reportError(st, text::EXPONENT_DIGITS_1, text::EXPONENT_DIGITS_2, position);
     };
 
-    if (!stepAndSkipComments(st))
-        return;
+    if (!stepAndSkipComments(st)) return;
     if (ev.blanksAfterComments > 0) {
         startError(p);
         return;
@@ -207,8 +194,7 @@ void readExponent(ProgramState& st) {
         return;
     }
     if (isSign) {
-        if (!stepAndSkipComments(st))
-            return;
+        if (!stepAndSkipComments(st)) return;
         if (ev.blanksAfterComments > 0) {
             digitsError(p - 1);
             return;
@@ -224,14 +210,10 @@ void readExponent(ProgramState& st) {
     for (;;) {
         ++steps;
         std::uint8_t c = currentChar(st);
-        if (!isDigit(c))
-            break;
-        if (digits.size() < STANDARD_EXPONENT_DIGITS + 1)
-            digits.push_back(static_cast<char>(c));
-        if (firstSignificant == 0 && c != '0')
-            firstSignificant = p;
-        if (!stepAndSkipComments(st))
-            return;
+        if (!isDigit(c)) break;
+        if (digits.size() < STANDARD_EXPONENT_DIGITS + 1) digits.push_back(static_cast<char>(c));
+        if (firstSignificant == 0 && c != '0') firstSignificant = p;
+        if (!stepAndSkipComments(st)) return;
         if (ev.blanksAfterComments > 0) {
             bool early = standardForm && steps < STANDARD_EXPONENT_DIGITS;
             if (early || isDigit(currentChar(st))) {
@@ -253,8 +235,7 @@ void readExponent(ProgramState& st) {
         p = firstSignificant;
         readDecimal(st);
         ev.currentSlot = saved;
-        if (failed(st))
-            return;
+        if (failed(st)) return;
     }
     p = afterDigits;
 
@@ -297,8 +278,7 @@ void readNumber(ProgramState& st) {
     int& p = ev.scanPosition;
     std::uint8_t c = currentChar(st);
     if (c == 'p' || c == 'P') {
-        if (!stepAndSkipComments(st))
-            return;
+        if (!stepAndSkipComments(st)) return;
         c = currentChar(st);
         if ((c == 'i' || c == 'I') && ev.blanksAfterComments == 0) {
             stepForward(st);
@@ -310,22 +290,21 @@ void readNumber(ProgramState& st) {
     }
     if (isDigit(c)) {
         readDecimal(st);
-        if (failed(st))
-            return;
+        if (failed(st)) return;
     }
     c = currentChar(st);
     if (c != 'e' && c != 'E') {
         // Without an exponent the digits alone must stay inside the range that
         // the exponent form enforces; a long enough digit string would overflow.
         Extended value = slot(st, ev.currentSlot);
-        if (fabsl(value) >= NEAR_EXPONENT_LIMIT && decimalMagnitude(value, 0) > DECIMAL_EXPONENT_LIMIT)
+        if (fabsl(value) >= NEAR_EXPONENT_LIMIT &&
+            decimalMagnitude(value, 0) > DECIMAL_EXPONENT_LIMIT)
             numberTooGreat(st);
         return;
     }
     int letter = p;
     auto noNumberBefore = [&]() {
-        reportError(st, text::NO_NUMBER_BEFORE_E_1, text::NO_NUMBER_BEFORE_E_2,
-                                    p + 1);
+        reportError(st, text::NO_NUMBER_BEFORE_E_1, text::NO_NUMBER_BEFORE_E_2, p + 1);
     };
     if (letter == 1) {
         noNumberBefore();
@@ -333,23 +312,20 @@ void readNumber(ProgramState& st) {
     }
     stepBack(st);
     skipCommentsBackward(st);
-    if (failed(st))
-        return;
+    if (failed(st)) return;
     if (isDigit(currentChar(st)) && ev.blanksBeforeComments == 0) {
         p = letter;
         ++ev.currentSlot;
         readExponent(st);
         --ev.currentSlot;
-        if (failed(st))
-            return;
+        if (failed(st)) return;
         slot(st, ev.currentSlot) *= slot(st, ev.currentSlot + 1);
         return;
     }
     if (currentChar(st) == ' ') {
         skipBlanksBackward(st);
         skipCommentsBackward(st);
-        if (failed(st))
-            return;
+        if (failed(st)) return;
     }
     if (isDigit(currentChar(st))) {
         reportError(st, text::SPACE_BEFORE_E_1, text::SPACE_BEFORE_E_2, letter);
@@ -360,8 +336,7 @@ void readNumber(ProgramState& st) {
 
 void checkAfterNumber(ProgramState& st) {
     if (!mayFollowNumber(currentChar(st)))
-        reportError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2,
-                                    st.eval.scanPosition);
+        reportError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2, st.eval.scanPosition);
 }
 
 } // namespace eval

@@ -20,7 +20,8 @@ std::string inField(long long value, int width) {
 }
 
 void showUpperLimitMessage(ProgramState& st, int position) {
-    std::string first = text::UPPER_LIMIT + inField(text::UPPER_LIMIT_SHOWN, text::UPPER_LIMIT_WIDTH);
+    std::string first =
+        text::UPPER_LIMIT + inField(text::UPPER_LIMIT_SHOWN, text::UPPER_LIMIT_WIDTH);
     reportError(st, first, "", position);
     control::shortTone(st);
 }
@@ -44,8 +45,7 @@ void skipCommentsForward(ProgramState& st) {
     ev.blanksAfterComments = 0;
     while (charAt(st, p) == '{' && p < LINE_END) {
         int open = p;
-        if (ev.commentStart == 0)
-            ev.commentStart = open;
+        if (ev.commentStart == 0) ev.commentStart = open;
         int depth = 1;
         for (;;) {
             ++p;
@@ -63,8 +63,7 @@ void skipCommentsForward(ProgramState& st) {
             if (c == '{') {
                 ++depth;
             } else if (c == '}') {
-                if (depth == 1)
-                    break;
+                if (depth == 1) break;
                 --depth;
             }
         }
@@ -88,8 +87,7 @@ void skipCommentsBackward(ProgramState& st) {
             if (c == '}') {
                 ++depth;
             } else if (c == '{') {
-                if (depth == 1)
-                    break;
+                if (depth == 1) break;
                 --depth;
             }
         }
@@ -97,8 +95,7 @@ void skipCommentsBackward(ProgramState& st) {
             reportError(st, text::NO_CLOSING_BRACE, "", close);
             return;
         }
-        if (p == 1)
-            return; // the comment opens the line: nothing before it
+        if (p == 1) return; // the comment opens the line: nothing before it
         --p;
         int beforeBrace = p;
         skipBlanksBackward(st);
@@ -118,21 +115,19 @@ void closeHoles(ProgramState& st) {
     const __m128i none = _mm_setzero_si128();
     while (last >= BLOCK) {
         const std::uint8_t* b = t + last - BLOCK + 1;
-        __m128i any = _mm_or_si128(
-            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16))),
-            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 32)),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 48))));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, none)) != 0xFFFF)
-            break;
+        __m128i any =
+            _mm_or_si128(_mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16))),
+                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 32)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 48))));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, none)) != 0xFFFF) break;
         last -= BLOCK;
     }
 #endif
     while (last >= 8) {
         std::uint64_t word;
         std::memcpy(&word, t + last - 7, sizeof word);
-        if (word != 0)
-            break;
+        if (word != 0) break;
         last -= 8;
     }
     while (last >= 1 && t[last] == END_MARK)
@@ -140,8 +135,7 @@ void closeHoles(ProgramState& st) {
     ed.endPosition = last + 1;
     for (int p = 1; p < ed.endPosition;) {
         void* hole = std::memchr(t + p, END_MARK, static_cast<std::size_t>(ed.endPosition - p));
-        if (hole == nullptr)
-            break;
+        if (hole == nullptr) break;
         *static_cast<std::uint8_t*>(hole) = ' ';
         p = static_cast<int>(static_cast<std::uint8_t*>(hole) - t) + 1;
     }
@@ -174,8 +168,8 @@ bool stepIsFaulty(ProgramState& st, const PrecheckStep& s, int lefts, int rights
         }
     }
     if (rights > lefts) {
-        reportError(st, text::UNMATCHED_RIGHT_BRACKET_1,
-                                    text::UNMATCHED_RIGHT_BRACKET_2, s.rightBracket);
+        reportError(st, text::UNMATCHED_RIGHT_BRACKET_1, text::UNMATCHED_RIGHT_BRACKET_2,
+                    s.rightBracket);
         return true;
     }
     if (s.leftBracket != 0 && s.rightBracket != 0) {
@@ -204,40 +198,32 @@ void precheckFormula(ProgramState& st) {
     ev.scanPosition = 0;
     do {
         stepForward(st);
-        if (!skipBlanksAndComments(st))
-            return;
+        if (!skipBlanksAndComments(st)) return;
         PrecheckStep s;
         if (currentChar(st) == '(') {
             ++lefts;
             s.leftBracket = ev.scanPosition;
             stepForward(st);
-            if (!skipBlanksAndComments(st))
-                return;
+            if (!skipBlanksAndComments(st)) return;
         }
         if (currentChar(st) == ')') {
             ++rights;
             s.rightBracket = ev.scanPosition;
             stepForward(st);
-            if (!skipBlanksAndComments(st))
-                return;
+            if (!skipBlanksAndComments(st)) return;
         }
         if (isOperator(currentChar(st))) {
             s.sign = ev.scanPosition;
             stepForward(st);
-            if (!skipBlanksAndComments(st))
-                return;
+            if (!skipBlanksAndComments(st)) return;
         }
-        if (stepIsFaulty(st, s, lefts, rights))
-            return;
+        if (stepIsFaulty(st, s, lefts, rights)) return;
         // The character that stopped this step starts the next one when it is a bracket
         // or the end: step back so that the next step's first move lands on it again.
         std::uint8_t c = currentChar(st);
-        if (s.sign != 0 && c == '(')
-            --ev.scanPosition;
-        if (s.leftBracket != 0 && c == '(')
-            --ev.scanPosition;
-        if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK))
-            --ev.scanPosition;
+        if (s.sign != 0 && c == '(') --ev.scanPosition;
+        if (s.leftBracket != 0 && c == '(') --ev.scanPosition;
+        if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK)) --ev.scanPosition;
     } while (currentChar(st) != END_MARK && ev.scanPosition != LINE_END);
 
     if (lefts != rights) {

@@ -22,10 +22,16 @@ constexpr Extended PI = 3.141592653589793238462643383279502884L;
 inline std::uint8_t charAt(const ProgramState& st, int position) {
     return st.editor.text[static_cast<std::size_t>(position)];
 }
-inline std::uint8_t currentChar(const ProgramState& st) { return charAt(st, st.eval.scanPosition); }
-inline bool failed(const ProgramState& st) { return st.control.errorFlag == 'Y'; }
+inline std::uint8_t currentChar(const ProgramState& st) {
+    return charAt(st, st.eval.scanPosition);
+}
+inline bool failed(const ProgramState& st) {
+    return st.control.errorFlag == 'Y';
+}
 
-inline bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+inline bool isDigit(std::uint8_t c) {
+    return c >= '0' && c <= '9';
+}
 inline bool isIn(std::uint8_t c, std::string_view set) {
     return c != END_MARK && set.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -34,17 +40,17 @@ inline bool isOperator(std::uint8_t c) {
     return c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
 }
 // S_AFTER_NUMBER and S_ZERO_FOLLOWERS: what may follow a number (the end mark included).
-inline bool mayFollowNumber(std::uint8_t c) { return c == END_MARK || c == ')' || isOperator(c); }
+inline bool mayFollowNumber(std::uint8_t c) {
+    return c == END_MARK || c == ')' || isOperator(c);
+}
 
 // One position on, never past the last slot of the line.
 inline void stepForward(ProgramState& st) {
-    if (st.eval.scanPosition < LINE_END)
-        ++st.eval.scanPosition;
+    if (st.eval.scanPosition < LINE_END) ++st.eval.scanPosition;
 }
 // One position back, never before position 1.
 inline void stepBack(ProgramState& st) {
-    if (st.eval.scanPosition > 1)
-        --st.eval.scanPosition;
+    if (st.eval.scanPosition > 1) --st.eval.scanPosition;
 }
 
 // A formula error through the message protocol. A position past the last character of a
@@ -76,8 +82,7 @@ inline void skipCommentsHere(ProgramState& st) {
 
 // skipBlanksForward, then skipCommentsForward; false when a comment was not closed.
 inline bool skipBlanksAndComments(ProgramState& st) {
-    if (currentChar(st) == ' ')
-        skipBlanksForward(st);
+    if (currentChar(st) == ' ') skipBlanksForward(st);
     skipCommentsHere(st);
     return !failed(st);
 }
@@ -91,8 +96,7 @@ inline bool stepAndSkipComments(ProgramState& st) {
 
 // skipBlanksBackward, then skipCommentsBackward; false when a comment was not closed.
 inline bool skipBlanksAndCommentsBack(ProgramState& st) {
-    if (currentChar(st) == ' ')
-        skipBlanksBackward(st);
+    if (currentChar(st) == ' ') skipBlanksBackward(st);
     if (st.eval.scanPosition > 1 && currentChar(st) == '}') {
         skipCommentsBackward(st);
         return !failed(st);

@@ -27,7 +27,9 @@ constexpr int SIGN_TO_E = 17;
 constexpr int SIGN_TO_EXPONENT_SIGN = 18;
 constexpr int BACKWARD_STEPS_COUNTED = 3;
 
-Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
+Extended& slot(ProgramState& st, int k) {
+    return st.eval.termTable[static_cast<std::size_t>(k)];
+}
 
 // Two magnitudes whose logarithms cannot add up to +-11282.7: 2 x ln(10^2400) is 11052.
 constexpr Extended MODERATE = 1e2400L;
@@ -35,8 +37,12 @@ bool bothModerate(Extended x, Extended y) {
     return x <= MODERATE && y <= MODERATE && x >= 1 / MODERATE && y >= 1 / MODERATE;
 }
 
-bool isTermStart(std::uint8_t c) { return c == '+' || c == '-' || isDigit(c) || c == 'p' || c == 'P'; }
-bool isItemStart(std::uint8_t c) { return isDigit(c) || c == 'p' || c == 'P'; }
+bool isTermStart(std::uint8_t c) {
+    return c == '+' || c == '-' || isDigit(c) || c == 'p' || c == 'P';
+}
+bool isItemStart(std::uint8_t c) {
+    return isDigit(c) || c == 'p' || c == 'P';
+}
 // S_EXPRESSION: what may stand in a series besides blanks and comments.
 constexpr std::array<bool, 256> EXPRESSION_CHARS = [] {
     std::array<bool, 256> table{};
@@ -44,7 +50,9 @@ constexpr std::array<bool, 256> EXPRESSION_CHARS = [] {
         table[static_cast<std::uint8_t>(c)] = true;
     return table;
 }();
-bool isExpressionChar(std::uint8_t c) { return EXPRESSION_CHARS[c]; }
+bool isExpressionChar(std::uint8_t c) {
+    return EXPRESSION_CHARS[c];
+}
 
 int operatorCode(std::uint8_t c) {
     switch (c) {
@@ -61,8 +69,7 @@ int operatorCode(std::uint8_t c) {
 
 // A "-" that starts a negative number in the program's own 23-character form.
 bool startsWrittenNegative(const ProgramState& st, int minus) {
-    if (minus + SIGN_TO_EXPONENT_SIGN > LINE_END)
-        return false;
+    if (minus + SIGN_TO_EXPONENT_SIGN > LINE_END) return false;
     std::uint8_t sign = charAt(st, minus + SIGN_TO_EXPONENT_SIGN);
     return charAt(st, minus + SIGN_TO_E) == 'E' && (sign == '+' || sign == '-');
 }
@@ -85,8 +92,7 @@ void termLimitReached(ProgramState& st) {
 // Reads one item into the next slot; the unary minus, if any, is already in termSign.
 bool readItem(ProgramState& st) {
     EvalState& ev = st.eval;
-    if (!skipBlanksAndComments(st))
-        return false;
+    if (!skipBlanksAndComments(st)) return false;
     ++ev.windowItems;
     ++ev.slotCount;
     if (ev.slotCount >= TERM_LIMIT_SLOT) {
@@ -101,8 +107,7 @@ bool readItem(ProgramState& st) {
     ev.window[static_cast<std::size_t>(ev.windowItems)].itemStart = ev.scanPosition;
     ev.currentSlot = ev.slotCount;
     readNumber(st);
-    if (failed(st))
-        return false;
+    if (failed(st)) return false;
     slot(st, ev.slotCount) *= ev.termSign;
     ev.termSign = 1;
     return true;
@@ -110,8 +115,7 @@ bool readItem(ProgramState& st) {
 
 // A unary minus after an operator: it goes into termSign.
 bool takeUnaryMinus(ProgramState& st) {
-    if (currentChar(st) != '-')
-        return true;
+    if (currentChar(st) != '-') return true;
     st.eval.termSign = -1;
     stepForward(st);
     return skipBlanksAndComments(st);
@@ -121,14 +125,12 @@ bool takeUnaryMinus(ProgramState& st) {
 bool readTermSigns(ProgramState& st) {
     EvalState& ev = st.eval;
     std::uint8_t c = currentChar(st);
-    if (c != '+' && c != '-')
-        --ev.scanPosition;
+    if (c != '+' && c != '-') --ev.scanPosition;
     ev.additiveSign = c == '-' ? -1 : 1;
     if (c == '-' && ev.firstItem) {
         int minus = ev.scanPosition;
         stepForward(st);
-        if (!skipBlanksAndComments(st))
-            return false;
+        if (!skipBlanksAndComments(st)) return false;
         if (currentChar(st) != '-') {
             // A leading minus negates the first number.
             ev.additiveSign = 1;
@@ -145,8 +147,7 @@ bool readTermSigns(ProgramState& st) {
         return true;
     }
     stepForward(st);
-    if (!skipBlanksAndComments(st))
-        return false;
+    if (!skipBlanksAndComments(st)) return false;
     return takeUnaryMinus(st);
 }
 
@@ -157,8 +158,7 @@ void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
     Extended y = fabsl(slot(st, a + 1));
     Extended logSum = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) + logl(y) : 0;
     if (x > 0 && y > 0 && logSum > LN_LIMIT) {
-        reportError(st, text::PRODUCT_TOO_GREAT_1, text::PRODUCT_TOO_GREAT_2,
-                                    secondFactorStart);
+        reportError(st, text::PRODUCT_TOO_GREAT_1, text::PRODUCT_TOO_GREAT_2, secondFactorStart);
         return;
     }
     if (x == 0 || y == 0 || logSum < -LN_LIMIT)
@@ -172,8 +172,7 @@ void divideTerms(ProgramState& st, int a, int divisorStart) {
     Extended y = fabsl(slot(st, a + 1));
     Extended logDifference = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) - logl(y) : 0;
     if (x > 0 && y > 0 && logDifference > LN_LIMIT) {
-        reportError(st, text::QUOTIENT_TOO_GREAT_1, text::QUOTIENT_TOO_GREAT_2,
-                                    divisorStart);
+        reportError(st, text::QUOTIENT_TOO_GREAT_1, text::QUOTIENT_TOO_GREAT_2, divisorStart);
         return;
     }
     if (y == 0) {
@@ -188,16 +187,14 @@ void divideTerms(ProgramState& st, int a, int divisorStart) {
 
 void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     Extended base = slot(st, a);
-    if (base == 0)
-        return; // 0 to any power is 0 here
+    if (base == 0) return; // 0 to any power is 0 here
     if (base < 0) {
         reportError(st, text::NEGATIVE_BASE_1, text::NEGATIVE_BASE_2, baseStart);
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);
     if (d > LN_LIMIT) {
-        reportError(st, text::POWER_TOO_GREAT_1, text::POWER_TOO_GREAT_2,
-                                    caretPosition);
+        reportError(st, text::POWER_TOO_GREAT_1, text::POWER_TOO_GREAT_2, caretPosition);
         return;
     }
     slot(st, a) = d < -LN_LIMIT ? 0 : expl(d);
@@ -213,30 +210,24 @@ void locateInnermostBracket(ProgramState& st) {
         // closing bracket or the end mark stops the scan. The end mark at 7301 ends the
         // search as it ends a C string.
         p += static_cast<int>(std::strcspn(line + p, "){"));
-        if (currentChar(st) != '{')
-            break;
+        if (currentChar(st) != '{') break;
         skipCommentsForward(st);
-        if (failed(st))
-            return;
+        if (failed(st)) return;
     }
     if (p >= LINE_END && currentChar(st) != END_MARK) {
         // Only a line that lost its closing end mark gets here.
         showUpperLimitMessage(st, editor::LINE_LENGTH);
         return;
     }
-    if (currentChar(st) == END_MARK)
-        st.editor.endPosition = p;
+    if (currentChar(st) == END_MARK) st.editor.endPosition = p;
     ev.regionEnd = p;
 
     int steps = 0;
     for (;;) {
         stepBack(st);
-        if (!skipBlanksAndCommentsBack(st))
-            return;
-        if (steps < BACKWARD_STEPS_COUNTED)
-            ++steps;
-        if (currentChar(st) == '(' || p == 1)
-            break;
+        if (!skipBlanksAndCommentsBack(st)) return;
+        if (steps < BACKWARD_STEPS_COUNTED) ++steps;
+        if (currentChar(st) == '(' || p == 1) break;
     }
     std::uint8_t first = charAt(st, 1);
     if (steps == 1 && p == 1 &&
@@ -254,16 +245,12 @@ void locateInnermostBracket(ProgramState& st) {
 
 void checkExpressionCharacters(ProgramState& st) {
     EvalState& ev = st.eval;
-    if (ev.regionEnd == 1)
-        return;
+    if (ev.regionEnd == 1) return;
     ev.scanPosition = ev.seriesStart;
-    if (charAt(st, ev.seriesStart) == '(')
-        stepForward(st);
+    if (charAt(st, ev.seriesStart) == '(') stepForward(st);
     for (;;) {
-        if (!skipBlanksAndComments(st))
-            return;
-        if (ev.scanPosition >= ev.regionEnd)
-            return;
+        if (!skipBlanksAndComments(st)) return;
+        if (ev.scanPosition >= ev.regionEnd) return;
         if (!isExpressionChar(currentChar(st))) {
             reportError(st, text::IMPROPER_CHARACTER, "", ev.scanPosition);
             return;
@@ -275,8 +262,7 @@ void checkExpressionCharacters(ProgramState& st) {
 void evaluateSeries(ProgramState& st) {
     EvalState& ev = st.eval;
     checkExpressionCharacters(st);
-    if (failed(st))
-        return;
+    if (failed(st)) return;
     ev.seriesValue = 0;
     ev.slotCount = 0;
     ev.firstItem = true;
@@ -285,8 +271,7 @@ void evaluateSeries(ProgramState& st) {
 
     for (;;) { // one additive term
         stepForward(st);
-        if (!skipBlanksAndComments(st))
-            return;
+        if (!skipBlanksAndComments(st)) return;
         if (ev.firstItem && !isTermStart(currentChar(st))) {
             reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
             return;
@@ -294,23 +279,18 @@ void evaluateSeries(ProgramState& st) {
         ev.window.fill(OperatorEntry{});
         ev.windowItems = 0;
         ev.termSign = 1;
-        if (!readTermSigns(st))
-            return;
+        if (!readTermSigns(st)) return;
         ev.firstItem = false;
 
         for (;;) { // one item of the term
-            if (!readItem(st))
-                return;
-            if (!skipBlanksAndComments(st))
-                return;
+            if (!readItem(st)) return;
+            if (!skipBlanksAndComments(st)) return;
             checkAfterNumber(st);
-            if (failed(st))
-                return;
+            if (failed(st)) return;
             std::uint8_t c = currentChar(st);
             if (c == '-' && ev.scanPosition + SIGN_TO_E <= LINE_END &&
                 charAt(st, ev.scanPosition + SIGN_TO_E) == 'E') {
-                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2,
-                                            ev.scanPosition);
+                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2, ev.scanPosition);
                 return;
             }
             int n = ev.windowItems;
@@ -319,46 +299,42 @@ void evaluateSeries(ProgramState& st) {
             last.position = last.code != CODE_NONE ? ev.scanPosition : 0;
             const OperatorEntry& before = ev.window[static_cast<std::size_t>(n - 1)];
             if (n >= 2 && before.code == CODE_POWER && last.code == CODE_POWER) {
-                reportError(st, text::POWER_OF_POWER_1, text::POWER_OF_POWER_2,
-                                            last.position);
+                reportError(st, text::POWER_OF_POWER_1, text::POWER_OF_POWER_2, last.position);
                 return;
             }
             if (!(n == 2 && last.code == CODE_POWER)) {
                 if (ev.windowItems >= 2 &&
                     ev.window[static_cast<std::size_t>(ev.windowItems - 1)].code == CODE_POWER) {
-                    const OperatorEntry& base = ev.window[static_cast<std::size_t>(ev.windowItems - 1)];
+                    const OperatorEntry& base =
+                        ev.window[static_cast<std::size_t>(ev.windowItems - 1)];
                     raiseTerm(st, ev.slotCount - 1, base.position, base.itemStart);
-                    if (failed(st))
-                        return;
+                    if (failed(st)) return;
                     closeWindowGap(ev, ev.windowItems - 1);
                 }
                 int firstCode = ev.window[1].code;
-                if (ev.windowItems >= 2 && (firstCode == CODE_MULTIPLY || firstCode == CODE_DIVIDE) &&
+                if (ev.windowItems >= 2 &&
+                    (firstCode == CODE_MULTIPLY || firstCode == CODE_DIVIDE) &&
                     ev.window[2].code != CODE_POWER) {
                     int second = ev.window[2].itemStart;
                     if (firstCode == CODE_MULTIPLY)
                         multiplyTerms(st, ev.slotCount - 1, second);
                     else
                         divideTerms(st, ev.slotCount - 1, second);
-                    if (failed(st))
-                        return;
+                    if (failed(st)) return;
                     closeWindowGap(ev, 1);
                 }
             }
             if (c == '+' || c == '-' || c == ')' || c == END_MARK) {
-                if (c == '+' || c == '-')
-                    --ev.scanPosition;
+                if (c == '+' || c == '-') --ev.scanPosition;
                 slot(st, ev.slotCount) *= ev.additiveSign;
                 end = c;
                 break;
             }
             // An operator * / ^: the next item follows, perhaps with a unary minus.
             stepForward(st);
-            if (!skipBlanksAndComments(st) || !takeUnaryMinus(st))
-                return;
+            if (!skipBlanksAndComments(st) || !takeUnaryMinus(st)) return;
         }
-        if (end == ')' || end == END_MARK)
-            break;
+        if (end == ')' || end == END_MARK) break;
     }
 
     ev.reductionPending = (ev.seriesStart == 1 && end == END_MARK) ? 0 : 1;
@@ -376,29 +352,23 @@ void reducePass(ProgramState& st) {
     // nothing, and would scan all 7300 positions once per bracket.
     bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.endPosition;
     ev.closedTextEnd = 0;
-    if (!unchanged)
-        closeHoles(st);
+    if (!unchanged) closeHoles(st);
     if (ev.passCount == 0) {
         substituteCellReferences(st);
-        if (st.control.runState == 'e' || failed(st))
-            return;
+        if (st.control.runState == 'e' || failed(st)) return;
     }
     locateInnermostBracket(st);
-    if (st.control.runState == 'e' || failed(st))
-        return;
+    if (st.control.runState == 'e' || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
         closeHoles(st);
         precheckFormula(st);
-        if (failed(st))
-            return;
+        if (failed(st)) return;
     }
     evaluateSeries(st);
-    if (failed(st))
-        return;
+    if (failed(st)) return;
     findFunctionName(st);
-    if (failed(st))
-        return;
+    if (failed(st)) return;
     applyFunction(st);
     reportFunctionError(st);
 }

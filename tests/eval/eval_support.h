@@ -15,16 +15,16 @@ namespace eval_test {
 
 struct Outcome {
     control::Evaluation kind = control::Evaluation::Complete;
-    std::string line23;     // trailing blanks removed
-    std::string line24;     // trailing blanks and the edge mark of a cleared line removed
-    std::string row25;      // columns 1..73 of the working row, trailing blanks removed
+    std::string line23; // trailing blanks removed
+    std::string line24; // trailing blanks and the edge mark of a cleared line removed
+    std::string row25;  // columns 1..73 of the working row, trailing blanks removed
     int errorPosition = 0;
     int windowStart = 0;
     int cursorLine = 0;
-    int cursorColumn = 0;   // screen cursor
+    int cursorColumn = 0; // screen cursor
     std::size_t tones = 0;
-    Extended value = 0;     // seriesValue after a complete evaluation
-    std::string text;       // the working line afterwards, position 1 to the end mark
+    Extended value = 0; // seriesValue after a complete evaluation
+    std::string text;   // the working line afterwards, position 1 to the end mark
 };
 
 inline std::string trimRight(std::string s) {
@@ -37,8 +37,7 @@ inline std::string trimRight(std::string s) {
 // with one there).
 inline std::string line24Message(const testing_support::Harness& h) {
     std::string l24 = h.fullLine(24);
-    if (l24[77] == ']' && trimRight(l24.substr(78)).empty())
-        l24[77] = ' ';
+    if (l24[77] == ']' && trimRight(l24.substr(78)).empty()) l24[77] = ' ';
     return trimRight(l24);
 }
 

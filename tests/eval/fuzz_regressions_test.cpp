@@ -17,14 +17,14 @@ namespace {
 using eval_test::Evaluator;
 
 TEST(FuzzRegressions, EveryFoundInputEndsWithPositionsOnTheLine) {
-    std::filesystem::path dir = std::filesystem::path(QUORBEL_SOURCE_DIR) / "tests/eval/fuzz_regressions";
+    std::filesystem::path dir =
+        std::filesystem::path(QUORBEL_SOURCE_DIR) / "tests/eval/fuzz_regressions";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         for (char& c : bytes)
-            if (c == '\0')
-                c = ' ';
+            if (c == '\0') c = ' ';
         SCOPED_TRACE(entry.path().filename().string());
         Evaluator ev(bytes.size() % 2 == 0 ? 'R' : 'G');
         eval_test::Outcome o = ev.evaluate(bytes);

@@ -29,7 +29,8 @@ inline constexpr const char* PI =
     "error : the number pi is written mistakenly, correct and press ENTER.";
 inline constexpr const char* SPACE_E_1 =
     "error : exponential form of number is written mistakenly- space must be removed";
-inline constexpr const char* SPACE_E_2 = "(or spaces) before letter \"e\" (or E), then press ENTER.";
+inline constexpr const char* SPACE_E_2 =
+    "(or spaces) before letter \"e\" (or E), then press ENTER.";
 inline constexpr const char* NO_NUMBER_E_1 =
     "error: exponential form of number is written mistakenly - there is no number";
 inline constexpr const char* NO_NUMBER_E_2 =
