@@ -10,10 +10,15 @@
 
 namespace eval {
 
-constexpr int TERM_SLOTS = 1001;      // slots 1..1001; 1001 is scratch for exponents
+constexpr int TERM_SLOTS = 1001; // slots 1..1001; 1001 is scratch for exponents
 constexpr int SCRATCH_SLOT = 1001;
-constexpr int TERM_LIMIT_SLOT = 997;  // reading an item that needs this slot is refused
+constexpr int TERM_LIMIT_SLOT = 997;   // reading an item that needs this slot is refused
 constexpr int TERM_LIMIT_SHOWN = 1000; // the limit the message names
+
+// Kinds of function error, held from applyFunction until reportFunctionError shows them.
+enum class FunctionError { None, Name, Argument, Exponent, Modulus };
+
+constexpr int FUNCTION_NAME_LENGTH = 8; // a longer name is compared by its first 8 letters
 
 struct OperatorEntry {
     int code = 0;      // 0 none, 2 '*', 3 '/', 4 '^'
@@ -22,31 +27,33 @@ struct OperatorEntry {
 };
 
 struct EvalState {
-    int scanPosition = 0;
-    int commentStart = 0;          // first '{' met by skipCommentsForward, 0 if none
-    int blanksAfterComments = 0;
-    int blanksBeforeComments = 0;
-    std::array<Extended, TERM_SLOTS + 1> termTable{};
-    int slotCount = 0;
-    int currentSlot = 1;
-    std::array<OperatorEntry, 4> window{}; // entries 1..3; entry 0 unused
-    int windowItems = 0;
-    int additiveSign = 1;
-    int termSign = 1;
+    int scanPosition = 0;         // working-line position every scanning step moves
+    int commentStart = 0;         // first '{' met by skipCommentsForward, 0 if none
+    int blanksAfterComments = 0;  // blanks stepped over after those comments
+    int blanksBeforeComments = 0; // blanks stepped over before comments, going back
+    std::array<Extended, TERM_SLOTS + 1> termTable{}; // slot 0 unused
+    int slotCount = 0;                                // slots 1..slotCount hold the series so far
+    int currentSlot = 1;                              // the slot readNumber writes
+    std::array<OperatorEntry, 4> window{};            // entries 1..3 of the current additive term
+    int windowItems = 0;                              // items in the window, 0..3
+    int additiveSign = 1;                             // sign of the current additive term
+    int termSign = 1;      // -1 after a unary minus, for the next number only
+    bool firstItem = true; // the first additive term of the series is being started
     int seriesStart = 1;   // '(' of the innermost pair, or 1 for the whole formula
     int regionEnd = 1;     // its ')' or the end mark
     int nameStart = 1;     // first position the pass replaces
     Extended seriesValue = 0;
     int reductionPending = 1; // 1 while the formula of the last ENTER is not fully reduced
     int passCount = 0;
-    char seriesState = 'N';   // a pass has started (read by the key loop)
+    char seriesState = 'N'; // a pass has started (read by the key loop)
+    int closedTextEnd = 0;  // endPosition that replaceRegion left with no holes; 0 unknown
     // Function stage.
-    std::string functionName = "no_fun";
-    int functionError = 0;     // 0 none, else the kind of the recorded error
-    char authShown = 'N';      // the auth message is on lines 22..24
-    char sumRequested = 'N';   // sum(N) asked the main loop for a cell summation
-    int sumCount = 0;
-    int sumColumnStart = 1;
+    std::string functionName = "no_fun"; // name before the bracket, at most 8 letters
+    FunctionError functionError = FunctionError::None;
+    char authShown = 'N';    // the auth message is on lines 22..24
+    char sumRequested = 'N'; // sum(N) asked the main loop for a cell summation
+    int sumCount = 0;        // N of sum(N): cells to add from the first one shown
+    int sumColumnStart = 1;  // column of each cell the sum starts at
     // Cell references and assignment.
     char assignmentPending = 'N';
     int assignmentCell = 0;

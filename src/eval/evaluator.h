@@ -27,6 +27,25 @@ void checkAfterNumber(ProgramState& st);
 void reducePass(ProgramState& st);
 void replaceRegion(ProgramState& st);
 
+// Steps of a pass. locateInnermostBracket sets seriesStart and regionEnd (or reports the
+// empty formula); evaluateSeries sums the series from seriesStart into seriesValue and
+// sets reductionPending.
+void locateInnermostBracket(ProgramState& st);
+void checkExpressionCharacters(ProgramState& st);
+void evaluateSeries(ProgramState& st);
+// Slot `a` and slot a+1 of the term table combined into slot a; the positions are where
+// a refusal puts the cursor.
+void multiplyTerms(ProgramState& st, int a, int secondFactorStart);
+void divideTerms(ProgramState& st, int a, int divisorStart);
+void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart);
+
+// The function stage: the name before the bracket at seriesStart (nameStart, functionName,
+// or the auth lines), the function applied to seriesValue (or a recorded error, or a
+// sum request), and the message of a recorded error.
+void findFunctionName(ProgramState& st);
+void applyFunction(ProgramState& st);
+void reportFunctionError(ProgramState& st);
+
 // Replaces cell labels by cell texts before the first pass (cell references).
 void substituteCellReferences(ProgramState& st);
 

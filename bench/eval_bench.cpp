@@ -1,0 +1,97 @@
+// Evaluation speed: a typical formula, a series of the most terms a bracket may hold,
+// and the heaviest texts the working line allows (as many nested brackets as fit, each
+// needing its own pass over the line).
+#include "console/headless.h"
+#include "control/main_loop.h"
+#include "editor/working_line.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+struct Bench {
+    console::HeadlessConsole con;
+    ProgramState st;
+    Bench() {
+        st.console = &con;
+        control::initialiseState(st);
+    }
+    control::Evaluation run(const std::string& formula) {
+        editor::emptyWorkingLine(st);
+        for (std::size_t i = 0; i < formula.size(); ++i)
+            st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
+        st.editor.endPosition = static_cast<int>(formula.size()) + 1;
+        st.control.errorFlag = 'N';
+        st.eval.reductionPending = 1;
+        control::Evaluation e = control::evaluateFormula(st);
+        con.clearTones();
+        return e;
+    }
+};
+
+void evaluate(benchmark::State& state, const std::string& formula, control::Evaluation expected) {
+    Bench b;
+    if (b.run(formula) != expected) {
+        state.SkipWithError("unexpected outcome");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b.run(formula));
+    state.counters["passes"] = b.st.eval.passCount;
+}
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+void BM_TypicalFormula(benchmark::State& state) {
+    evaluate(state, "2*(3+4)-sin(0)", control::Evaluation::Complete);
+}
+BENCHMARK(BM_TypicalFormula);
+
+// A formula of the mix that bench/bc_compare.sh times against bc (about 90 characters,
+// five brackets): the evaluator's share of the time per formula there.
+void BM_BcMixFormula(benchmark::State& state) {
+    evaluate(
+        state,
+        "0.997*0.658^2+((8.7^3)*250+(10.9/999/340+92.66*0.740^4-0.220/9.1^4*5.4)-0.894-0.587)*4.3",
+        control::Evaluation::Complete);
+}
+BENCHMARK(BM_BcMixFormula);
+
+void BM_Series996Terms(benchmark::State& state) {
+    evaluate(state, repeat("1+", 995) + "1", control::Evaluation::Complete);
+}
+BENCHMARK(BM_Series996Terms);
+
+// 3639 nested pairs around one number: 7279 characters, the deepest nesting whose first
+// value still fits (the 23-character value replaces the 3 characters of "(1)").
+void BM_DeepestNestingEvaluated(benchmark::State& state) {
+    evaluate(state, std::string(3639, '(') + "1" + std::string(3639, ')'),
+             control::Evaluation::Complete);
+}
+BENCHMARK(BM_DeepestNestingEvaluated)->Unit(benchmark::kMillisecond);
+
+// All 7300 positions: 3649 nested pairs and a blank; the first value no longer fits.
+void BM_FullLineNestingRefused(benchmark::State& state) {
+    evaluate(state, std::string(3649, '(') + "1" + std::string(3649, ')') + " ",
+             control::Evaluation::Error);
+}
+BENCHMARK(BM_FullLineNestingRefused)->Unit(benchmark::kMicrosecond);
+
+// 7300 characters of brackets side by side inside one pair, each reduced in its own pass.
+void BM_FullLineOfSiblingBrackets(benchmark::State& state) {
+    std::string inner = repeat("(1)*", 365);
+    inner.pop_back();
+    evaluate(state, "(" + inner + ")", control::Evaluation::Error);
+}
+BENCHMARK(BM_FullLineOfSiblingBrackets)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,304 @@
+// The function stage of a pass: the name written before a bracket, the function applied
+// to the bracket's value, and the message of a function error. sum(N) and auth(...) are
+// recognised here too: the first hands the main loop a cell summation, the second shows
+// three lines about the program.
+#include "cells/cell_state.h"
+#include "control/screen.h"
+#include "eval/evaluator.h"
+#include "eval/messages.h"
+#include "eval/scan_support.h"
+
+#include <cmath>
+
+namespace eval {
+namespace {
+
+constexpr const char* NO_FUNCTION = "no_fun";
+constexpr Extended HALF_PI = PI / 2;
+constexpr Extended RIGHT_ANGLE_DEGREES = 90;
+constexpr Extended HALF_TURN_DEGREES = 180;
+constexpr Extended RADIAN_TO_DEGREE = 57.29577951308232087665L; // 180/pi
+constexpr Extended EXPONENT_LIMIT = 11282.7L;                   // e^x beyond it passes 10^4900
+constexpr Extended RADIAN_LIMIT = 62831853071795864.77L;        // 2 pi 10^16
+constexpr Extended DEGREE_LIMIT = 36e17L;
+constexpr Extended SQUARE_GUARD = 1e2440L;   // its square would pass 10^4880
+constexpr Extended TINY_ARGUMENT = 1e-2441L; // its square vanishes beside 1
+constexpr int AUTH_TRIGGER = 42;
+constexpr Extended AUTH_TOLERANCE = 0.0001L;
+
+enum class Function { Exp, Ln, Abs, Sin, Cos, Tan, Arcsin, Arccos, Arctan, Sqrt, Sqr, Log, Sum };
+
+struct NameEntry {
+    const char* small;
+    const char* capitals;
+    const char* capitalFirst;
+    Function function;
+};
+
+// Exactly three spellings each; SiN or sinh are unknown names.
+constexpr NameEntry NAMES[] = {
+    {"exp", "EXP", "Exp", Function::Exp},
+    {"ln", "LN", "Ln", Function::Ln},
+    {"abs", "ABS", "Abs", Function::Abs},
+    {"sin", "SIN", "Sin", Function::Sin},
+    {"cos", "COS", "Cos", Function::Cos},
+    {"tan", "TAN", "Tan", Function::Tan},
+    {"arcsin", "ARCSIN", "Arcsin", Function::Arcsin},
+    {"arccos", "ARCCOS", "Arccos", Function::Arccos},
+    {"arctan", "ARCTAN", "Arctan", Function::Arctan},
+    {"sqrt", "SQRT", "Sqrt", Function::Sqrt},
+    {"sqr", "SQR", "Sqr", Function::Sqr},
+    {"log", "LOG", "Log", Function::Log},
+    {"sum", "SUM", "Sum", Function::Sum},
+};
+
+bool isSpelling(const std::string& name, const NameEntry& e) {
+    return name == e.small || name == e.capitals || name == e.capitalFirst;
+}
+
+bool stopsNameSearch(std::uint8_t c) {
+    return c == '(' || isOperator(c);
+}
+
+void nameApart(ProgramState& st) {
+    reportError(st, text::NAME_APART_1, text::NAME_APART_2, st.eval.nameStart);
+}
+
+void showAbout(ProgramState& st) {
+    control::clearFormulaLine(st);
+    console::writeText(screenOf(st), text::ABOUT_1);
+    control::clearMessageLine23(st);
+    console::writeText(screenOf(st), text::ABOUT_2);
+    control::clearMessageLine24(st);
+    console::writeText(screenOf(st), text::ABOUT_3);
+    st.eval.authShown = 'Y';
+}
+
+bool degrees(const ProgramState& st) {
+    return st.options.angleUnit == 'G';
+}
+
+// An angle result of arcsin, arccos or arctan in the unit the user works in.
+Extended angleOut(const ProgramState& st, Extended radians) {
+    return degrees(st) ? radians * RADIAN_TO_DEGREE : radians;
+}
+
+// The argument of sin, cos, tan in radians, or nothing when its modulus is too large for
+// the result to keep a few valid digits.
+bool angleIn(ProgramState& st, Extended x, Extended& radians) {
+    if (degrees(st)) {
+        if (!(fabsl(x) < DEGREE_LIMIT)) return false;
+        radians = x / HALF_TURN_DEGREES * PI;
+    } else {
+        if (!(fabsl(x) < RADIAN_LIMIT)) return false;
+        radians = x;
+    }
+    return true;
+}
+
+} // namespace
+
+void findFunctionName(ProgramState& st) {
+    EvalState& ev = st.eval;
+    int& p = ev.scanPosition;
+    int bracket = ev.seriesStart;
+    ev.functionName = NO_FUNCTION;
+    if (bracket == 1) {
+        ev.nameStart = 1;
+        return;
+    }
+    p = bracket;
+    for (;;) {
+        stepBack(st);
+        if (!skipBlanksAndCommentsBack(st)) return;
+        if (stopsNameSearch(currentChar(st))) {
+            ++p;
+            break;
+        }
+        if (p == 1) break;
+    }
+    if (!skipBlanksAndComments(st)) return;
+    ev.nameStart = p;
+    if (ev.nameStart == bracket) return;
+
+    std::string name;
+    do {
+        if (static_cast<int>(name.size()) < FUNCTION_NAME_LENGTH)
+            name.push_back(static_cast<char>(currentChar(st)));
+        stepForward(st);
+        skipCommentsForward(st);
+        if (failed(st)) return;
+        if (ev.blanksAfterComments > 0) {
+            nameApart(st); // blanks after a comment inside or after the name
+            return;
+        }
+    } while (p != bracket && currentChar(st) != ' ' && currentChar(st) != '|' &&
+             currentChar(st) != '{');
+    ev.functionName = name;
+
+    if (!skipBlanksAndComments(st)) return;
+    if (p < bracket) {
+        nameApart(st);
+        return;
+    }
+    if ((name == "auth" || name == "AUTH" || name == "Auth") &&
+        fabsl(ev.seriesValue - AUTH_TRIGGER) <= AUTH_TOLERANCE) {
+        showAbout(st);
+        ev.functionName = NO_FUNCTION; // the bracket keeps its value
+    }
+}
+
+void applyFunction(ProgramState& st) {
+    EvalState& ev = st.eval;
+    ev.functionError = FunctionError::None;
+    if (ev.functionName == NO_FUNCTION) return;
+    const NameEntry* entry = nullptr;
+    for (const NameEntry& e : NAMES)
+        if (isSpelling(ev.functionName, e)) {
+            entry = &e;
+            break;
+        }
+    if (entry == nullptr) {
+        ev.functionError = FunctionError::Name;
+        return;
+    }
+    Extended x = ev.seriesValue;
+    Extended r = x;
+    FunctionError error = FunctionError::None;
+    switch (entry->function) {
+    case Function::Exp:
+        if (fabsl(x) < EXPONENT_LIMIT)
+            r = expl(x);
+        else if (x <= -EXPONENT_LIMIT)
+            r = 0;
+        else
+            error = FunctionError::Exponent;
+        break;
+    case Function::Ln:
+        if (x > 0)
+            r = logl(x);
+        else
+            error = FunctionError::Argument;
+        break;
+    case Function::Abs:
+        r = x < 0 ? -x : x;
+        break;
+    case Function::Sin:
+    case Function::Cos: {
+        Extended y = 0;
+        if (!angleIn(st, x, y))
+            error = FunctionError::Modulus;
+        else
+            r = entry->function == Function::Sin ? sinl(y) : cosl(y);
+        break;
+    }
+    case Function::Tan: {
+        Extended y = 0;
+        if (!angleIn(st, x, y)) {
+            error = FunctionError::Modulus;
+        } else if (cosl(y) == 0) {
+            error = FunctionError::Argument;
+        } else {
+            r = sinl(y) / cosl(y);
+        }
+        break;
+    }
+    case Function::Arcsin: {
+        if (fabsl(x) >= SQUARE_GUARD) {
+            error = FunctionError::Argument;
+            break;
+        }
+        if (fabsl(x) <= TINY_ARGUMENT) {
+            r = 0;
+            break;
+        }
+        Extended t = 1 - x * x;
+        if (t > 0)
+            r = angleOut(st, atanl(x / sqrtl(t)));
+        else if (t == 0)
+            r = degrees(st) ? (x > 0 ? RIGHT_ANGLE_DEGREES : -RIGHT_ANGLE_DEGREES)
+                            : (x > 0 ? HALF_PI : -HALF_PI);
+        else
+            error = FunctionError::Argument;
+        break;
+    }
+    case Function::Arccos: {
+        if (fabsl(x) >= SQUARE_GUARD) {
+            error = FunctionError::Argument;
+            break;
+        }
+        if (fabsl(x) <= TINY_ARGUMENT) {
+            r = degrees(st) ? RIGHT_ANGLE_DEGREES : HALF_PI;
+            break;
+        }
+        Extended t = 1 - x * x;
+        if (t < 0) {
+            error = FunctionError::Argument;
+            break;
+        }
+        Extended a = atanl(sqrtl(t) / x);
+        r = angleOut(st, x > 0 ? a : a + PI);
+        break;
+    }
+    case Function::Arctan:
+        r = angleOut(st, atanl(x));
+        break;
+    case Function::Sqrt:
+        if (x >= 0)
+            r = sqrtl(x);
+        else
+            error = FunctionError::Argument;
+        break;
+    case Function::Sqr:
+        if (fabsl(x) >= SQUARE_GUARD)
+            error = FunctionError::Argument;
+        else
+            r = x * x;
+        break;
+    case Function::Log:
+        if (x > 0)
+            r = logl(x) / logl(10.0L);
+        else
+            error = FunctionError::Argument;
+        break;
+    case Function::Sum: {
+        Extended n = nearbyintl(x); // halves to the even neighbour
+        if (n >= 1 && n <= cells::CELL_COUNT) {
+            ev.sumRequested = 'Y';
+            ev.sumCount = static_cast<int>(n);
+            ev.sumColumnStart = 1;
+            st.editor.commandMode = "sum";
+        } else {
+            error = FunctionError::Argument;
+        }
+        break;
+    }
+    }
+    ev.functionError = error;
+    if (error == FunctionError::None) ev.seriesValue = r;
+}
+
+void reportFunctionError(ProgramState& st) {
+    EvalState& ev = st.eval;
+    if (ev.authShown == 'Y') return;
+    int at = ev.nameStart;
+    switch (ev.functionError) {
+    case FunctionError::None:
+        return;
+    case FunctionError::Name:
+        reportError(st, text::UNKNOWN_NAME_1, text::UNKNOWN_NAME_2, at);
+        return;
+    case FunctionError::Argument:
+        reportError(st, text::BAD_ARGUMENT, "", at);
+        return;
+    case FunctionError::Exponent:
+        reportError(st, text::EXPONENT_TOO_GREAT_1, text::EXPONENT_TOO_GREAT_2, at);
+        return;
+    case FunctionError::Modulus:
+        reportError(st, degrees(st) ? text::MODULUS_DEGREES_1 : text::MODULUS_RADIANS_1,
+                    text::MODULUS_2, at);
+        return;
+    }
+}
+
+} // namespace eval

@@ -1,0 +1,112 @@
+// Helpers the evaluator's files share: the working line read at a position, the character
+// classes of formulas, and the error test that follows every step that may report.
+// Positions run 0..7301; 0 and 7301 always hold the end mark, so a scan that stops at an
+// end mark never leaves the array.
+#pragma once
+
+#include "control/screen.h"
+#include "eval/evaluator.h"
+#include "program_state.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace eval {
+
+constexpr int LINE_END = editor::END_SLOT; // 7301: never text, always the end mark
+constexpr std::uint8_t END_MARK = editor::END_MARK;
+// pi rounded to the 64-bit mantissa of Extended: 3.14159265358979323851...
+constexpr Extended PI = 3.141592653589793238462643383279502884L;
+
+inline std::uint8_t charAt(const ProgramState& st, int position) {
+    return st.editor.text[static_cast<std::size_t>(position)];
+}
+inline std::uint8_t currentChar(const ProgramState& st) {
+    return charAt(st, st.eval.scanPosition);
+}
+inline bool failed(const ProgramState& st) {
+    return st.control.errorFlag == 'Y';
+}
+
+inline bool isDigit(std::uint8_t c) {
+    return c >= '0' && c <= '9';
+}
+inline bool isIn(std::uint8_t c, std::string_view set) {
+    return c != END_MARK && set.find(static_cast<char>(c)) != std::string_view::npos;
+}
+// S_OPERATORS: the operation signs.
+inline bool isOperator(std::uint8_t c) {
+    return c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
+}
+// S_AFTER_NUMBER and S_ZERO_FOLLOWERS: what may follow a number (the end mark included).
+inline bool mayFollowNumber(std::uint8_t c) {
+    return c == END_MARK || c == ')' || isOperator(c);
+}
+
+// One position on, never past the last slot of the line.
+inline void stepForward(ProgramState& st) {
+    if (st.eval.scanPosition < LINE_END) ++st.eval.scanPosition;
+}
+// One position back, never before position 1.
+inline void stepBack(ProgramState& st) {
+    if (st.eval.scanPosition > 1) --st.eval.scanPosition;
+}
+
+// A formula error through the message protocol. A position past the last character of a
+// full line (the end mark at 7301) is shown on that last character, so the cursor stays
+// inside the window.
+inline int shownPosition(int position) {
+    return position > editor::LINE_LENGTH ? editor::LINE_LENGTH : position;
+}
+inline void reportError(ProgramState& st, std::string_view first, std::string_view second,
+                        int position) {
+    control::reportFormulaError(st, first, second, shownPosition(position));
+}
+inline void reportErrorKeepLine24(ProgramState& st, std::string_view first, int position) {
+    control::reportFormulaErrorKeepLine24(st, first, shownPosition(position));
+}
+
+// `value` right-aligned in a field of `width` (a wider number is written whole).
+std::string inField(long long value, int width);
+
+// skipCommentsForward, inline where no comment starts (the common case of a scan).
+inline void skipCommentsHere(ProgramState& st) {
+    if (currentChar(st) == '{') {
+        skipCommentsForward(st);
+        return;
+    }
+    st.eval.commentStart = 0;
+    st.eval.blanksAfterComments = 0;
+}
+
+// skipBlanksForward, then skipCommentsForward; false when a comment was not closed.
+inline bool skipBlanksAndComments(ProgramState& st) {
+    if (currentChar(st) == ' ') skipBlanksForward(st);
+    skipCommentsHere(st);
+    return !failed(st);
+}
+
+// One position on, then skipCommentsForward; false when a comment was not closed.
+inline bool stepAndSkipComments(ProgramState& st) {
+    stepForward(st);
+    skipCommentsHere(st);
+    return !failed(st);
+}
+
+// skipBlanksBackward, then skipCommentsBackward; false when a comment was not closed.
+inline bool skipBlanksAndCommentsBack(ProgramState& st) {
+    if (currentChar(st) == ' ') skipBlanksBackward(st);
+    if (st.eval.scanPosition > 1 && currentChar(st) == '}') {
+        skipCommentsBackward(st);
+        return !failed(st);
+    }
+    st.eval.blanksBeforeComments = 0;
+    return true;
+}
+
+// The working line's limit refusal: line 23 names 7301, line 24 blank, the cursor on
+// `position`, the error tone and the editor's short tone.
+void showUpperLimitMessage(ProgramState& st, int position);
+
+} // namespace eval

@@ -1,0 +1,401 @@
+// One reduction pass over the working line: find the innermost bracket pair (or take the
+// whole formula), sum its series of terms with ^ before * and / before + and -, let the
+// function stage apply a name written before the bracket, and write the value back as
+// 23-character exponential text. No syntax tree is built: the text is the state.
+#include "control/screen.h"
+#include "eval/evaluator.h"
+#include "eval/messages.h"
+#include "eval/scan_support.h"
+#include "result/format.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace eval {
+namespace {
+
+constexpr Extended LN_LIMIT = 11282.7L; // 4900 x ln 10, as the program rounds it
+constexpr int CODE_NONE = 0;
+constexpr int CODE_MULTIPLY = 2;
+constexpr int CODE_DIVIDE = 3;
+constexpr int CODE_POWER = 4;
+// In the 23-character form a negative number's "E" stands 17 places after its "-" and
+// the exponent sign 18 places after it.
+constexpr int SIGN_TO_E = 17;
+constexpr int SIGN_TO_EXPONENT_SIGN = 18;
+constexpr int BACKWARD_STEPS_COUNTED = 3;
+
+Extended& slot(ProgramState& st, int k) {
+    return st.eval.termTable[static_cast<std::size_t>(k)];
+}
+
+// Two magnitudes whose logarithms cannot add up to +-11282.7: 2 x ln(10^2400) is 11052.
+constexpr Extended MODERATE = 1e2400L;
+bool bothModerate(Extended x, Extended y) {
+    return x <= MODERATE && y <= MODERATE && x >= 1 / MODERATE && y >= 1 / MODERATE;
+}
+
+bool isTermStart(std::uint8_t c) {
+    return c == '+' || c == '-' || isDigit(c) || c == 'p' || c == 'P';
+}
+bool isItemStart(std::uint8_t c) {
+    return isDigit(c) || c == 'p' || c == 'P';
+}
+// S_EXPRESSION: what may stand in a series besides blanks and comments.
+constexpr std::array<bool, 256> EXPRESSION_CHARS = [] {
+    std::array<bool, 256> table{};
+    for (char c : std::string_view("*+-./0123456789EIP^eip"))
+        table[static_cast<std::uint8_t>(c)] = true;
+    return table;
+}();
+bool isExpressionChar(std::uint8_t c) {
+    return EXPRESSION_CHARS[c];
+}
+
+int operatorCode(std::uint8_t c) {
+    switch (c) {
+    case '*':
+        return CODE_MULTIPLY;
+    case '/':
+        return CODE_DIVIDE;
+    case '^':
+        return CODE_POWER;
+    default:
+        return CODE_NONE;
+    }
+}
+
+// A "-" that starts a negative number in the program's own 23-character form.
+bool startsWrittenNegative(const ProgramState& st, int minus) {
+    if (minus + SIGN_TO_EXPONENT_SIGN > LINE_END) return false;
+    std::uint8_t sign = charAt(st, minus + SIGN_TO_EXPONENT_SIGN);
+    return charAt(st, minus + SIGN_TO_E) == 'E' && (sign == '+' || sign == '-');
+}
+
+// The window entry `from` takes the place of `to` and the entries above move down.
+void closeWindowGap(EvalState& ev, int to) {
+    for (int k = to; k < ev.windowItems; ++k)
+        ev.window[static_cast<std::size_t>(k)] = ev.window[static_cast<std::size_t>(k + 1)];
+    ev.window[static_cast<std::size_t>(ev.windowItems)] = OperatorEntry{};
+    --ev.windowItems;
+    --ev.slotCount;
+}
+
+void termLimitReached(ProgramState& st) {
+    std::string first = text::TERM_LIMIT_1 + inField(TERM_LIMIT_SHOWN, text::TERM_LIMIT_WIDTH) +
+                        text::TERM_LIMIT_1_END;
+    reportError(st, first, text::TERM_LIMIT_2, st.eval.scanPosition);
+}
+
+// Reads one item into the next slot; the unary minus, if any, is already in termSign.
+bool readItem(ProgramState& st) {
+    EvalState& ev = st.eval;
+    if (!skipBlanksAndComments(st)) return false;
+    ++ev.windowItems;
+    ++ev.slotCount;
+    if (ev.slotCount >= TERM_LIMIT_SLOT) {
+        termLimitReached(st);
+        return false;
+    }
+    slot(st, ev.slotCount) = 0;
+    if (!isItemStart(currentChar(st))) {
+        reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
+        return false;
+    }
+    ev.window[static_cast<std::size_t>(ev.windowItems)].itemStart = ev.scanPosition;
+    ev.currentSlot = ev.slotCount;
+    readNumber(st);
+    if (failed(st)) return false;
+    slot(st, ev.slotCount) *= ev.termSign;
+    ev.termSign = 1;
+    return true;
+}
+
+// A unary minus after an operator: it goes into termSign.
+bool takeUnaryMinus(ProgramState& st) {
+    if (currentChar(st) != '-') return true;
+    st.eval.termSign = -1;
+    stepForward(st);
+    return skipBlanksAndComments(st);
+}
+
+// The signs in front of an additive term (the character at scanPosition).
+bool readTermSigns(ProgramState& st) {
+    EvalState& ev = st.eval;
+    std::uint8_t c = currentChar(st);
+    if (c != '+' && c != '-') --ev.scanPosition;
+    ev.additiveSign = c == '-' ? -1 : 1;
+    if (c == '-' && ev.firstItem) {
+        int minus = ev.scanPosition;
+        stepForward(st);
+        if (!skipBlanksAndComments(st)) return false;
+        if (currentChar(st) != '-') {
+            // A leading minus negates the first number.
+            ev.additiveSign = 1;
+            ev.termSign = -1;
+            ev.scanPosition = minus + 1;
+            return true;
+        }
+        ev.scanPosition = minus;
+    }
+    if (c == '-' && startsWrittenNegative(st, ev.scanPosition)) {
+        ev.additiveSign = 1;
+        ev.termSign = -1;
+        stepForward(st);
+        return true;
+    }
+    stepForward(st);
+    if (!skipBlanksAndComments(st)) return false;
+    return takeUnaryMinus(st);
+}
+
+} // namespace
+
+void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
+    Extended x = fabsl(slot(st, a));
+    Extended y = fabsl(slot(st, a + 1));
+    Extended logSum = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) + logl(y) : 0;
+    if (x > 0 && y > 0 && logSum > LN_LIMIT) {
+        reportError(st, text::PRODUCT_TOO_GREAT_1, text::PRODUCT_TOO_GREAT_2, secondFactorStart);
+        return;
+    }
+    if (x == 0 || y == 0 || logSum < -LN_LIMIT)
+        slot(st, a) = 0;
+    else
+        slot(st, a) *= slot(st, a + 1);
+}
+
+void divideTerms(ProgramState& st, int a, int divisorStart) {
+    Extended x = fabsl(slot(st, a));
+    Extended y = fabsl(slot(st, a + 1));
+    Extended logDifference = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) - logl(y) : 0;
+    if (x > 0 && y > 0 && logDifference > LN_LIMIT) {
+        reportError(st, text::QUOTIENT_TOO_GREAT_1, text::QUOTIENT_TOO_GREAT_2, divisorStart);
+        return;
+    }
+    if (y == 0) {
+        reportError(st, text::ZERO_DENOMINATOR, "", divisorStart);
+        return;
+    }
+    if (x == 0 || logDifference < -LN_LIMIT)
+        slot(st, a) = 0;
+    else
+        slot(st, a) /= slot(st, a + 1);
+}
+
+void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
+    Extended base = slot(st, a);
+    if (base == 0) return; // 0 to any power is 0 here
+    if (base < 0) {
+        reportError(st, text::NEGATIVE_BASE_1, text::NEGATIVE_BASE_2, baseStart);
+        return;
+    }
+    Extended d = logl(base) * slot(st, a + 1);
+    if (d > LN_LIMIT) {
+        reportError(st, text::POWER_TOO_GREAT_1, text::POWER_TOO_GREAT_2, caretPosition);
+        return;
+    }
+    slot(st, a) = d < -LN_LIMIT ? 0 : expl(d);
+}
+
+void locateInnermostBracket(ProgramState& st) {
+    EvalState& ev = st.eval;
+    int& p = ev.scanPosition;
+    p = 1;
+    const char* line = reinterpret_cast<const char*>(st.editor.text.data());
+    for (;;) {
+        // Blanks and every other character are stepped over alike: only a comment, a
+        // closing bracket or the end mark stops the scan. The end mark at 7301 ends the
+        // search as it ends a C string.
+        p += static_cast<int>(std::strcspn(line + p, "){"));
+        if (currentChar(st) != '{') break;
+        skipCommentsForward(st);
+        if (failed(st)) return;
+    }
+    if (p >= LINE_END && currentChar(st) != END_MARK) {
+        // Only a line that lost its closing end mark gets here.
+        showUpperLimitMessage(st, editor::LINE_LENGTH);
+        return;
+    }
+    if (currentChar(st) == END_MARK) st.editor.endPosition = p;
+    ev.regionEnd = p;
+
+    int steps = 0;
+    for (;;) {
+        stepBack(st);
+        if (!skipBlanksAndCommentsBack(st)) return;
+        if (steps < BACKWARD_STEPS_COUNTED) ++steps;
+        if (currentChar(st) == '(' || p == 1) break;
+    }
+    std::uint8_t first = charAt(st, 1);
+    if (steps == 1 && p == 1 &&
+        (first == END_MARK || first == ' ' || first == '{' || first == '|')) {
+        control::clearMessageLine23(st);
+        console::writeText(screenOf(st), text::EMPTY_FORMULA);
+        control::clearMessageLine24(st);
+        st.editor.windowStart = 0;
+        st.control.errorPosition = 1;
+        st.control.errorFlag = 'Y';
+        return;
+    }
+    ev.seriesStart = p;
+}
+
+void checkExpressionCharacters(ProgramState& st) {
+    EvalState& ev = st.eval;
+    if (ev.regionEnd == 1) return;
+    ev.scanPosition = ev.seriesStart;
+    if (charAt(st, ev.seriesStart) == '(') stepForward(st);
+    for (;;) {
+        if (!skipBlanksAndComments(st)) return;
+        if (ev.scanPosition >= ev.regionEnd) return;
+        if (!isExpressionChar(currentChar(st))) {
+            reportError(st, text::IMPROPER_CHARACTER, "", ev.scanPosition);
+            return;
+        }
+        stepForward(st);
+    }
+}
+
+void evaluateSeries(ProgramState& st) {
+    EvalState& ev = st.eval;
+    checkExpressionCharacters(st);
+    if (failed(st)) return;
+    ev.seriesValue = 0;
+    ev.slotCount = 0;
+    ev.firstItem = true;
+    ev.scanPosition = charAt(st, ev.seriesStart) == '(' ? ev.seriesStart : 0;
+    std::uint8_t end = END_MARK;
+
+    for (;;) { // one additive term
+        stepForward(st);
+        if (!skipBlanksAndComments(st)) return;
+        if (ev.firstItem && !isTermStart(currentChar(st))) {
+            reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
+            return;
+        }
+        ev.window.fill(OperatorEntry{});
+        ev.windowItems = 0;
+        ev.termSign = 1;
+        if (!readTermSigns(st)) return;
+        ev.firstItem = false;
+
+        for (;;) { // one item of the term
+            if (!readItem(st)) return;
+            if (!skipBlanksAndComments(st)) return;
+            checkAfterNumber(st);
+            if (failed(st)) return;
+            std::uint8_t c = currentChar(st);
+            if (c == '-' && ev.scanPosition + SIGN_TO_E <= LINE_END &&
+                charAt(st, ev.scanPosition + SIGN_TO_E) == 'E') {
+                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2, ev.scanPosition);
+                return;
+            }
+            int n = ev.windowItems;
+            OperatorEntry& last = ev.window[static_cast<std::size_t>(n)];
+            last.code = operatorCode(c);
+            last.position = last.code != CODE_NONE ? ev.scanPosition : 0;
+            const OperatorEntry& before = ev.window[static_cast<std::size_t>(n - 1)];
+            if (n >= 2 && before.code == CODE_POWER && last.code == CODE_POWER) {
+                reportError(st, text::POWER_OF_POWER_1, text::POWER_OF_POWER_2, last.position);
+                return;
+            }
+            if (!(n == 2 && last.code == CODE_POWER)) {
+                if (ev.windowItems >= 2 &&
+                    ev.window[static_cast<std::size_t>(ev.windowItems - 1)].code == CODE_POWER) {
+                    const OperatorEntry& base =
+                        ev.window[static_cast<std::size_t>(ev.windowItems - 1)];
+                    raiseTerm(st, ev.slotCount - 1, base.position, base.itemStart);
+                    if (failed(st)) return;
+                    closeWindowGap(ev, ev.windowItems - 1);
+                }
+                int firstCode = ev.window[1].code;
+                if (ev.windowItems >= 2 &&
+                    (firstCode == CODE_MULTIPLY || firstCode == CODE_DIVIDE) &&
+                    ev.window[2].code != CODE_POWER) {
+                    int second = ev.window[2].itemStart;
+                    if (firstCode == CODE_MULTIPLY)
+                        multiplyTerms(st, ev.slotCount - 1, second);
+                    else
+                        divideTerms(st, ev.slotCount - 1, second);
+                    if (failed(st)) return;
+                    closeWindowGap(ev, 1);
+                }
+            }
+            if (c == '+' || c == '-' || c == ')' || c == END_MARK) {
+                if (c == '+' || c == '-') --ev.scanPosition;
+                slot(st, ev.slotCount) *= ev.additiveSign;
+                end = c;
+                break;
+            }
+            // An operator * / ^: the next item follows, perhaps with a unary minus.
+            stepForward(st);
+            if (!skipBlanksAndComments(st) || !takeUnaryMinus(st)) return;
+        }
+        if (end == ')' || end == END_MARK) break;
+    }
+
+    ev.reductionPending = (ev.seriesStart == 1 && end == END_MARK) ? 0 : 1;
+    Extended sum = 0;
+    for (int k = 1; k <= ev.slotCount; ++k)
+        sum += slot(st, k);
+    ev.seriesValue = sum;
+}
+
+void reducePass(ProgramState& st) {
+    EvalState& ev = st.eval;
+    ev.seriesState = 'Y';
+    // Between the passes of one ENTER only replaceRegion writes the line, and it leaves
+    // no holes and end marks above the text: closing the holes again would change
+    // nothing, and would scan all 7300 positions once per bracket.
+    bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.endPosition;
+    ev.closedTextEnd = 0;
+    if (!unchanged) closeHoles(st);
+    if (ev.passCount == 0) {
+        substituteCellReferences(st);
+        if (st.control.runState == 'e' || failed(st)) return;
+    }
+    locateInnermostBracket(st);
+    if (st.control.runState == 'e' || failed(st)) return;
+    ++ev.passCount;
+    if (ev.passCount == 1) {
+        closeHoles(st);
+        precheckFormula(st);
+        if (failed(st)) return;
+    }
+    evaluateSeries(st);
+    if (failed(st)) return;
+    findFunctionName(st);
+    if (failed(st)) return;
+    applyFunction(st);
+    reportFunctionError(st);
+}
+
+void replaceRegion(ProgramState& st) {
+    EvalState& ev = st.eval;
+    editor::EditorState& ed = st.editor;
+    char value[result::EXPONENTIAL_LENGTH];
+    result::exponentialText(ev.seriesValue, value);
+    int length = ev.regionEnd - ev.nameStart + 1;
+    if (ed.endPosition + result::EXPONENTIAL_LENGTH - 1 - length >= LINE_END) {
+        showUpperLimitMessage(st, ev.nameStart);
+        return;
+    }
+    std::uint8_t* t = ed.text.data();
+    // Close the region, then open 23 places at its start for the value.
+    int oldEnd = ed.endPosition;
+    std::memmove(t + ev.nameStart, t + ev.nameStart + length,
+                 static_cast<std::size_t>(oldEnd - length - ev.nameStart + 1));
+    std::memset(t + oldEnd - length + 1, END_MARK, static_cast<std::size_t>(length));
+    ed.endPosition = oldEnd - length;
+    std::memmove(t + ev.nameStart + result::EXPONENTIAL_LENGTH, t + ev.nameStart,
+                 static_cast<std::size_t>(ed.endPosition - ev.nameStart + 1));
+    std::memcpy(t + ev.nameStart, value, result::EXPONENTIAL_LENGTH);
+    ed.endPosition += result::EXPONENTIAL_LENGTH;
+    if (t[ed.endPosition] == END_MARK && t[ed.endPosition - 1] != END_MARK)
+        ev.closedTextEnd = ed.endPosition;
+}
+
+} // namespace eval
