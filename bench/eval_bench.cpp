@@ -94,4 +94,3 @@ BENCHMARK(BM_FullLineOfSiblingBrackets)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     if (!batch.formulas.empty()) {
         // Settings are read when the directory can be resolved; nothing is ever written.
         batch.dataDirectory = dir;
+        std::ios::sync_with_stdio(false);
         return control::runBatch(batch, std::cin, std::cout, std::cerr);
     }
 

@@ -69,6 +69,10 @@ void loadFormula(ProgramState& st, const std::string& cp866) {
     st.control.errorFlag = 'N';
     st.control.runState = 'T';
     st.eval.reductionPending = 1;
+    // What one formula asked of the main loop must not carry over to the next.
+    st.eval.sumRequested = 'N';
+    st.eval.authShown = 'N';
+    st.editor.commandMode.clear();
 }
 
 std::string resultLine(ProgramState& st, const BatchOptions& options) {
@@ -84,8 +88,6 @@ std::string resultLine(ProgramState& st, const BatchOptions& options) {
         text.erase(0, 1);
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
-    if (options.plain)
-        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text;
 }
 
@@ -98,6 +100,9 @@ int runBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     st.files.dataDirectory = options.dataDirectory;
     initialiseState(st);
     files::readSettings(st);
+    // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
+    if (options.plain)
+        st.result.digitGroups = false;
     cells::initialiseCells(st);
     int status = 0;
 
@@ -136,8 +141,9 @@ int runBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             break;
         }
         case Evaluation::Message:
-            for (int line = FORMULA_LINE; line <= MESSAGE_LINE_2; ++line)
-                out << trim(console::lineText(s, line)) << '\n';
+            out << trim(console::lineText(s, FORMULA_LINE)) << '\n'
+                << trim(console::lineText(s, MESSAGE_LINE_1)) << '\n'
+                << messageLine24(s) << '\n';
             break;
         case Evaluation::Handed:
         case Evaluation::Exit:

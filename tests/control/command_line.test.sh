@@ -46,5 +46,19 @@ check relative-env 2 env QUORBEL_DIR=relative script -qec "$bin" /dev/null
 check batch 0 "$bin" --dir "$tmp/none" -e "1+1"
 if [ -e "$tmp/none" ]; then failed=$((failed + 1)); echo "FAIL batch created its directory"; else passed=$((passed + 1)); fi
 
+# Results as the working line holds them, errors with their position, the rest still run.
+check batch-mixed 1 "$bin" --dir "$tmp/none" -e "2/3" -e "5/0" -e "sum(2)" -e "1234.5*2"
+expect_text batch-decimal "$tmp/out" "0.666 666 666 666 667"
+expect_text batch-after-request "$tmp/out" "2 469"
+expect_text batch-error "$tmp/err" "quorbel: position 3: error: denominator is equal to zero, correct and press ENTER."
+check batch-exponential 0 "$bin" --dir "$tmp/none" --exponential -e "-1234.5"
+expect_text batch-exponential-text "$tmp/out" "-1.23450000000000E+0003"
+check batch-plain 0 "$bin" --dir "$tmp/none" --plain -e "1234567.25"
+expect_text batch-plain-text "$tmp/out" "1234567.25"
+printf '1+1\n2^10\n' >"$tmp/in"
+"$bin" --dir "$tmp/none" -e - <"$tmp/in" >"$tmp/out" 2>&1
+if [ "$(tr '\n' ,  <"$tmp/out")" = "2,1 024," ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); echo "FAIL batch-stdin: got $(cat "$tmp/out")"; fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

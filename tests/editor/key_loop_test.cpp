@@ -279,7 +279,7 @@ TEST(Entry, WhereTheCursorStandsWhenTheLoopStartsAgain) {
         const char* text;
     };
     for (Case c : {// After ENTER the cursor goes to the end of the text.
-                   Case{"abc<Home><Enter>x", "abcx"},
+                   Case{"1+2<Home><Enter>x", " 3x"},
                    // After a memory-screen key it comes back to where it was.
                    Case{"abc<Left><Up>x", "abxc"}, Case{"abc<Left><C-c>x", "abxc"},
                    // After clearing it starts in column 1.

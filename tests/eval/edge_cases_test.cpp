@@ -364,8 +364,23 @@ TEST(EvaluatorPasses, OnePassPerBracketAndTheFormulaLineKeepsTheText) {
     Outcome o = ev.evaluate("2*(3+4)-sin(0)");
     EXPECT_EQ(ev.st.eval.passCount, 3);
     EXPECT_EQ(ev.st.eval.reductionPending, 0);
-    // The last pass evaluates the rewritten text: two values written back in place.
-    EXPECT_EQ(o.text, "2* 7.00000000000000E+0000- 0.00000000000000E+0000");
+    EXPECT_EQ(o.text, " 14");
+
+    // Pass by pass, without the result display: the last pass sees the values written back.
+    ev.evaluate("");
+    const std::string formula = "2*(3+4)-sin(0)";
+    for (std::size_t i = 0; i < formula.size(); ++i)
+        ev.st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
+    ev.st.editor.endPosition = static_cast<int>(formula.size()) + 1;
+    ev.st.control.errorFlag = 'N';
+    ev.st.eval.passCount = 0;
+    do {
+        eval::reducePass(ev.st);
+        ASSERT_EQ(ev.st.control.errorFlag, 'N');
+        if (ev.st.eval.reductionPending == 1)
+            eval::replaceRegion(ev.st);
+    } while (ev.st.eval.reductionPending != 0);
+    EXPECT_EQ(ev.workingText(), "2* 7.00000000000000E+0000- 0.00000000000000E+0000");
 }
 
 TEST(EvaluatorPasses, AnErrorLeavesThePartlyReducedText) {
