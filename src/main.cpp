@@ -23,7 +23,7 @@ A full-screen calculator with 500 memory cells for an 80x25 terminal.
   -e FORMULA      evaluate FORMULA without the screen and print its result text
   -e -            evaluate every line of standard input the same way
   --exponential   with -e: print the 23-character exponential text
-  --plain         with -e: leave out the blanks between digit groups
+  --plain         with -e: print decimal texts without digit groups
   --test-keys     name each key pressed, to see what the terminal sends (ESC twice ends)
   --help          this text
   --version       the version
@@ -32,6 +32,7 @@ Keys a desktop or terminal takes for itself (Alt+F4, Ctrl+F1, ...) are reached w
 Ctrl+F latch: Ctrl+F, then any of S, C, A (Shift, Ctrl, Alt), then a digit 1..9 for
 F1..F9 (0 for F10), a letter or - for Alt+letter, or an arrow, Home, End, PgUp, PgDn.
 Examples: Alt+F4 = Ctrl+F A 4; Ctrl+F9 = Ctrl+F C 9; Alt+X = Ctrl+F x. ESC drops the latch.
+Alt+S, Alt+C and Alt+A take the letter twice (Alt+C = Ctrl+F C C).
 
 tmux users: set  set -sg escape-time 10  so that ESC reaches the program at once.
 )";
