@@ -30,12 +30,6 @@ constexpr const char* BRACKET_COUNT_2 = ", number of right ones=";
 constexpr const char* BRACKET_COUNT_3 = ", correct and-ENTER";
 constexpr int BRACKET_COUNT_WIDTH = 3;
 
-// The working line's own limit, shared with the editor's refusals.
-constexpr const char* UPPER_LIMIT =
-    "after this shift the number of characters would exceed the upper limit ";
-constexpr int UPPER_LIMIT_SHOWN = 7301;
-constexpr int UPPER_LIMIT_WIDTH = 4;
-
 // Numbers.
 constexpr const char* PI_WRONG =
     "error : the number pi is written mistakenly, correct and press ENTER. ";

@@ -1,6 +1,7 @@
 // Stepping over blanks and comments, closing the holes of the working line, and the
 // pre-check of signs and brackets that runs once per ENTER before the first series.
 #include "control/screen.h"
+#include "editor/messages.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
@@ -20,8 +21,9 @@ std::string inField(long long value, int width) {
 }
 
 void showUpperLimitMessage(ProgramState& st, int position) {
-    std::string first =
-        text::UPPER_LIMIT + inField(text::UPPER_LIMIT_SHOWN, text::UPPER_LIMIT_WIDTH);
+    // The working line's own limit message, reported as a formula error.
+    std::string first = editor::text::LIMIT_SHIFT +
+                        inField(editor::text::LIMIT_SHOWN, editor::text::LIMIT_FIELD);
     reportError(st, first, "", position);
     control::shortTone(st);
 }
