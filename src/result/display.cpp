@@ -56,17 +56,6 @@ void reportConversionFailure(ProgramState& st, int position) {
     st.control.runState = 'e';
 }
 
-// Column of the window's last non-blank character, 0 when it shows only blanks.
-int windowUsedLength(const ProgramState& st) {
-    const editor::EditorState& ed = st.editor;
-    for (int column = editor::PAGE_LENGTH; column >= 1; --column) {
-        int p = ed.windowStart + column;
-        if (p < editor::END_SLOT && ed.text[p] != ' ' && ed.text[p] != editor::END_MARK)
-            return column;
-    }
-    return 0;
-}
-
 void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
     std::array<char, MESSAGE_CAPACITY + 1> first;
     int length = std::snprintf(first.data(), first.size(), "%s%*d%s",
@@ -137,7 +126,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
             pipe = p;
     const bool endsAtPipe = pipe != 0;
     const int room = endsAtPipe ? pipe - columnStart : cells::CELL_TEXT_LENGTH + 1 - columnStart;
-    const int length = windowUsedLength(st);
+    const int length = editor::usedLengthOfWindow(st);
     const int formulaLength = std::clamp(st.editor.usedLength, 0, FORMULA_COPY_LENGTH);
     const bool withFormula = what == CellWrite::FormulaAndResult;
     const int need = withFormula ? formulaLength + length + FORMULA_FRAME : length;
