@@ -80,6 +80,9 @@ TEST(Formula, ClearingOptionEmptiesTheLineBeforeTheNextKey) {
     EXPECT_EQ(h.fullLine(21).substr(0, 23), " 4.20000000000000E+0001");
     EXPECT_EQ(h.workingText(), "");
     EXPECT_EQ(h.fullLine(25).substr(0, 74), std::string(73, ' ') + "]");
+    h.run("1+1<Enter>");
+    EXPECT_EQ(h.fullLine(21).substr(0, 23), " 2.00000000000000E+0000");
+    EXPECT_EQ(h.line(22), "1+1");
 }
 
 TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
