@@ -36,8 +36,25 @@ void writeChar(Screen& s, std::uint8_t ch) {
 }
 
 void writeText(Screen& s, std::string_view cp866) {
-    for (char c : cp866)
-        writeChar(s, static_cast<std::uint8_t>(c));
+    // Messages are written on every key and result: fill each line's run at once rather
+    // than character by character; the cursor ends where writeChar would leave it.
+    std::size_t i = 0;
+    while (i < cp866.size()) {
+        int room = SCREEN_COLUMNS - s.cursorColumn + 1;
+        std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(room), cp866.size() - i);
+        ScreenCell* cell = &s.cells[s.cursorLine - 1][s.cursorColumn - 1];
+        for (std::size_t k = 0; k < n; ++k)
+            cell[k] = ScreenCell{static_cast<std::uint8_t>(cp866[i + k]), s.fg, s.bg};
+        i += n;
+        if (static_cast<int>(n) < room) {
+            s.cursorColumn += static_cast<int>(n);
+        } else if (s.cursorLine < SCREEN_LINES) {
+            s.cursorColumn = 1;
+            ++s.cursorLine;
+        } else {
+            s.cursorColumn = SCREEN_COLUMNS; // the last cell takes what is left, one by one
+        }
+    }
 }
 
 void writeRight(Screen& s, std::string_view cp866, int width) {

@@ -20,6 +20,21 @@ TEST(MessageLines, ClearedLine24CarriesTheEdgeMarkAndALongMessageHidesIt) {
     EXPECT_EQ(h.line(23), "first");
 }
 
+TEST(ScreenModel, TextRunsOnToTheNextLineButNeverScrollsTheScreen) {
+    Harness h;
+    console::Screen& s = h.con.screen();
+    console::gotoXY(s, 78, 3);
+    console::writeText(s, "abcde");
+    EXPECT_EQ(h.fullLine(3).substr(77), "abc");
+    EXPECT_EQ(h.line(4), "de");
+    EXPECT_EQ(h.cursorColumn(), 3);
+    console::gotoXY(s, 79, 25);
+    console::writeText(s, "xyz");
+    EXPECT_EQ(h.fullLine(25).substr(78), "xz"); // the last cell keeps the last character
+    EXPECT_EQ(h.cursorColumn(), 80);
+    EXPECT_EQ(h.line(4), "de");
+}
+
 TEST(MessageLines, InputHintFillsLines23And24) {
     Harness h;
     control::showInputHint(h.st);
