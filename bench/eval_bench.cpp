@@ -4,6 +4,7 @@
 #include "console/headless.h"
 #include "control/main_loop.h"
 #include "editor/working_line.h"
+#include "eval/evaluator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,30 @@ void BM_TypicalFormula(benchmark::State& state) {
     evaluate(state, "2*(3+4)-sin(0)", control::Evaluation::Complete);
 }
 BENCHMARK(BM_TypicalFormula);
+
+// The same formula through the reduction passes alone, without the result display that
+// BM_TypicalFormula includes (lines 21, 22, 25 and the result text).
+void BM_TypicalFormulaPassesOnly(benchmark::State& state) {
+    Bench b;
+    const std::string formula = "2*(3+4)-sin(0)";
+    for (auto _ : state) {
+        editor::emptyWorkingLine(b.st);
+        for (std::size_t i = 0; i < formula.size(); ++i)
+            b.st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
+        b.st.editor.endPosition = static_cast<int>(formula.size()) + 1;
+        b.st.control.errorFlag = 'N';
+        b.st.eval.passCount = 0;
+        do {
+            eval::reducePass(b.st);
+            if (b.st.eval.reductionPending == 1)
+                eval::replaceRegion(b.st);
+        } while (b.st.eval.reductionPending != 0 && b.st.control.errorFlag == 'N');
+        benchmark::DoNotOptimize(b.st.eval.seriesValue);
+    }
+    if (b.st.control.errorFlag != 'N' || b.st.eval.seriesValue != 14)
+        state.SkipWithError("unexpected outcome");
+}
+BENCHMARK(BM_TypicalFormulaPassesOnly);
 
 // A formula of the mix that bench/bc_compare.sh times against bc (about 90 characters,
 // five brackets): the evaluator's share of the time per formula there.
