@@ -207,10 +207,15 @@ bool inputReady(Impl& t, int timeoutMs) {
     return (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
-void readAvailable(Impl& t) {
-    while (inputReady(t, 0))
+// True when anything was read.
+bool readAvailable(Impl& t) {
+    bool any = false;
+    while (inputReady(t, 0)) {
         if (!readInput(t))
             break;
+        any = true;
+    }
+    return any;
 }
 
 void settleTimeouts(Impl& t) {
@@ -309,9 +314,10 @@ bool TerminalConsole::keyWaiting() {
 void TerminalConsole::discardTypeAhead() {
     Impl& t = *impl_;
     serviceSignals(t);
-    readAvailable(t);
-    // Bytes of a paste still on their way are typed text, not type-ahead.
-    if (!t.decoder.pasting)
+    bool arrived = readAvailable(t);
+    // Bytes of a paste still on their way are typed text, not type-ahead. With nothing
+    // waiting there is nothing to flush, and the key path saves a system call.
+    if (arrived && !t.decoder.pasting)
         tcflush(t.in, TCIFLUSH);
     std::erase_if(t.keys, [](const Key& k) { return !k.pasted; });
     resetDecoder(t.decoder);

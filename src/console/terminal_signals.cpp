@@ -32,6 +32,7 @@ struct sigaction g_previous[std::size(ALL_HANDLED)];
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
 volatile sig_atomic_t g_hangup = 0;
+volatile sig_atomic_t g_woken = 0; // the wake pipe holds a byte: drain it before reading flags
 
 void writeAll(int fd, const char* p, std::size_t n) {
     while (n > 0) {
@@ -55,6 +56,7 @@ void giveBackTerminal() {
 void wake() {
     int saved = errno;
     char b = 1;
+    g_woken = 1;
     [[maybe_unused]] ssize_t w = write(g_wake[1], &b, 1); // a full pipe is awake already
     errno = saved;
 }
@@ -138,7 +140,9 @@ void uninstallTerminalSignals() {
 }
 
 SignalEvents takeSignalEvents() {
-    if (g_wake[0] >= 0) {
+    // Most calls come between keys with no signal at all: skip the read system call then.
+    if (g_woken != 0 && g_wake[0] >= 0) {
+        g_woken = 0;
         char buffer[64];
         while (read(g_wake[0], buffer, sizeof buffer) > 0) {
         }
