@@ -25,16 +25,6 @@ void setColours(Screen& s, std::uint8_t fg, std::uint8_t bg) {
 
 void setForeground(Screen& s, std::uint8_t fg) { s.fg = fg & 15; }
 
-void writeChar(Screen& s, std::uint8_t ch) {
-    s.cells[s.cursorLine - 1][s.cursorColumn - 1] = ScreenCell{ch, s.fg, s.bg};
-    if (s.cursorColumn < SCREEN_COLUMNS) {
-        ++s.cursorColumn;
-    } else if (s.cursorLine < SCREEN_LINES) {
-        s.cursorColumn = 1;
-        ++s.cursorLine;
-    }
-}
-
 void writeText(Screen& s, std::string_view cp866) {
     // Messages are written on every key and result: fill each line's run at once rather
     // than character by character; the cursor ends where writeChar would leave it.

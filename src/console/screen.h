@@ -44,7 +44,16 @@ void setColours(Screen& s, std::uint8_t fg, std::uint8_t bg);
 void setForeground(Screen& s, std::uint8_t fg);
 // One CP866 byte at the cursor; the cursor moves right and past column 80 to the next line.
 // On the last line the cursor stops in column 80: the screen never scrolls by itself.
-void writeChar(Screen& s, std::uint8_t ch);
+// Inline: every row of text the program draws goes through here.
+inline void writeChar(Screen& s, std::uint8_t ch) {
+    s.cells[s.cursorLine - 1][s.cursorColumn - 1] = ScreenCell{ch, s.fg, s.bg};
+    if (s.cursorColumn < SCREEN_COLUMNS) {
+        ++s.cursorColumn;
+    } else if (s.cursorLine < SCREEN_LINES) {
+        s.cursorColumn = 1;
+        ++s.cursorLine;
+    }
+}
 void writeText(Screen& s, std::string_view cp866);
 // The text right-aligned in a field of `width` (wider texts are written whole).
 void writeRight(Screen& s, std::string_view cp866, int width);
