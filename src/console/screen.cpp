@@ -23,8 +23,6 @@ void setColours(Screen& s, std::uint8_t fg, std::uint8_t bg) {
     s.bg = bg & 15;
 }
 
-void setForeground(Screen& s, std::uint8_t fg) { s.fg = fg & 15; }
-
 void writeText(Screen& s, std::string_view cp866) {
     // Messages are written on every key and result: fill each line's run at once rather
     // than character by character; the cursor ends where writeChar would leave it.

@@ -41,7 +41,6 @@ struct Screen {
 void clearScreen(Screen& s);
 void gotoXY(Screen& s, int column, int line);
 void setColours(Screen& s, std::uint8_t fg, std::uint8_t bg);
-void setForeground(Screen& s, std::uint8_t fg);
 // One CP866 byte at the cursor; the cursor moves right and past column 80 to the next line.
 // On the last line the cursor stops in column 80: the screen never scrolls by itself.
 // Inline: every row of text the program draws goes through here.

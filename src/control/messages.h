@@ -13,7 +13,5 @@ constexpr const char* HINT_HELP_KEYS =
     "do not operate keys, marked by * (press Shift+F1, Alt+F1). F1, Ctrl+F1 - return";
 constexpr const char* HINT_COMMAND =
     "attention: only keys indicated in command can operate. Canceling command - ESC.";
-constexpr const char* SEARCH_CONTINUE =
-    "to continue the search, press ENTER, to stop the search, press ESC ";
 
 } // namespace control::text

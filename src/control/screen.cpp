@@ -34,13 +34,6 @@ const Scheme& currentScheme(const ProgramState& st) {
 
 } // namespace
 
-void schemeColours(int scheme, int& text, int& background, int& highlight) {
-    const Scheme& s = SCHEMES[(scheme >= 1 && scheme <= 3 ? scheme : 1) - 1];
-    text = s.text;
-    background = s.background;
-    highlight = s.highlight;
-}
-
 void clearWorkingRow(ProgramState& st) {
     Screen& s = screenOf(st);
     console::gotoXY(s, 1, editor::WORKING_ROW);
@@ -80,15 +73,8 @@ void scrollHistory(ProgramState& st) {
     console::insertLine(s, FORMULA_LINE);
 }
 
-void cursorToColumnOne(ProgramState& st) { screenOf(st).cursorColumn = 1; }
-
 void cursorToWorkingRow(ProgramState& st, int column) {
     console::gotoXY(screenOf(st), std::clamp(column, 1, editor::PAGE_LENGTH), editor::WORKING_ROW);
-}
-
-void cursorToEndOfText(ProgramState& st) {
-    int c = st.editor.endPosition - st.editor.windowStart;
-    cursorToWorkingRow(st, c >= 1 && c <= 72 ? c : editor::PAGE_LENGTH);
 }
 
 void highlightColour(ProgramState& st) {

@@ -25,12 +25,8 @@ void clearMessageLine23(ProgramState& st);
 void clearFormulaLine(ProgramState& st);
 void showInputHint(ProgramState& st);
 void scrollHistory(ProgramState& st);
-void cursorToColumnOne(ProgramState& st);
-void cursorToEndOfText(ProgramState& st);
 void highlightColour(ProgramState& st);
 void normalColour(ProgramState& st);
-// Text colour and background of the current scheme.
-void schemeColours(int scheme, int& text, int& background, int& highlight);
 // Puts the cursor on line 25 at `column`.
 void cursorToWorkingRow(ProgramState& st, int column);
 
