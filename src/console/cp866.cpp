@@ -60,6 +60,21 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+int nextUtf8AsCp866(std::string_view utf8, std::size_t& i) {
+    unsigned char b = static_cast<unsigned char>(utf8[i]);
+    int len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    char32_t cp = len > 1 ? b & (0x7F >> len) : b;
+    for (int j = 1; j < len; ++j) {
+        if (i + j >= utf8.size()) {
+            i = utf8.size();
+            return -1;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
+    }
+    i += len;
+    return unicodeToCp866(cp);
+}
+
 std::string cp866ToUtf8(std::string_view cp866) {
     std::string out;
     out.reserve(cp866.size());

@@ -14,5 +14,8 @@ char32_t cp866ToUnicode(std::uint8_t byte);
 int unicodeToCp866(char32_t cp);
 void appendUtf8(std::string& out, char32_t cp);
 std::string cp866ToUtf8(std::string_view cp866);
+// The CP866 byte of the UTF-8 character at `i`, moving `i` past it; -1 when the text is cut
+// short there or code page 866 has no byte for the character.
+int nextUtf8AsCp866(std::string_view utf8, std::size_t& i);
 
 } // namespace console

@@ -185,24 +185,7 @@ std::vector<ScriptedKey> parseKeys(std::string_view text) {
             ahead = false;
             continue;
         }
-        // One UTF-8 character.
-        unsigned char b = static_cast<unsigned char>(text[i]);
-        char32_t cp = b;
-        int len = 1;
-        if (b >= 0xF0) {
-            cp = b & 0x07;
-            len = 4;
-        } else if (b >= 0xE0) {
-            cp = b & 0x0F;
-            len = 3;
-        } else if (b >= 0xC0) {
-            cp = b & 0x1F;
-            len = 2;
-        }
-        for (int j = 1; j < len && i + j < text.size(); ++j)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + j]) & 0x3F);
-        i += len;
-        int c = unicodeToCp866(cp);
+        int c = nextUtf8AsCp866(text, i);
         if (c < 0)
             throw std::invalid_argument("character without a CP866 byte in key script");
         ScriptedKey s{charKey(static_cast<std::uint8_t>(c)), ahead, 0};

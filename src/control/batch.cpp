@@ -37,18 +37,7 @@ std::string messageLine24(const console::Screen& s) {
 bool toCp866(const std::string& utf8, std::string& out) {
     out.clear();
     for (std::size_t i = 0; i < utf8.size();) {
-        unsigned char b = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = b;
-        int len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        if (len > 1)
-            cp = b & (0x7F >> len);
-        for (int j = 1; j < len; ++j) {
-            if (i + j >= utf8.size())
-                return false;
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
-        }
-        i += len;
-        int c = console::unicodeToCp866(cp);
+        int c = console::nextUtf8AsCp866(utf8, i);
         if (c < 0)
             return false;
         out.push_back(static_cast<char>(c));
