@@ -8,12 +8,10 @@ using editor_testing::indicator;
 using editor_testing::letters;
 using editor_testing::row;
 using editor_testing::setText;
+using editor_testing::SHIFT_LIMIT;
 using testing_support::Harness;
 
 namespace {
-
-const std::string SHIFT_LIMIT =
-    "after this shift the number of characters would exceed the upper limit 7301";
 
 struct MoveCase {
     int length;       // letters in the line before the keys

@@ -9,6 +9,15 @@
 
 namespace editor_testing {
 
+// Screen texts the tests expect, written out here rather than taken from the program's
+// tables, so a typo in a table shows up as a failure.
+inline const std::string INPUT_HINT =
+    "type calculated formula and press ENTER key (see also Help in the upper line).";
+inline const std::string TYPING_LIMIT =
+    "the cursor may not move to the right - number of characters will exceed 7301";
+inline const std::string SHIFT_LIMIT =
+    "after this shift the number of characters would exceed the upper limit 7301";
+
 // Line 25 as Harness::line reads it: the window's 73 columns, then the "]" edge.
 inline std::string row(std::string_view shown) {
     std::string r(shown);

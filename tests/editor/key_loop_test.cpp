@@ -11,12 +11,11 @@
 
 using editor_testing::letters;
 using editor_testing::setText;
+using editor_testing::INPUT_HINT;
 using testing_support::Harness;
 
 namespace {
 
-const std::string INPUT_HINT =
-    "type calculated formula and press ENTER key (see also Help in the upper line).";
 const std::string GUARD_1 =
     "error: the same character as previous one may not be typed or repeated ";
 std::string guardLine2(const char* interval) {

@@ -8,6 +8,7 @@
 using editor_testing::letters;
 using editor_testing::row;
 using editor_testing::setText;
+using editor_testing::INPUT_HINT;
 using testing_support::Harness;
 
 namespace {
@@ -15,8 +16,6 @@ namespace {
 constexpr int HIGHLIGHT = 2; // colour scheme 1
 constexpr int NORMAL = 7;
 
-const std::string INPUT_HINT =
-    "type calculated formula and press ENTER key (see also Help in the upper line).";
 const std::string NORMAL_HINT =
     "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit";
 const std::string CONFIRM_1 =

@@ -9,14 +9,12 @@ using editor_testing::placeText;
 using editor_testing::row;
 using editor_testing::setText;
 using editor_testing::span;
+using editor_testing::INPUT_HINT;
+using editor_testing::SHIFT_LIMIT;
 using testing_support::Harness;
 
 namespace {
 
-const std::string INPUT_HINT =
-    "type calculated formula and press ENTER key (see also Help in the upper line).";
-const std::string SHIFT_LIMIT =
-    "after this shift the number of characters would exceed the upper limit 7301";
 const std::string NUMBER_WARNING_1 =
     "attention: after bracket - digit immediately or after point or space. If you";
 const std::string NUMBER_WARNING_2 =

@@ -10,16 +10,12 @@ using editor_testing::placeText;
 using editor_testing::row;
 using editor_testing::setText;
 using editor_testing::span;
+using editor_testing::INPUT_HINT;
+using editor_testing::TYPING_LIMIT;
+using editor_testing::SHIFT_LIMIT;
 using testing_support::Harness;
 
 namespace {
-
-const std::string INPUT_HINT =
-    "type calculated formula and press ENTER key (see also Help in the upper line).";
-const std::string TYPING_LIMIT =
-    "the cursor may not move to the right - number of characters will exceed 7301";
-const std::string SHIFT_LIMIT =
-    "after this shift the number of characters would exceed the upper limit 7301";
 
 TEST(Typing, CharactersAppearAtTheCursorWhichMovesRight) {
     Harness h;
