@@ -128,12 +128,12 @@ void initialiseState(ProgramState& st) {
 }
 
 void startUp(ProgramState& st) {
-    normalColour(st);
-    console::clearScreen(screenOf(st));
     Extended now = timeOfDaySeconds(st);
     st.files.lastSaveTime = now;
     st.editor.lastTypedTime = now;
     files::readSettings(st);
+    // Nothing is drawn before the settings are known, so one clearing in the scheme they
+    // choose serves for the start-up's first step.
     normalColour(st);
     console::clearScreen(screenOf(st));
     if (st.files.activeFile < 1 || st.files.activeFile > st.files.highestFile)
