@@ -7,30 +7,40 @@ FUZZ_SECONDS ?= 60
 
 all: quorbel
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Each target first makes sure the machine has what it needs (tools/setup.sh installs it
+# on Debian and Ubuntu), then configures again so that libraries installed since the last
+# run are found.
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-quorbel: $(BUILD)/CMakeCache.txt
+quorbel:
+	bash tools/setup.sh build
+	$(CONFIGURE) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target quorbel
 
 run: quorbel
 	./$(BUILD)/quorbel
 
-test: $(BUILD)/CMakeCache.txt
+test:
+	bash tools/setup.sh test
+	$(CONFIGURE) -DQUORBEL_REQUIRE_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: $(BUILD)/CMakeCache.txt
+bench:
+	bash tools/setup.sh bench
+	$(CONFIGURE) -DQUORBEL_REQUIRE_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/quorbel_bench
 	bash bench/bc_compare.sh ./$(BUILD)/quorbel
 
 sanitize:
+	bash tools/setup.sh test
 	cmake -S . -B build-san -G Ninja -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCH=OFF
 	cmake --build build-san -j $(JOBS)
 	ctest --test-dir build-san --output-on-failure -j $(JOBS)
 
 fuzz:
+	bash tools/setup.sh fuzz
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUORBEL_FUZZ=ON -DQUORBEL_TESTS=OFF -DQUORBEL_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 	cmake --build build-fuzz -j $(JOBS)
