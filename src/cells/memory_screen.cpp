@@ -1,7 +1,7 @@
 #include "cells/memory_screen.h"
 
 #include "cells/messages.h"
-#include "control/screen.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <array>

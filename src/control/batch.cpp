@@ -4,10 +4,10 @@
 #include "console/cp866.h"
 #include "console/headless.h"
 #include "control/main_loop.h"
-#include "control/screen.h"
 #include "editor/working_line.h"
 #include "files/settings.h"
 #include "result/format.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <istream>

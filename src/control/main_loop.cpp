@@ -1,13 +1,13 @@
 #include "control/main_loop.h"
 
 #include "cells/memory_screen.h"
-#include "control/screen.h"
 #include "editor/key_loop.h"
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
 #include "files/settings.h"
 #include "options/status_line.h"
 #include "result/display.h"
+#include "screen/screen.h"
 
 namespace control {
 namespace {

@@ -4,12 +4,12 @@
 #include "editor/key_loop.h"
 
 #include "cells/memory_screen.h"
-#include "control/screen.h"
 #include "editor/command_hooks.h"
 #include "editor/key_table.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <cstdio>

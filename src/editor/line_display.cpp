@@ -1,9 +1,9 @@
 // Line 25 and the page indicator: the window drawn from the text with the selection
 // highlighted, partial rewrites after an edit, and the refusal messages of the line.
-#include "control/screen.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "screen/screen.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The selection (Ctrl+Right, Ctrl+Left, Ctrl+Z) and ESC's clearing of the whole line.
-#include "control/screen.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "screen/screen.h"
 
 namespace editor {
 namespace {

@@ -1,10 +1,10 @@
 // Tab: the text from the cursor to the end of the formula moves to the mark column of the
 // next page, and the window follows it. In column 73 the characters just past the window's
 // edge decide how a number or a word is split, asking first where the split looks wrong.
-#include "control/screen.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "screen/screen.h"
 
 #include <cstring>
 

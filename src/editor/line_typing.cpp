@@ -1,10 +1,10 @@
 // Typing and deleting: insertion inside the current formula only, a new empty page when
 // the formula grows into its separator, removal of the page it no longer reaches, and
 // Ctrl+Y. Later formulas never move by a character, only by whole pages.
-#include "control/screen.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <cstring>

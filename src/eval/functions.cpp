@@ -3,10 +3,10 @@
 // recognised here too: the first hands the main loop a cell summation, the second shows
 // three lines about the program.
 #include "cells/cell_state.h"
-#include "control/screen.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "screen/screen.h"
 
 #include <cmath>
 

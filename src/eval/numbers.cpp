@@ -3,10 +3,10 @@
 // groups apart by single blanks, no blank around the point, no leading zero except in
 // 0.xxx, pi, and an exponent that is a short integer or a sign with four digits (the
 // form the program writes back after every bracket).
-#include "control/screen.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "screen/screen.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Stepping over blanks and comments, closing the holes of the working line, and the
 // pre-check of signs and brackets that runs once per ENTER before the first series.
-#include "control/screen.h"
 #include "editor/messages.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "screen/screen.h"
 
 #include <cstring>
 #if defined(__SSE2__)

@@ -4,9 +4,9 @@
 // end mark never leaves the array.
 #pragma once
 
-#include "control/screen.h"
 #include "eval/evaluator.h"
 #include "program_state.h"
+#include "screen/screen.h"
 
 #include <cstdint>
 #include <string>

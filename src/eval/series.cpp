@@ -2,11 +2,11 @@
 // whole formula), sum its series of terms with ^ before * and / before + and -, let the
 // function stage apply a name written before the bracket, and write the value back as
 // 23-character exponential text. No syntax tree is built: the text is the state.
-#include "control/screen.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
 #include "result/format.h"
+#include "screen/screen.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "options/status_line.h"
 
-#include "control/screen.h"
+#include "screen/screen.h"
 
 namespace options {
 namespace text {

@@ -1,11 +1,11 @@
 #include "result/display.h"
 
 #include "cells/memory_screen.h"
-#include "control/screen.h"
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
 #include "result/format.h"
 #include "result/messages.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "cells/memory_screen.h"
 
-#include "control/screen.h"
+#include "screen/screen.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>

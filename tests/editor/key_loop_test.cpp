@@ -2,10 +2,10 @@
 // for the evaluator, the command keys it hands to the main loop, and where the cursor
 // stands when the loop starts again.
 #include "cells/cell_state.h"
-#include "control/screen.h"
 #include "editor/editor_support.h"
 #include "editor/key_loop.h"
 #include "editor/key_table.h"
+#include "screen/screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The selection on line 25 (Ctrl+Right, Ctrl+Left, Ctrl+Z) and how edits carry it, and
 // ESC clearing the line with its confirmation for a long text.
-#include "control/screen.h"
 #include "editor/editor_support.h"
+#include "screen/screen.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "control/main_loop.h"
-#include "control/screen.h"
 #include "editor/working_line.h"
 #include "result/format.h"
+#include "screen/screen.h"
 #include "support/harness.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "result/display.h"
 
 #include "cells/memory_screen.h"
-#include "control/screen.h"
+#include "screen/screen.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "control/screen.h"
+#include "screen/screen.h"
 
 #include "support/harness.h"
 

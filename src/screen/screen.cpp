@@ -1,6 +1,6 @@
-#include "control/screen.h"
+#include "screen/screen.h"
 
-#include "control/messages.h"
+#include "screen/messages.h"
 
 #include <algorithm>
 
@@ -102,8 +102,7 @@ void drawHintLine(ProgramState& st) {
         hint = text::HINT_HELP_KEYS;
     else if (st.control.commandWaiting == 'Y')
         hint = text::HINT_COMMAND;
-    if (hint)
-        writeAt(st, 1, HINT_LINE, hint);
+    if (hint) writeAt(st, 1, HINT_LINE, hint);
     console::gotoXY(s, column, line);
 }
 
@@ -128,10 +127,8 @@ void beep(ProgramState& st) {
     st.console->startTone(TONE_HERTZ, static_cast<int>(length * 1000));
     for (;;) {
         Extended t = timeOfDaySeconds(st);
-        if (t < t0)
-            t += 86400; // the tone ran past midnight
-        if (t > t0 + length)
-            break;
+        if (t < t0) t += 86400; // the tone ran past midnight
+        if (t > t0 + length) break;
         // The clock counts hundredths: sleep to the next tick past the end, never spin.
         Extended rest = t0 + length - t;
         st.console->sleepSeconds(static_cast<double>(std::max<Extended>(rest, 0) + 0.005L));
@@ -149,16 +146,14 @@ void shortTone(ProgramState& st) {
 void showErrorPage(ProgramState& st) {
     editor::EditorState& ed = st.editor;
     bool searchFind = st.control.keyName == "Alt+F7";
-    if (!searchFind)
-        ed.selectionStart = editor::NO_SELECTION;
+    if (!searchFind) ed.selectionStart = editor::NO_SELECTION;
     st.control.toneLength = st.options.beepDuration;
     clearWorkingRow(st);
     int errorPosition = std::clamp(st.control.errorPosition, 1, editor::LINE_LENGTH);
     ed.windowStart = (errorPosition - 1) / editor::PAGE_LENGTH * editor::PAGE_LENGTH;
     Screen& s = screenOf(st);
     for (int c = 1; c <= editor::PAGE_LENGTH && ed.windowStart + c < editor::END_SLOT; ++c) {
-        if (ed.text[ed.windowStart + c] == editor::END_MARK)
-            break;
+        if (ed.text[ed.windowStart + c] == editor::END_MARK) break;
         console::gotoXY(s, c, editor::WORKING_ROW);
         console::writeChar(s, ed.text[ed.windowStart + c]);
     }
@@ -245,8 +240,7 @@ int askQuestion(ProgramState& st, std::string_view first, std::string_view secon
     for (;;) {
         waitCommandKey(st);
         std::uint8_t c = st.editor.lastCode;
-        if (c != 0 && answers.find(static_cast<char>(c)) != std::string_view::npos)
-            return c;
+        if (c != 0 && answers.find(static_cast<char>(c)) != std::string_view::npos) return c;
     }
 }
 
