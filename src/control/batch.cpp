@@ -26,10 +26,11 @@ std::string trim(std::string s) {
 
 // Line 24 as the message left it, without the "]" edge that a cleared line carries.
 std::string messageLine24(const console::Screen& s) {
-    std::string bytes = console::lineBytes(s, MESSAGE_LINE_2);
-    if (bytes[MESSAGE_EDGE_COLUMN - 1] == ']' && bytes[MESSAGE_EDGE_COLUMN - 2] == ' ' &&
-        bytes.substr(MESSAGE_EDGE_COLUMN).find_first_not_of(' ') == std::string::npos)
-        bytes[MESSAGE_EDGE_COLUMN - 1] = ' ';
+    std::string bytes = console::lineBytes(s, screen::MESSAGE_LINE_2);
+    if (bytes[screen::MESSAGE_EDGE_COLUMN - 1] == ']' &&
+        bytes[screen::MESSAGE_EDGE_COLUMN - 2] == ' ' &&
+        bytes.substr(screen::MESSAGE_EDGE_COLUMN).find_first_not_of(' ') == std::string::npos)
+        bytes[screen::MESSAGE_EDGE_COLUMN - 1] = ' ';
     return console::cp866ToUtf8(trim(bytes));
 }
 
@@ -122,7 +123,7 @@ int runBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             out << resultLine(st, options) << '\n';
             break;
         case Evaluation::Error: {
-            std::string first = trim(console::lineText(s, MESSAGE_LINE_1));
+            std::string first = trim(console::lineText(s, screen::MESSAGE_LINE_1));
             std::string second = messageLine24(s);
             err << "quorbel: position " << st.control.errorPosition << ": " << first
                 << (second.empty() ? "" : " ") << second << '\n';
@@ -130,8 +131,8 @@ int runBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             break;
         }
         case Evaluation::Message:
-            out << trim(console::lineText(s, FORMULA_LINE)) << '\n'
-                << trim(console::lineText(s, MESSAGE_LINE_1)) << '\n'
+            out << trim(console::lineText(s, screen::FORMULA_LINE)) << '\n'
+                << trim(console::lineText(s, screen::MESSAGE_LINE_1)) << '\n'
                 << messageLine24(s) << '\n';
             break;
         case Evaluation::Handed:

@@ -41,9 +41,9 @@ void endCycle(ProgramState& st) {
     cy.stepCount = 0;
     cy.shiftVariant = cy.ctrlVariant = cy.altVariant = 'N';
     int column = screenOf(st).cursorColumn;
-    clearFormulaLine(st);
-    showInputHint(st);
-    cursorToWorkingRow(st, column);
+    screen::clearFormulaLine(st);
+    screen::showInputHint(st);
+    screen::cursorToWorkingRow(st, column);
 }
 
 void resetTurnFlags(ProgramState& st) {
@@ -77,12 +77,10 @@ bool isCommandKeyWithoutRoute(const std::string& name) {
 
 Turn oneTurn(ProgramState& st) {
     ControlState& c = st.control;
-    if (st.eval.reductionPending == 1)
-        clearFormulaLine(st);
+    if (st.eval.reductionPending == 1) screen::clearFormulaLine(st);
     clearAfterResult(st);
     // Autosave poll: with the settings file and autosave.
-    if (c.commandErrorShown == 'Y')
-        acknowledgeCommandError(st);
+    if (c.commandErrorShown == 'Y') screen::acknowledgeCommandError(st);
     if (cycleRunning(st) && st.cycles.cycleStop == 'Y')
         endCycle(st);
     resetTurnFlags(st);
@@ -128,13 +126,13 @@ void initialiseState(ProgramState& st) {
 }
 
 void startUp(ProgramState& st) {
-    Extended now = timeOfDaySeconds(st);
+    Extended now = screen::timeOfDaySeconds(st);
     st.files.lastSaveTime = now;
     st.editor.lastTypedTime = now;
     files::readSettings(st);
     // Nothing is drawn before the settings are known, so one clearing in the scheme they
     // choose serves for the start-up's first step.
-    normalColour(st);
+    screen::normalColour(st);
     console::clearScreen(screenOf(st));
     if (st.files.activeFile < 1 || st.files.activeFile > st.files.highestFile)
         st.files.activeFile = 1;
@@ -152,12 +150,12 @@ void startUp(ProgramState& st) {
     st.control.errorPosition = 1;
     st.eval.regionEnd = 1;
     cells::drawMemoryScreen(st);
-    cursorToWorkingRow(st, 1);
+    screen::cursorToWorkingRow(st, 1);
     st.eval.reductionPending = 1;
     st.result.formulaCopy.fill(0);
     editor::emptyWorkingLine(st);
-    showInputHint(st);
-    clearWorkingRow(st);
+    screen::showInputHint(st);
+    screen::clearWorkingRow(st);
     st.control.errorFlag = 'N';
     st.editor.markColumn = 1;
     st.editor.selectionStart = editor::NO_SELECTION;
@@ -185,12 +183,12 @@ Evaluation evaluateFormula(ProgramState& st) {
         }
         c.errorState = 1;
         if (ev.authShown == 'Y') {
-            waitCommandKey(st);
+            screen::waitCommandKey(st);
             c.commandWaiting = 'N';
-            drawHintLine(st);
+            screen::drawHintLine(st);
             editor::emptyWorkingLine(st);
-            showInputHint(st);
-            clearWorkingRow(st);
+            screen::showInputHint(st);
+            screen::clearWorkingRow(st);
             return Evaluation::Message;
         }
         if (ev.sumRequested == 'Y') {

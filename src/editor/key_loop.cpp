@@ -66,9 +66,8 @@ void enterLoop(ProgramState& st) {
     EditorState& ed = st.editor;
     control::ControlState& ctl = st.control;
     ctl.commandWaiting = 'N';
-    control::drawHintLine(st);
-    if (st.cycles.cycleMode == 'c')
-        control::cursorToWorkingRow(st, ed.savedCursorColumn);
+    screen::drawHintLine(st);
+    if (st.cycles.cycleMode == 'c') screen::cursorToWorkingRow(st, ed.savedCursorColumn);
     bool memoryKey = ed.memoryKeyPressed == 'Y';
     bool cleared = ed.lineJustCleared == 'Y';
     if (!memoryKey && !cleared)
@@ -95,9 +94,9 @@ void leaveLoop(ProgramState& st) {
 }
 
 void showRepeatGuardMessage(ProgramState& st) {
-    control::clearMessageLine23(st);
+    screen::clearMessageLine23(st);
     console::writeText(screenOf(st), text::REPEAT_GUARD_1);
-    control::clearMessageLine24(st);
+    screen::clearMessageLine24(st);
     char interval[16];
     std::snprintf(interval, sizeof interval, "%*.1Lf", text::REPEAT_INTERVAL_FIELD,
                   st.options.repeatInterval);
@@ -115,7 +114,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
         insertCharacter(st, ch, false);
         return;
     }
-    Extended t = control::timeOfDaySeconds(st);
+    Extended t = screen::timeOfDaySeconds(st);
     Extended elapsed = t - ed.lastTypedTime;
     if (elapsed < 0)
         elapsed += SECONDS_PER_DAY; // the clock passed midnight
@@ -125,7 +124,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
     if (refused) {
         showRepeatGuardMessage(st);
         st.control.toneLength = st.options.repeatInterval;
-        control::beep(st);
+        screen::beep(st);
         ed.guardMessageShown = 'Y';
         return;
     }

@@ -14,7 +14,7 @@ void writeWindowCell(ProgramState& st, int position, bool& highlighted) {
     const EditorState& ed = st.editor;
     bool selected = isSelected(ed, position);
     if (selected != highlighted) {
-        selected ? control::highlightColour(st) : control::normalColour(st);
+        selected ? screen::highlightColour(st) : screen::normalColour(st);
         highlighted = selected;
     }
     console::writeChar(screenOf(st), ed.text[position]);
@@ -22,12 +22,12 @@ void writeWindowCell(ProgramState& st, int position, bool& highlighted) {
 
 } // namespace
 
-void placeCursor(ProgramState& st) { control::cursorToWorkingRow(st, st.editor.cursorColumn); }
+void placeCursor(ProgramState& st) { screen::cursorToWorkingRow(st, st.editor.cursorColumn); }
 
 void redrawWindow(ProgramState& st) {
     const EditorState& ed = st.editor;
-    control::normalColour(st);
-    control::clearWorkingRow(st);
+    screen::normalColour(st);
+    screen::clearWorkingRow(st);
     bool highlighted = false;
     for (int c = 1; c <= PAGE_LENGTH; ++c) {
         int p = ed.windowStart + c;
@@ -35,14 +35,14 @@ void redrawWindow(ProgramState& st) {
             break;
         writeWindowCell(st, p, highlighted);
     }
-    control::normalColour(st);
+    screen::normalColour(st);
     placeCursor(st);
 }
 
 void rewriteFromColumn(ProgramState& st, int column) {
     const EditorState& ed = st.editor;
     console::Screen& s = screenOf(st);
-    control::normalColour(st);
+    screen::normalColour(st);
     console::gotoXY(s, column, WORKING_ROW);
     bool highlighted = false;
     int c = column;
@@ -52,7 +52,7 @@ void rewriteFromColumn(ProgramState& st, int column) {
             break;
         writeWindowCell(st, p, highlighted);
     }
-    control::normalColour(st);
+    screen::normalColour(st);
     for (; c <= PAGE_LENGTH; ++c)
         console::writeChar(s, ' ');
     placeCursor(st);
@@ -65,12 +65,12 @@ void drawPosition(ProgramState& st, int position) {
         return;
     console::gotoXY(screenOf(st), column, WORKING_ROW);
     bool highlighted = false;
-    control::normalColour(st);
+    screen::normalColour(st);
     if (ed.text[position] == END_MARK)
         console::writeChar(screenOf(st), ' ');
     else
         writeWindowCell(st, position, highlighted);
-    control::normalColour(st);
+    screen::normalColour(st);
     placeCursor(st);
 }
 
@@ -103,26 +103,25 @@ void writePageIndicator(ProgramState& st) {
     console::Screen& s = screenOf(st);
     int line = s.cursorLine;
     int column = s.cursorColumn;
-    control::normalColour(st);
-    console::gotoXY(s, INDICATOR_COLUMN, control::RESULT_LINE);
+    screen::normalColour(st);
+    console::gotoXY(s, INDICATOR_COLUMN, screen::RESULT_LINE);
     console::writeText(s, indicator);
     console::gotoXY(s, column, line);
 }
 
 void restorePromptLines(ProgramState& st) {
-    control::showInputHint(st);
+    screen::showInputHint(st);
     placeCursor(st);
 }
 
 void showLimitMessage(ProgramState& st, const char* message, bool withShortTone) {
     st.control.toneLength = st.options.beepDuration;
-    control::beep(st);
-    control::clearMessageLine23(st);
+    screen::beep(st);
+    screen::clearMessageLine23(st);
     console::writeText(screenOf(st), message);
     console::writeNumber(screenOf(st), text::LIMIT_SHOWN, text::LIMIT_FIELD);
-    control::clearMessageLine24(st);
-    if (withShortTone)
-        control::shortTone(st);
+    screen::clearMessageLine24(st);
+    if (withShortTone) screen::shortTone(st);
     placeCursor(st);
 }
 

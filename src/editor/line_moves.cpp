@@ -136,7 +136,7 @@ void alignWindow(ProgramState& st) {
 
 void setMark(ProgramState& st) {
     st.editor.markColumn = st.editor.cursorColumn;
-    control::shortTone(st);
+    screen::shortTone(st);
     placeCursor(st);
 }
 

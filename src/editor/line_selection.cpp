@@ -51,7 +51,7 @@ void selectRight(ProgramState& st) {
         redrawWindow(st);
         stepAfterSelecting(st, cursor);
     }
-    control::normalColour(st);
+    screen::normalColour(st);
     placeCursor(st);
 }
 
@@ -67,7 +67,7 @@ void selectLeft(ProgramState& st) {
         drawPosition(st, cursor - 1);
     }
     --ed.cursorColumn;
-    control::normalColour(st);
+    screen::normalColour(st);
     placeCursor(st);
 }
 
@@ -85,17 +85,17 @@ void clearWorkingLine(ProgramState& st) {
     ed.selectionStart = NO_SELECTION;
     if (ed.endPosition > PAGE_LENGTH + 1) {
         console::Screen& s = screenOf(st);
-        control::clearMessageLine23(st);
+        screen::clearMessageLine23(st);
         console::writeText(s, text::CLEAR_CONFIRM_1);
-        control::clearMessageLine24(st);
+        screen::clearMessageLine24(st);
         console::writeText(s, text::CLEAR_CONFIRM_2);
-        for (auto& c : s.cells[control::HINT_LINE - 1])
+        for (auto& c : s.cells[screen::HINT_LINE - 1])
             c = console::ScreenCell{' ', s.fg, s.bg};
-        console::gotoXY(s, 1, control::HINT_LINE);
+        console::gotoXY(s, 1, screen::HINT_LINE);
         console::writeText(s, text::CLEAR_CONFIRM_HINT);
         placeCursor(st);
         if (readClearingAnswer(st) == console::code::SPACE) {
-            control::drawHintLine(st);
+            screen::drawHintLine(st);
             restorePromptLines(st);
             ed.confirmationKept = 'Y';
             // The text stays; a selection it showed is gone, so its highlight must go too.
@@ -105,10 +105,10 @@ void clearWorkingLine(ProgramState& st) {
         }
     }
     emptyWorkingLine(st);
-    control::normalColour(st);
-    control::clearWorkingRow(st);
-    control::drawHintLine(st);
-    control::showInputHint(st);
+    screen::normalColour(st);
+    screen::clearWorkingRow(st);
+    screen::drawHintLine(st);
+    screen::showInputHint(st);
     ed.cursorColumn = 1;
     ed.lineJustCleared = 'Y';
     markTextChanged(st);

@@ -23,10 +23,10 @@ bool isPunctuation(std::uint8_t c) { return c > ' ' && c != 0x7F && !isLetter(c)
 // The warning is answered by ENTER (go on) or ESC (cancel) only.
 bool confirmSplit(ProgramState& st, const char* first, const char* second) {
     st.control.toneLength = st.options.beepDuration;
-    control::beep(st);
-    int answer = control::askQuestion(st, first, second, "\r\x1b");
+    screen::beep(st);
+    int answer = screen::askQuestion(st, first, second, "\r\x1b");
     st.control.commandWaiting = 'N';
-    control::drawHintLine(st);
+    screen::drawHintLine(st);
     restorePromptLines(st);
     return answer == console::code::ENTER;
 }

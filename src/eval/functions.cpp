@@ -65,11 +65,11 @@ void nameApart(ProgramState& st) {
 }
 
 void showAbout(ProgramState& st) {
-    control::clearFormulaLine(st);
+    screen::clearFormulaLine(st);
     console::writeText(screenOf(st), text::ABOUT_1);
-    control::clearMessageLine23(st);
+    screen::clearMessageLine23(st);
     console::writeText(screenOf(st), text::ABOUT_2);
-    control::clearMessageLine24(st);
+    screen::clearMessageLine24(st);
     console::writeText(screenOf(st), text::ABOUT_3);
     st.eval.authShown = 'Y';
 }

@@ -25,7 +25,7 @@ void showUpperLimitMessage(ProgramState& st, int position) {
     std::string first = editor::text::LIMIT_SHIFT +
                         inField(editor::text::LIMIT_SHOWN, editor::text::LIMIT_FIELD);
     reportError(st, first, "", position);
-    control::shortTone(st);
+    screen::shortTone(st);
 }
 
 void skipBlanksForward(ProgramState& st) {

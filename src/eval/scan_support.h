@@ -61,10 +61,10 @@ inline int shownPosition(int position) {
 }
 inline void reportError(ProgramState& st, std::string_view first, std::string_view second,
                         int position) {
-    control::reportFormulaError(st, first, second, shownPosition(position));
+    screen::reportFormulaError(st, first, second, shownPosition(position));
 }
 inline void reportErrorKeepLine24(ProgramState& st, std::string_view first, int position) {
-    control::reportFormulaErrorKeepLine24(st, first, shownPosition(position));
+    screen::reportFormulaErrorKeepLine24(st, first, shownPosition(position));
 }
 
 // `value` right-aligned in a field of `width` (a wider number is written whole).

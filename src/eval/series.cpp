@@ -232,9 +232,9 @@ void locateInnermostBracket(ProgramState& st) {
     std::uint8_t first = charAt(st, 1);
     if (steps == 1 && p == 1 &&
         (first == END_MARK || first == ' ' || first == '{' || first == '|')) {
-        control::clearMessageLine23(st);
+        screen::clearMessageLine23(st);
         console::writeText(screenOf(st), text::EMPTY_FORMULA);
-        control::clearMessageLine24(st);
+        screen::clearMessageLine24(st);
         st.editor.windowStart = 0;
         st.control.errorPosition = 1;
         st.control.errorFlag = 'Y';

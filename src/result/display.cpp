@@ -46,13 +46,12 @@ void placeInWorkingLine(ProgramState& st, const ResultBuffer& text) {
 // Nothing can be shown without a text form of the number: the message names the only way
 // on, and Alt+X takes the main loop to its exit path.
 void reportConversionFailure(ProgramState& st, int position) {
-    control::reportFormulaError(st, text::CONVERSION_FAILED_1, text::CONVERSION_FAILED_2,
-                                position);
+    screen::reportFormulaError(st, text::CONVERSION_FAILED_1, text::CONVERSION_FAILED_2, position);
     do {
-        control::waitCommandKey(st);
+        screen::waitCommandKey(st);
     } while (!(st.editor.lastCode == 0 && st.editor.lastScan == console::scan::ALT_X));
     st.control.commandWaiting = 'N';
-    control::drawHintLine(st);
+    screen::drawHintLine(st);
     st.control.runState = 'e';
 }
 
@@ -61,9 +60,10 @@ void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
     int length = std::snprintf(first.data(), first.size(), "%s%*d%s",
                                text::TOO_LONG_FOR_CELL_BEFORE, text::TOO_LONG_CELL_WIDTH, cell,
                                text::TOO_LONG_FOR_CELL_AFTER);
-    control::showCommandErrorLater(
-        st, std::string_view(first.data(), static_cast<std::size_t>(
-                                                std::clamp(length, 0, MESSAGE_CAPACITY))),
+    screen::showCommandErrorLater(
+        st,
+        std::string_view(first.data(),
+                         static_cast<std::size_t>(std::clamp(length, 0, MESSAGE_CAPACITY))),
         text::TOO_LONG_FOR_CELL_2);
     repaintWorkingLine(st, cursorColumn);
     st.control.commandErrorShown = 'Y';
@@ -82,14 +82,13 @@ void showResult(ProgramState& st) {
     const bool automatic = automaticCycle(st);
     const bool reproducing = reproducingCycle(st);
     if (!automatic) {
-        if (!reproducing)
-            control::showInputHint(st);
+        if (!reproducing) screen::showInputHint(st);
         if (st.help.helpShown == 'N' && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
             // Two lines per result: the previous result and formula move up as a pair.
-            control::scrollHistory(st);
-            control::scrollHistory(st);
+            screen::scrollHistory(st);
+            screen::scrollHistory(st);
         }
-        control::clearFormulaLine(st);
+        screen::clearFormulaLine(st);
         writePositions(s, st.result.formulaCopy.data(), FORMULA_COPY_LENGTH);
     }
 
@@ -102,7 +101,7 @@ void showResult(ProgramState& st) {
         return;
     }
     if (!automatic) {
-        console::gotoXY(s, 1, control::RESULT_LINE);
+        console::gotoXY(s, 1, screen::RESULT_LINE);
         console::writeText(s, std::string_view(f.exponential.chars.data(),
                                                static_cast<std::size_t>(f.exponential.length)));
     }
@@ -110,7 +109,7 @@ void showResult(ProgramState& st) {
     // During automatic and reproducing cycles the text stays in the line for the cycle's
     // cell; with the clearing option the main loop empties the line itself.
     if (!automatic && !reproducing && st.options.afterResult == 'N') {
-        control::clearWorkingRow(st);
+        screen::clearWorkingRow(st);
         writePositions(s, &st.editor.text[1], editor::PAGE_LENGTH);
         console::writeChar(s, ']');
     }
@@ -159,7 +158,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
 }
 
 void repaintWorkingLine(ProgramState& st, int cursorColumn) {
-    control::clearWorkingRow(st);
+    screen::clearWorkingRow(st);
     Screen& s = screenOf(st);
     const editor::EditorState& ed = st.editor;
     const bool selection = ed.selectionStart < editor::END_SLOT;
@@ -168,13 +167,11 @@ void repaintWorkingLine(ProgramState& st, int cursorColumn) {
         if (p >= editor::END_SLOT)
             break;
         bool selected = selection && p >= ed.selectionStart && p <= ed.selectionEnd;
-        if (selected)
-            control::highlightColour(st);
+        if (selected) screen::highlightColour(st);
         console::writeChar(s, ed.text[p] == editor::END_MARK ? ' ' : ed.text[p]);
-        if (selected)
-            control::normalColour(st);
+        if (selected) screen::normalColour(st);
     }
-    control::cursorToWorkingRow(st, cursorColumn);
+    screen::cursorToWorkingRow(st, cursorColumn);
 }
 
 } // namespace result

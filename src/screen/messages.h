@@ -1,7 +1,7 @@
 // Texts of the screen layout and the message protocol.
 #pragma once
 
-namespace control::text {
+namespace screen::text {
 
 constexpr const char* INPUT_HINT =
     "type calculated formula and press ENTER key (see also Help in the upper line).";
@@ -14,4 +14,4 @@ constexpr const char* HINT_HELP_KEYS =
 constexpr const char* HINT_COMMAND =
     "attention: only keys indicated in command can operate. Canceling command - ESC.";
 
-} // namespace control::text
+} // namespace screen::text

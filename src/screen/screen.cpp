@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace control {
+namespace screen {
 namespace {
 
 using console::Screen;
@@ -244,4 +244,4 @@ int askQuestion(ProgramState& st, std::string_view first, std::string_view secon
     }
 }
 
-} // namespace control
+} // namespace screen

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace control {
+namespace screen {
 
 constexpr int HINT_LINE = 1;
 constexpr int RESULT_LINE = 21;
@@ -58,4 +58,4 @@ int askQuestion(ProgramState& st, std::string_view first, std::string_view secon
 // hours x 3600 + minutes x 60 + seconds + hundredths / 100.
 Extended timeOfDaySeconds(ProgramState& st);
 
-} // namespace control
+} // namespace screen

@@ -245,7 +245,7 @@ TEST(Refusals, ProtectedCellAsksForEscTwiceAndCancelsTheCommand) {
     Harness h;
     h.start();
     h.st.editor.savedCursorColumn = 12;
-    control::clearFormulaLine(h.st);
+    screen::clearFormulaLine(h.st);
     console::writeText(h.con.screen(), "old formula");
 
     h.con.type("x");

@@ -183,7 +183,7 @@ TEST(KeyLoop, EveryReturnClearsTheErrorFlag) {
         Harness h;
         h.start();
         h.run("1+*2");
-        control::reportFormulaError(h.st, "error", "", 3);
+        screen::reportFormulaError(h.st, "error", "", 3);
         h.con.type(keys);
         editor::keyLoop(h.st);
         EXPECT_EQ(h.st.control.errorFlag, 'N') << keys;
@@ -294,7 +294,7 @@ TEST(Entry, APendingErrorPutsTheCursorOnItsPosition) {
     Harness h;
     h.start();
     setText(h, letters(100));
-    control::reportFormulaError(h.st, "error", "", 80);
+    screen::reportFormulaError(h.st, "error", "", 80);
     h.run("X");
     EXPECT_EQ(h.st.editor.text[80], 'X');
     EXPECT_EQ(h.st.editor.windowStart, 73);

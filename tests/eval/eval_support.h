@@ -55,7 +55,7 @@ class Evaluator : public testing_support::Harness {
         st.control.runState = 'T';
         st.eval.reductionPending = 1;
         st.eval.sumRequested = 'N';
-        control::showInputHint(st);
+        screen::showInputHint(st);
         con.clearTones();
         Outcome o;
         try {
