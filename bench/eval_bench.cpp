@@ -22,8 +22,8 @@ struct Bench {
     control::Evaluation run(const std::string& formula) {
         editor::emptyWorkingLine(st);
         for (std::size_t i = 0; i < formula.size(); ++i)
-            st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
-        st.editor.endPosition = static_cast<int>(formula.size()) + 1;
+            st.editor.line.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
+        st.editor.line.endPosition = static_cast<int>(formula.size()) + 1;
         st.control.errorFlag = 'N';
         st.eval.reductionPending = 1;
         control::Evaluation e = control::evaluateFormula(st);
@@ -63,8 +63,8 @@ void BM_TypicalFormulaPassesOnly(benchmark::State& state) {
     for (auto _ : state) {
         editor::emptyWorkingLine(b.st);
         for (std::size_t i = 0; i < formula.size(); ++i)
-            b.st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
-        b.st.editor.endPosition = static_cast<int>(formula.size()) + 1;
+            b.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
+        b.st.editor.line.endPosition = static_cast<int>(formula.size()) + 1;
         b.st.control.errorFlag = 'N';
         b.st.eval.passCount = 0;
         do {

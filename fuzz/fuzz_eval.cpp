@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     control::initialiseState(st);
     st.options.angleUnit = size % 2 == 0 ? 'R' : 'G';
     for (std::size_t i = 0; i < size; ++i)
-        st.editor.text[i + 1] = data[i] == 0 ? ' ' : data[i];
-    st.editor.endPosition = static_cast<int>(size) + 1;
+        st.editor.line.text[i + 1] = data[i] == 0 ? ' ' : data[i];
+    st.editor.line.endPosition = static_cast<int>(size) + 1;
 
     eval::EvalState& ev = st.eval;
     ev.passCount = 0;
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } while (ev.reductionPending != 0);
 
-    check(st.editor.text[0] == 0 && st.editor.text[editor::END_SLOT] == 0);
-    check(st.editor.endPosition >= 1 && st.editor.endPosition <= editor::END_SLOT);
+    check(st.editor.line.text[0] == 0 && st.editor.line.text[editor::END_SLOT] == 0);
+    check(st.editor.line.endPosition >= 1 && st.editor.line.endPosition <= editor::END_SLOT);
     if (st.control.errorFlag == 'Y')
         check(st.control.errorPosition >= 1 && st.control.errorPosition <= editor::LINE_LENGTH);
     con.clearTones();

@@ -50,12 +50,12 @@ void loadFormula(ProgramState& st, const std::string& cp866) {
     editor::emptyWorkingLine(st);
     editor::EditorState& ed = st.editor;
     for (std::size_t i = 0; i < cp866.size(); ++i)
-        ed.text[i + 1] = static_cast<std::uint8_t>(cp866[i]);
-    ed.endPosition = static_cast<int>(cp866.size()) + 1;
+        ed.line.text[i + 1] = static_cast<std::uint8_t>(cp866[i]);
+    ed.line.endPosition = static_cast<int>(cp866.size()) + 1;
     ed.windowStart = 0;
     ed.cursorColumn = 1;
     for (int p = 0; p < result::FORMULA_COPY_LENGTH; ++p)
-        st.result.formulaCopy[p] = ed.text[p + 1];
+        st.result.formulaCopy[p] = ed.line.text[p + 1];
     st.control.errorFlag = 'N';
     st.control.runState = 'T';
     st.eval.reductionPending = 1;
@@ -71,8 +71,8 @@ std::string resultLine(ProgramState& st, const BatchOptions& options) {
         result::FormatOutcome f = result::formatResult(st.result, st.result.resultValue);
         text.assign(f.exponential.chars.data(), f.exponential.length);
     } else {
-        for (int p = 1; p <= result::RESULT_TEXT_LENGTH && st.editor.text[p] != 0; ++p)
-            text.push_back(static_cast<char>(st.editor.text[p]));
+        for (int p = 1; p <= result::RESULT_TEXT_LENGTH && st.editor.line.text[p] != 0; ++p)
+            text.push_back(static_cast<char>(st.editor.line.text[p]));
     }
     if (!text.empty() && text[0] == ' ')
         text.erase(0, 1);

@@ -27,7 +27,7 @@ void clearAfterResult(ProgramState& st) {
                        cy.cycleStop != 'Y' && cy.altVariant != 'Y';
     if (inCycle || afterResult) {
         // 72 makes the clearing treat the text as one page: no multi-page warning.
-        st.editor.endPosition = 72;
+        st.editor.line.endPosition = 72;
         editor::clearWorkingLine(st);
     }
 }
@@ -216,10 +216,10 @@ Evaluation evaluateFormula(ProgramState& st) {
         return Evaluation::Error;
     if (!reproducing)
         st.editor.selectionStart = editor::NO_SELECTION;
-    st.editor.endPosition = editor::PAGE_LENGTH;
+    st.editor.line.endPosition = editor::PAGE_LENGTH;
     for (int p = 1; p <= editor::PAGE_LENGTH; ++p)
-        if (st.editor.text[p] == editor::END_MARK) {
-            st.editor.endPosition = p;
+        if (st.editor.line.text[p] == editor::END_MARK) {
+            st.editor.line.endPosition = p;
             break;
         }
     // Assignments (m12:=...) are written into their cells with the cell references.

@@ -25,7 +25,7 @@ bool cursorOnWorkingRow(const ProgramState& st) {
 
 // Column of the end mark in the window: 73 when the text runs on, 1 when it ends before.
 int endOfShownText(const EditorState& ed) {
-    return std::clamp(ed.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+    return std::clamp(ed.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
 }
 
 int errorColumn(const ProgramState& st) {
@@ -38,7 +38,7 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
     EditorState& ed = st.editor;
     control::ControlState& ctl = st.control;
     bool afterSearch = ctl.keyName == "Alt+F7";
-    bool redraw = ((ed.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
+    bool redraw = ((ed.line.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
                    st.cycles.cycleMode == 'c') &&
                   ed.confirmationKept != 'Y';
     if (redraw) {
@@ -75,7 +75,7 @@ void enterLoop(ProgramState& st) {
     else
         recomputeEndPosition(st);
     int column = ed.savedCursorColumn;
-    int endColumn = ed.endPosition - ed.windowStart;
+    int endColumn = ed.line.endPosition - ed.windowStart;
     if (ctl.errorFlag == 'Y')
         column = errorColumn(st);
     else if (endColumn >= 1 && endColumn <= PAGE_LENGTH)
@@ -139,7 +139,7 @@ void copyWindowToAuxCell(ProgramState& st) {
     row.fill(END_MARK);
     row[0] = cells::SIGN_NORMAL;
     for (int c = 1; c <= PAGE_LENGTH && ed.windowStart + c < END_SLOT; ++c)
-        row[c + 1] = ed.text[ed.windowStart + c];
+        row[c + 1] = ed.line.text[ed.windowStart + c];
     cells::redrawCell(st, cells::AUX_CELL);
     placeCursor(st);
 }
@@ -153,7 +153,7 @@ KeyFlow enterKey(ProgramState& st) {
         copyWindowToAuxCell(st);
     ed.usedLength = usedLengthOfWindow(st);
     for (int i = 0; i < result::FORMULA_COPY_LENGTH; ++i)
-        st.result.formulaCopy[i] = ed.text[i + 1];
+        st.result.formulaCopy[i] = ed.line.text[i + 1];
     return KeyFlow::Return;
 }
 

@@ -17,7 +17,7 @@ void writeWindowCell(ProgramState& st, int position, bool& highlighted) {
         selected ? screen::highlightColour(st) : screen::normalColour(st);
         highlighted = selected;
     }
-    console::writeChar(screenOf(st), ed.text[position]);
+    console::writeChar(screenOf(st), ed.line.text[position]);
 }
 
 } // namespace
@@ -31,8 +31,7 @@ void redrawWindow(ProgramState& st) {
     bool highlighted = false;
     for (int c = 1; c <= PAGE_LENGTH; ++c) {
         int p = ed.windowStart + c;
-        if (p > END_SLOT || ed.text[p] == END_MARK)
-            break;
+        if (p > END_SLOT || ed.line.text[p] == END_MARK) break;
         writeWindowCell(st, p, highlighted);
     }
     screen::normalColour(st);
@@ -48,8 +47,7 @@ void rewriteFromColumn(ProgramState& st, int column) {
     int c = column;
     for (; c <= PAGE_LENGTH; ++c) {
         int p = ed.windowStart + c;
-        if (p > END_SLOT || ed.text[p] == END_MARK)
-            break;
+        if (p > END_SLOT || ed.line.text[p] == END_MARK) break;
         writeWindowCell(st, p, highlighted);
     }
     screen::normalColour(st);
@@ -66,7 +64,7 @@ void drawPosition(ProgramState& st, int position) {
     console::gotoXY(screenOf(st), column, WORKING_ROW);
     bool highlighted = false;
     screen::normalColour(st);
-    if (ed.text[position] == END_MARK)
+    if (ed.line.text[position] == END_MARK)
         console::writeChar(screenOf(st), ' ');
     else
         writeWindowCell(st, position, highlighted);

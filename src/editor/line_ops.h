@@ -18,7 +18,7 @@ inline int cursorPosition(const ProgramState& st) {
 }
 // The character at p; positions outside 0..7301 read as the end mark.
 inline std::uint8_t charAt(const EditorState& ed, int p) {
-    return p >= 0 && p <= END_SLOT ? ed.text[p] : END_MARK;
+    return p >= 0 && p <= END_SLOT ? ed.line.text[p] : END_MARK;
 }
 inline bool isBlank(std::uint8_t c) { return c == ' ' || c == END_MARK; }
 inline bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }

@@ -11,8 +11,7 @@ namespace {
 // position ends the text.
 void stepAfterSelecting(ProgramState& st, int cursor) {
     EditorState& ed = st.editor;
-    if (ed.cursorColumn < PAGE_LENGTH && ed.text[cursor + 1] != END_MARK)
-        ++ed.cursorColumn;
+    if (ed.cursorColumn < PAGE_LENGTH && ed.line.text[cursor + 1] != END_MARK) ++ed.cursorColumn;
 }
 
 // SPACEBAR or ENTER; every other key is read and ignored.
@@ -32,7 +31,7 @@ std::uint8_t readClearingAnswer(ProgramState& st) {
 void selectRight(ProgramState& st) {
     EditorState& ed = st.editor;
     int cursor = cursorPosition(st);
-    bool inText = ed.text[cursor] != END_MARK;
+    bool inText = ed.line.text[cursor] != END_MARK;
     if (!hasSelection(ed)) {
         if (!inText)
             return;
@@ -44,8 +43,7 @@ void selectRight(ProgramState& st) {
         drawPosition(st, cursor);
         stepAfterSelecting(st, cursor);
     } else if (cursor >= ed.selectionStart && cursor <= ed.selectionEnd) {
-        if (ed.cursorColumn < PAGE_LENGTH && cursor < ed.endPosition - 1)
-            ++ed.cursorColumn;
+        if (ed.cursorColumn < PAGE_LENGTH && cursor < ed.line.endPosition - 1) ++ed.cursorColumn;
     } else if (inText) {
         ed.selectionStart = ed.selectionEnd = cursor;
         redrawWindow(st);
@@ -83,7 +81,7 @@ void clearWorkingLine(ProgramState& st) {
     EditorState& ed = st.editor;
     bool hadSelection = hasSelection(ed);
     ed.selectionStart = NO_SELECTION;
-    if (ed.endPosition > PAGE_LENGTH + 1) {
+    if (ed.line.endPosition > PAGE_LENGTH + 1) {
         console::Screen& s = screenOf(st);
         screen::clearMessageLine23(st);
         console::writeText(s, text::CLEAR_CONFIRM_1);

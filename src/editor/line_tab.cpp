@@ -13,9 +13,9 @@ namespace {
 
 // First non-blank position from p on, or the end slot.
 int firstTextFrom(const EditorState& ed, int p) {
-    while (p < ed.endPosition && ed.text[p] == ' ')
+    while (p < ed.line.endPosition && ed.line.text[p] == ' ')
         ++p;
-    return p < ed.endPosition ? p : END_SLOT;
+    return p < ed.line.endPosition ? p : END_SLOT;
 }
 
 bool isPunctuation(std::uint8_t c) { return c > ' ' && c != 0x7F && !isLetter(c) && !isDigit(c); }
@@ -98,7 +98,7 @@ void moveToNextPage(ProgramState& st) {
     while (textEnd + shift > ed.formulaEnd + PAGE_LENGTH * pages ||
            fillTo >= nextFormula + PAGE_LENGTH * pages)
         ++pages;
-    if (pages > 0 && ed.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
+    if (pages > 0 && ed.line.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
         showLimitMessage(st, text::LIMIT_SHIFT, true);
         return;
     }
@@ -111,23 +111,22 @@ void moveToNextPage(ProgramState& st) {
         insertEmptyPage(st);
 
     if (from < textEnd && shift != 0) {
-        std::memmove(&ed.text[from + shift], &ed.text[from],
+        std::memmove(&ed.line.text[from + shift], &ed.line.text[from],
                      static_cast<std::size_t>(textEnd - from));
         if (shift < 0)
-            std::memset(&ed.text[textEnd + shift], ed.text[textEnd],
+            std::memset(&ed.line.text[textEnd + shift], ed.line.text[textEnd],
                         static_cast<std::size_t>(-shift));
     }
     for (int p = cursor + split.keep; p <= fillTo; ++p)
-        ed.text[p] = ' ';
+        ed.line.text[p] = ' ';
     recomputeEndPosition(st);
-    if (cursor + split.keep > ed.endPosition)
-        fillSpaces(ed, ed.endPosition, fillTo);
+    if (cursor + split.keep > ed.line.endPosition) fillSpaces(ed, ed.line.endPosition, fillTo);
     ed.formulaTextEnd = textEnd + shift;
     markTextChanged(st);
 
     ed.windowStart += PAGE_LENGTH;
-    if (ed.endPosition < cursorPosition(st))
-        fillSpaces(ed, ed.endPosition, cursorPosition(st) - 1);
+    if (ed.line.endPosition < cursorPosition(st))
+        fillSpaces(ed, ed.line.endPosition, cursorPosition(st) - 1);
     redrawWindow(st);
 }
 

@@ -16,27 +16,26 @@ int pageOf(int position) {
 
 void recomputeEndPosition(ProgramState& st) {
     EditorState& ed = st.editor;
-    const void* hit = std::memchr(&ed.text[1], END_MARK, LINE_LENGTH);
-    ed.endPosition = hit ? static_cast<int>(static_cast<const std::uint8_t*>(hit) - &ed.text[0])
-                         : END_SLOT;
+    const void* hit = std::memchr(&ed.line.text[1], END_MARK, LINE_LENGTH);
+    ed.line.endPosition =
+        hit ? static_cast<int>(static_cast<const std::uint8_t*>(hit) - &ed.line.text[0]) : END_SLOT;
 }
 
 void normaliseLine(ProgramState& st) {
     EditorState& ed = st.editor;
-    ed.text[END_SLOT] = END_MARK;
+    ed.line.text[END_SLOT] = END_MARK;
     int last = LINE_LENGTH;
-    while (last >= 1 && ed.text[last] == END_MARK)
+    while (last >= 1 && ed.line.text[last] == END_MARK)
         --last;
     for (int p = 1; p < last; ++p)
-        if (ed.text[p] == END_MARK)
-            ed.text[p] = ' ';
-    ed.endPosition = last + 1;
+        if (ed.line.text[p] == END_MARK) ed.line.text[p] = ' ';
+    ed.line.endPosition = last + 1;
 }
 
 void emptyWorkingLine(ProgramState& st) {
-    st.editor.text.fill(END_MARK);
+    st.editor.line.text.fill(END_MARK);
     st.editor.windowStart = 0;
-    st.editor.endPosition = 1;
+    st.editor.line.endPosition = 1;
 }
 
 bool isLetter(std::uint8_t c) {
@@ -52,7 +51,7 @@ int effectiveMark(const EditorState& ed) {
 bool pageIsEmpty(const EditorState& ed, int page) {
     int first = PAGE_LENGTH * (page - 1) + 1;
     for (int p = first; p < first + PAGE_LENGTH; ++p) {
-        std::uint8_t c = ed.text[p];
+        std::uint8_t c = ed.line.text[p];
         if (c == END_MARK)
             return true;
         if (c != ' ')
@@ -65,7 +64,7 @@ void locateFormula(ProgramState& st) {
     EditorState& ed = st.editor;
     int cursor = cursorPosition(st);
     int c = pageOf(cursor);
-    int e = pageOf(ed.endPosition);
+    int e = pageOf(ed.line.endPosition);
     bool onBlank = isBlank(charAt(ed, cursor));
     // A cursor on a blank belongs to the formula before it: its own page may end that one.
     int f = e + 1;
@@ -82,7 +81,7 @@ void locateFormula(ProgramState& st) {
     }
     ed.formulaEnd = PAGE_LENGTH * (f - 1) + 1;
     int p = PAGE_LENGTH * (f - 1);
-    while (p >= 1 && isBlank(ed.text[p]))
+    while (p >= 1 && isBlank(ed.line.text[p]))
         --p;
     ed.formulaTextEnd = p + 1;
     ed.formulaStart = 0;
@@ -102,12 +101,11 @@ int usedLengthOfWindow(const ProgramState& st) {
 }
 
 void fillSpaces(EditorState& ed, int from, int to) {
-    from = std::max(1, std::min(from, ed.endPosition));
+    from = std::max(1, std::min(from, ed.line.endPosition));
     to = std::min(to, LINE_LENGTH);
     for (int p = from; p <= to; ++p)
-        ed.text[p] = ' ';
-    if (to >= ed.endPosition)
-        ed.endPosition = to + 1;
+        ed.line.text[p] = ' ';
+    if (to >= ed.line.endPosition) ed.line.endPosition = to + 1;
 }
 
 void shiftSelection(EditorState& ed, int from, int to, int delta) {
@@ -122,13 +120,13 @@ void shiftSelection(EditorState& ed, int from, int to, int delta) {
 void insertEmptyPage(ProgramState& st) {
     EditorState& ed = st.editor;
     int at = ed.formulaEnd;
-    int end = ed.endPosition;
+    int end = ed.line.endPosition;
     // When nothing but blanks follows formulaEnd the new page lies beyond the text and
     // nothing has to move; moving trailing blanks would leave end marks inside the text.
     if (end > at + PAGE_LENGTH) {
-        std::memmove(&ed.text[at + PAGE_LENGTH], &ed.text[at],
+        std::memmove(&ed.line.text[at + PAGE_LENGTH], &ed.line.text[at],
                      static_cast<std::size_t>(end - at + 1));
-        ed.endPosition = end + PAGE_LENGTH;
+        ed.line.endPosition = end + PAGE_LENGTH;
         shiftSelection(ed, at, END_SLOT, PAGE_LENGTH);
     }
     ed.formulaEnd = at + PAGE_LENGTH;
@@ -137,18 +135,18 @@ void insertEmptyPage(ProgramState& st) {
 void removePageBeforeFormulaEnd(ProgramState& st) {
     EditorState& ed = st.editor;
     int at = ed.formulaEnd;
-    int end = ed.endPosition;
+    int end = ed.line.endPosition;
     if (end > at) {
-        std::memmove(&ed.text[at - PAGE_LENGTH], &ed.text[at],
+        std::memmove(&ed.line.text[at - PAGE_LENGTH], &ed.line.text[at],
                      static_cast<std::size_t>(end - at + 1));
-        std::memset(&ed.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
-        ed.endPosition = end - PAGE_LENGTH;
+        std::memset(&ed.line.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
+        ed.line.endPosition = end - PAGE_LENGTH;
         shiftSelection(ed, at, END_SLOT, -PAGE_LENGTH);
     } else if (end > at - PAGE_LENGTH) {
         // The removed page held the end of the text: its blanks go with it.
-        std::memset(&ed.text[at - PAGE_LENGTH], END_MARK,
+        std::memset(&ed.line.text[at - PAGE_LENGTH], END_MARK,
                     static_cast<std::size_t>(end - (at - PAGE_LENGTH)));
-        ed.endPosition = at - PAGE_LENGTH;
+        ed.line.endPosition = at - PAGE_LENGTH;
     }
     ed.formulaEnd = at - PAGE_LENGTH;
 }

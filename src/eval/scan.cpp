@@ -107,7 +107,7 @@ void skipCommentsBackward(ProgramState& st) {
 
 void closeHoles(ProgramState& st) {
     editor::EditorState& ed = st.editor;
-    std::uint8_t* t = ed.text.data();
+    std::uint8_t* t = ed.line.text.data();
     // Position 7301 is the end mark by construction, so the search starts below it. The
     // line is mostly end marks above the text: step over them a block at a time, then
     // eight positions at a time, then one.
@@ -134,9 +134,10 @@ void closeHoles(ProgramState& st) {
     }
     while (last >= 1 && t[last] == END_MARK)
         --last;
-    ed.endPosition = last + 1;
-    for (int p = 1; p < ed.endPosition;) {
-        void* hole = std::memchr(t + p, END_MARK, static_cast<std::size_t>(ed.endPosition - p));
+    ed.line.endPosition = last + 1;
+    for (int p = 1; p < ed.line.endPosition;) {
+        void* hole =
+            std::memchr(t + p, END_MARK, static_cast<std::size_t>(ed.line.endPosition - p));
         if (hole == nullptr) break;
         *static_cast<std::uint8_t*>(hole) = ' ';
         p = static_cast<int>(static_cast<std::uint8_t*>(hole) - t) + 1;
@@ -232,7 +233,7 @@ void precheckFormula(ProgramState& st) {
         std::string first = text::BRACKET_COUNT_1 + inField(lefts, text::BRACKET_COUNT_WIDTH) +
                             text::BRACKET_COUNT_2 + inField(rights, text::BRACKET_COUNT_WIDTH) +
                             text::BRACKET_COUNT_3;
-        reportError(st, first, "", st.editor.endPosition);
+        reportError(st, first, "", st.editor.line.endPosition);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr std::uint8_t END_MARK = editor::END_MARK;
 constexpr Extended PI = 3.141592653589793238462643383279502884L;
 
 inline std::uint8_t charAt(const ProgramState& st, int position) {
-    return st.editor.text[static_cast<std::size_t>(position)];
+    return st.editor.line.text[static_cast<std::size_t>(position)];
 }
 inline std::uint8_t currentChar(const ProgramState& st) {
     return charAt(st, st.eval.scanPosition);

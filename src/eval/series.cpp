@@ -204,7 +204,7 @@ void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scanPosition;
     p = 1;
-    const char* line = reinterpret_cast<const char*>(st.editor.text.data());
+    const char* line = reinterpret_cast<const char*>(st.editor.line.text.data());
     for (;;) {
         // Blanks and every other character are stepped over alike: only a comment, a
         // closing bracket or the end mark stops the scan. The end mark at 7301 ends the
@@ -219,7 +219,7 @@ void locateInnermostBracket(ProgramState& st) {
         showUpperLimitMessage(st, editor::LINE_LENGTH);
         return;
     }
-    if (currentChar(st) == END_MARK) st.editor.endPosition = p;
+    if (currentChar(st) == END_MARK) st.editor.line.endPosition = p;
     ev.regionEnd = p;
 
     int steps = 0;
@@ -350,7 +350,7 @@ void reducePass(ProgramState& st) {
     // Between the passes of one ENTER only replaceRegion writes the line, and it leaves
     // no holes and end marks above the text: closing the holes again would change
     // nothing, and would scan all 7300 positions once per bracket.
-    bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.endPosition;
+    bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.line.endPosition;
     ev.closedTextEnd = 0;
     if (!unchanged) closeHoles(st);
     if (ev.passCount == 0) {
@@ -379,23 +379,23 @@ void replaceRegion(ProgramState& st) {
     char value[result::EXPONENTIAL_LENGTH];
     result::exponentialText(ev.seriesValue, value);
     int length = ev.regionEnd - ev.nameStart + 1;
-    if (ed.endPosition + result::EXPONENTIAL_LENGTH - 1 - length >= LINE_END) {
+    if (ed.line.endPosition + result::EXPONENTIAL_LENGTH - 1 - length >= LINE_END) {
         showUpperLimitMessage(st, ev.nameStart);
         return;
     }
-    std::uint8_t* t = ed.text.data();
+    std::uint8_t* t = ed.line.text.data();
     // Close the region, then open 23 places at its start for the value.
-    int oldEnd = ed.endPosition;
+    int oldEnd = ed.line.endPosition;
     std::memmove(t + ev.nameStart, t + ev.nameStart + length,
                  static_cast<std::size_t>(oldEnd - length - ev.nameStart + 1));
     std::memset(t + oldEnd - length + 1, END_MARK, static_cast<std::size_t>(length));
-    ed.endPosition = oldEnd - length;
+    ed.line.endPosition = oldEnd - length;
     std::memmove(t + ev.nameStart + result::EXPONENTIAL_LENGTH, t + ev.nameStart,
-                 static_cast<std::size_t>(ed.endPosition - ev.nameStart + 1));
+                 static_cast<std::size_t>(ed.line.endPosition - ev.nameStart + 1));
     std::memcpy(t + ev.nameStart, value, result::EXPONENTIAL_LENGTH);
-    ed.endPosition += result::EXPONENTIAL_LENGTH;
-    if (t[ed.endPosition] == END_MARK && t[ed.endPosition - 1] != END_MARK)
-        ev.closedTextEnd = ed.endPosition;
+    ed.line.endPosition += result::EXPONENTIAL_LENGTH;
+    if (t[ed.line.endPosition] == END_MARK && t[ed.line.endPosition - 1] != END_MARK)
+        ev.closedTextEnd = ed.line.endPosition;
 }
 
 } // namespace eval

@@ -39,7 +39,7 @@ void writePositions(Screen& s, const std::uint8_t* first, int count) {
 // Positions 1..73 of the working line := the text, end marks after it.
 void placeInWorkingLine(ProgramState& st, const ResultBuffer& text) {
     for (int p = 1; p <= RESULT_TEXT_LENGTH; ++p)
-        st.editor.text[p] =
+        st.editor.line.text[p] =
             p <= text.length ? static_cast<std::uint8_t>(text.chars[p - 1]) : editor::END_MARK;
 }
 
@@ -93,7 +93,7 @@ void showResult(ProgramState& st) {
     }
 
     editor::emptyWorkingLine(st);
-    st.editor.endPosition = RESULT_TEXT_LENGTH;
+    st.editor.line.endPosition = RESULT_TEXT_LENGTH;
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     placeInWorkingLine(st, f.exponential);
     if (!f.ok) {
@@ -110,7 +110,7 @@ void showResult(ProgramState& st) {
     // cell; with the clearing option the main loop empties the line itself.
     if (!automatic && !reproducing && st.options.afterResult == 'N') {
         screen::clearWorkingRow(st);
-        writePositions(s, &st.editor.text[1], editor::PAGE_LENGTH);
+        writePositions(s, &st.editor.line.text[1], editor::PAGE_LENGTH);
         console::writeChar(s, ']');
     }
 }
@@ -150,7 +150,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
         put('}');
     }
     for (int i = 1; i <= length; ++i)
-        put(st.editor.text[st.editor.windowStart + i]);
+        put(st.editor.line.text[st.editor.windowStart + i]);
     // The rest of a pipe-bounded column keeps its width; at the row's end the text stops.
     for (; p < columnStart + room; ++p)
         cells::cellAt(st, cell, p) = endsAtPipe ? cells::BLANK : cells::END_MARK;
@@ -168,7 +168,7 @@ void repaintWorkingLine(ProgramState& st, int cursorColumn) {
             break;
         bool selected = selection && p >= ed.selectionStart && p <= ed.selectionEnd;
         if (selected) screen::highlightColour(st);
-        console::writeChar(s, ed.text[p] == editor::END_MARK ? ' ' : ed.text[p]);
+        console::writeChar(s, ed.line.text[p] == editor::END_MARK ? ' ' : ed.line.text[p]);
         if (selected) screen::normalColour(st);
     }
     screen::cursorToWorkingRow(st, cursorColumn);

@@ -153,9 +153,9 @@ void showErrorPage(ProgramState& st) {
     ed.windowStart = (errorPosition - 1) / editor::PAGE_LENGTH * editor::PAGE_LENGTH;
     Screen& s = screenOf(st);
     for (int c = 1; c <= editor::PAGE_LENGTH && ed.windowStart + c < editor::END_SLOT; ++c) {
-        if (ed.text[ed.windowStart + c] == editor::END_MARK) break;
+        if (ed.line.text[ed.windowStart + c] == editor::END_MARK) break;
         console::gotoXY(s, c, editor::WORKING_ROW);
-        console::writeChar(s, ed.text[ed.windowStart + c]);
+        console::writeChar(s, ed.line.text[ed.windowStart + c]);
     }
     ed.cursorColumn = errorPosition - ed.windowStart;
     if (searchFind) {

@@ -296,7 +296,7 @@ TEST(Entry, APendingErrorPutsTheCursorOnItsPosition) {
     setText(h, letters(100));
     screen::reportFormulaError(h.st, "error", "", 80);
     h.run("X");
-    EXPECT_EQ(h.st.editor.text[80], 'X');
+    EXPECT_EQ(h.st.editor.line.text[80], 'X');
     EXPECT_EQ(h.st.editor.windowStart, 73);
     EXPECT_EQ(h.cursorColumn(), 8);
     EXPECT_EQ(h.line(23), "error");
@@ -306,7 +306,7 @@ TEST(Entry, ZerosInsideTheTextBecomeBlanks) {
     Harness h;
     h.start();
     setText(h, "ab");
-    h.st.editor.text[6] = 'c';
+    h.st.editor.line.text[6] = 'c';
     h.run("");
     EXPECT_EQ(h.workingText(), "ab   c");
     EXPECT_EQ(h.cursorColumn(), 7);

@@ -49,8 +49,8 @@ class Evaluator : public testing_support::Harness {
     Outcome evaluate(std::string_view formula) {
         editor::emptyWorkingLine(st);
         for (std::size_t i = 0; i < formula.size(); ++i)
-            st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
-        st.editor.endPosition = static_cast<int>(formula.size()) + 1;
+            st.editor.line.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
+        st.editor.line.endPosition = static_cast<int>(formula.size()) + 1;
         st.control.errorFlag = 'N';
         st.control.runState = 'T';
         st.eval.reductionPending = 1;

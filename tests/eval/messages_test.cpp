@@ -142,7 +142,7 @@ TEST(EvaluatorMessages, ExponentLetterWithoutANumberBeforeIt) {
         ev.evaluate("0"); // a clean state with the prompt lines drawn
         editor::emptyWorkingLine(ev.st);
         for (int i = 0; c.text[i]; ++i)
-            ev.st.editor.text[static_cast<std::size_t>(i + 1)] =
+            ev.st.editor.line.text[static_cast<std::size_t>(i + 1)] =
                 static_cast<std::uint8_t>(c.text[i]);
         ev.st.eval.scanPosition = c.start;
         ev.st.eval.currentSlot = 1;

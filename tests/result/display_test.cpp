@@ -178,10 +178,10 @@ TEST(ShowResult, ValueWithoutTextFormWaitsForAltXAndLeaves) {
 
 // The window's text as the working line holds it after a result or typed data.
 void setWindow(Harness& h, const std::string& text) {
-    h.st.editor.text.fill(0);
+    h.st.editor.line.text.fill(0);
     h.st.editor.windowStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        h.st.editor.text[i + 1] = static_cast<std::uint8_t>(text[i]);
+        h.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
 }
 
 void setCell(Harness& h, int c, const std::string& text) {
@@ -304,7 +304,7 @@ TEST(RepaintWorkingLine, WindowWithSelectionAndTheCursorColumn) {
 
     // The second page through a window that starts at 73; the cursor stays in the window.
     for (int p = 74; p <= 146; ++p)
-        h.st.editor.text[p] = 'z';
+        h.st.editor.line.text[p] = 'z';
     h.st.editor.windowStart = 73;
     h.st.editor.selectionStart = editor::NO_SELECTION;
     result::repaintWorkingLine(h.st, 73);
