@@ -214,11 +214,11 @@ void reportProtectedCell(ProgramState& st, int c) {
                                     withNumber(first, text::PROTECTED_1_BEFORE, c,
                                                text::PROTECTED_CELL_WIDTH, text::PROTECTED_1_AFTER),
                                     text::PROTECTED_2);
-    screen::clearMessageLine23(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), withNumber(third, text::PROTECTED_3_BEFORE, c,
                                                 text::PROTECTED_CELL_WIDTH,
                                                 text::PROTECTED_3_AFTER));
-    screen::clearMessageLine24(st);
+    screen::clearSecondMessageLine(st);
     console::writeText(screenOf(st), text::PROTECTED_4);
     waitForEsc(st);
     st.control.commandCancelled = 'Y';
@@ -241,9 +241,9 @@ void reportTooLongForCell(ProgramState& st, int c) {
 void reportTooLongAfterCopy(ProgramState& st) {
     st.control.toneLength = st.options.beepDuration;
     screen::beep(st);
-    screen::clearMessageLine23(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), text::TOO_LONG_AFTER_COPY_1);
-    screen::clearMessageLine24(st);
+    screen::clearSecondMessageLine(st);
     console::writeText(screenOf(st), text::TOO_LONG_AFTER_COPY_2);
 }
 

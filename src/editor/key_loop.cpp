@@ -94,9 +94,9 @@ void leaveLoop(ProgramState& st) {
 }
 
 void showRepeatGuardMessage(ProgramState& st) {
-    screen::clearMessageLine23(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), text::REPEAT_GUARD_1);
-    screen::clearMessageLine24(st);
+    screen::clearSecondMessageLine(st);
     char interval[16];
     std::snprintf(interval, sizeof interval, "%*.1Lf", text::REPEAT_INTERVAL_FIELD,
                   st.options.repeatInterval);

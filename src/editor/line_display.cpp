@@ -115,10 +115,10 @@ void restorePromptLines(ProgramState& st) {
 void showLimitMessage(ProgramState& st, const char* message, bool withShortTone) {
     st.control.toneLength = st.options.beepDuration;
     screen::beep(st);
-    screen::clearMessageLine23(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), message);
     console::writeNumber(screenOf(st), text::LIMIT_SHOWN, text::LIMIT_FIELD);
-    screen::clearMessageLine24(st);
+    screen::clearSecondMessageLine(st);
     if (withShortTone) screen::shortTone(st);
     placeCursor(st);
 }

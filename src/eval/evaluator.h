@@ -9,7 +9,7 @@
 
 namespace eval {
 
-// Scanning primitives, moving eval.scanPosition over the working line.
+// Scanning primitives, moving eval.scan.position over the working line.
 void skipBlanksForward(ProgramState& st);
 void skipBlanksBackward(ProgramState& st);
 void skipCommentsForward(ProgramState& st);

@@ -67,9 +67,9 @@ void nameApart(ProgramState& st) {
 void showAbout(ProgramState& st) {
     screen::clearFormulaLine(st);
     console::writeText(screenOf(st), text::ABOUT_1);
-    screen::clearMessageLine23(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), text::ABOUT_2);
-    screen::clearMessageLine24(st);
+    screen::clearSecondMessageLine(st);
     console::writeText(screenOf(st), text::ABOUT_3);
     st.eval.authShown = 'Y';
 }
@@ -100,7 +100,7 @@ bool angleIn(ProgramState& st, Extended x, Extended& radians) {
 
 void findFunctionName(ProgramState& st) {
     EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
+    int& p = ev.scan.position;
     int bracket = ev.seriesStart;
     ev.functionName = NO_FUNCTION;
     if (bracket == 1) {
@@ -128,7 +128,7 @@ void findFunctionName(ProgramState& st) {
         stepForward(st);
         skipCommentsForward(st);
         if (failed(st)) return;
-        if (ev.blanksAfterComments > 0) {
+        if (ev.scan.blanksAfterComments > 0) {
             nameApart(st); // blanks after a comment inside or after the name
             return;
         }

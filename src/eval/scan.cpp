@@ -29,25 +29,25 @@ void showUpperLimitMessage(ProgramState& st, int position) {
 }
 
 void skipBlanksForward(ProgramState& st) {
-    int& p = st.eval.scanPosition;
+    int& p = st.eval.scan.position;
     while (charAt(st, p) == ' ' && p < LINE_END)
         ++p;
 }
 
 void skipBlanksBackward(ProgramState& st) {
-    int& p = st.eval.scanPosition;
+    int& p = st.eval.scan.position;
     while (p > 1 && charAt(st, p) == ' ')
         --p;
 }
 
 void skipCommentsForward(ProgramState& st) {
     EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
-    ev.commentStart = 0;
-    ev.blanksAfterComments = 0;
+    int& p = ev.scan.position;
+    ev.scan.commentStart = 0;
+    ev.scan.blanksAfterComments = 0;
     while (charAt(st, p) == '{' && p < LINE_END) {
         int open = p;
-        if (ev.commentStart == 0) ev.commentStart = open;
+        if (ev.scan.commentStart == 0) ev.scan.commentStart = open;
         int depth = 1;
         for (;;) {
             ++p;
@@ -72,14 +72,14 @@ void skipCommentsForward(ProgramState& st) {
         ++p; // past the closing brace
         int afterBrace = p;
         skipBlanksForward(st);
-        ev.blanksAfterComments += p - afterBrace;
+        ev.scan.blanksAfterComments += p - afterBrace;
     }
 }
 
 void skipCommentsBackward(ProgramState& st) {
     EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
-    ev.blanksBeforeComments = 0;
+    int& p = ev.scan.position;
+    ev.scan.blanksBeforeComments = 0;
     while (p > 1 && charAt(st, p) == '}') {
         int close = p;
         int depth = 1;
@@ -101,7 +101,7 @@ void skipCommentsBackward(ProgramState& st) {
         --p;
         int beforeBrace = p;
         skipBlanksBackward(st);
-        ev.blanksBeforeComments += beforeBrace - p;
+        ev.scan.blanksBeforeComments += beforeBrace - p;
     }
 }
 
@@ -198,25 +198,25 @@ void precheckFormula(ProgramState& st) {
     EvalState& ev = st.eval;
     int lefts = 0;
     int rights = 0;
-    ev.scanPosition = 0;
+    ev.scan.position = 0;
     do {
         stepForward(st);
         if (!skipBlanksAndComments(st)) return;
         PrecheckStep s;
         if (currentChar(st) == '(') {
             ++lefts;
-            s.leftBracket = ev.scanPosition;
+            s.leftBracket = ev.scan.position;
             stepForward(st);
             if (!skipBlanksAndComments(st)) return;
         }
         if (currentChar(st) == ')') {
             ++rights;
-            s.rightBracket = ev.scanPosition;
+            s.rightBracket = ev.scan.position;
             stepForward(st);
             if (!skipBlanksAndComments(st)) return;
         }
         if (isOperator(currentChar(st))) {
-            s.sign = ev.scanPosition;
+            s.sign = ev.scan.position;
             stepForward(st);
             if (!skipBlanksAndComments(st)) return;
         }
@@ -224,10 +224,10 @@ void precheckFormula(ProgramState& st) {
         // The character that stopped this step starts the next one when it is a bracket
         // or the end: step back so that the next step's first move lands on it again.
         std::uint8_t c = currentChar(st);
-        if (s.sign != 0 && c == '(') --ev.scanPosition;
-        if (s.leftBracket != 0 && c == '(') --ev.scanPosition;
-        if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK)) --ev.scanPosition;
-    } while (currentChar(st) != END_MARK && ev.scanPosition != LINE_END);
+        if (s.sign != 0 && c == '(') --ev.scan.position;
+        if (s.leftBracket != 0 && c == '(') --ev.scan.position;
+        if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK)) --ev.scan.position;
+    } while (currentChar(st) != END_MARK && ev.scan.position != LINE_END);
 
     if (lefts != rights) {
         std::string first = text::BRACKET_COUNT_1 + inField(lefts, text::BRACKET_COUNT_WIDTH) +

@@ -23,7 +23,7 @@ inline std::uint8_t charAt(const ProgramState& st, int position) {
     return st.editor.line.text[static_cast<std::size_t>(position)];
 }
 inline std::uint8_t currentChar(const ProgramState& st) {
-    return charAt(st, st.eval.scanPosition);
+    return charAt(st, st.eval.scan.position);
 }
 inline bool failed(const ProgramState& st) {
     return st.control.errorFlag == 'Y';
@@ -46,11 +46,11 @@ inline bool mayFollowNumber(std::uint8_t c) {
 
 // One position on, never past the last slot of the line.
 inline void stepForward(ProgramState& st) {
-    if (st.eval.scanPosition < LINE_END) ++st.eval.scanPosition;
+    if (st.eval.scan.position < LINE_END) ++st.eval.scan.position;
 }
 // One position back, never before position 1.
 inline void stepBack(ProgramState& st) {
-    if (st.eval.scanPosition > 1) --st.eval.scanPosition;
+    if (st.eval.scan.position > 1) --st.eval.scan.position;
 }
 
 // A formula error through the message protocol. A position past the last character of a
@@ -64,7 +64,7 @@ inline void reportError(ProgramState& st, std::string_view first, std::string_vi
     screen::reportFormulaError(st, first, second, shownPosition(position));
 }
 inline void reportErrorKeepLine24(ProgramState& st, std::string_view first, int position) {
-    screen::reportFormulaErrorKeepLine24(st, first, shownPosition(position));
+    screen::reportFormulaErrorOnFirstLine(st, first, shownPosition(position));
 }
 
 // `value` right-aligned in a field of `width` (a wider number is written whole).
@@ -76,8 +76,8 @@ inline void skipCommentsHere(ProgramState& st) {
         skipCommentsForward(st);
         return;
     }
-    st.eval.commentStart = 0;
-    st.eval.blanksAfterComments = 0;
+    st.eval.scan.commentStart = 0;
+    st.eval.scan.blanksAfterComments = 0;
 }
 
 // skipBlanksForward, then skipCommentsForward; false when a comment was not closed.
@@ -97,11 +97,11 @@ inline bool stepAndSkipComments(ProgramState& st) {
 // skipBlanksBackward, then skipCommentsBackward; false when a comment was not closed.
 inline bool skipBlanksAndCommentsBack(ProgramState& st) {
     if (currentChar(st) == ' ') skipBlanksBackward(st);
-    if (st.eval.scanPosition > 1 && currentChar(st) == '}') {
+    if (st.eval.scan.position > 1 && currentChar(st) == '}') {
         skipCommentsBackward(st);
         return !failed(st);
     }
-    st.eval.blanksBeforeComments = 0;
+    st.eval.scan.blanksBeforeComments = 0;
     return true;
 }
 

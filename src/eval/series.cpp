@@ -86,7 +86,7 @@ void closeWindowGap(EvalState& ev, int to) {
 void termLimitReached(ProgramState& st) {
     std::string first = text::TERM_LIMIT_1 + inField(TERM_LIMIT_SHOWN, text::TERM_LIMIT_WIDTH) +
                         text::TERM_LIMIT_1_END;
-    reportError(st, first, text::TERM_LIMIT_2, st.eval.scanPosition);
+    reportError(st, first, text::TERM_LIMIT_2, st.eval.scan.position);
 }
 
 // Reads one item into the next slot; the unary minus, if any, is already in termSign.
@@ -101,10 +101,10 @@ bool readItem(ProgramState& st) {
     }
     slot(st, ev.slotCount) = 0;
     if (!isItemStart(currentChar(st))) {
-        reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
+        reportError(st, text::WRONG_CHARACTER, "", ev.scan.position);
         return false;
     }
-    ev.window[static_cast<std::size_t>(ev.windowItems)].itemStart = ev.scanPosition;
+    ev.window[static_cast<std::size_t>(ev.windowItems)].itemStart = ev.scan.position;
     ev.currentSlot = ev.slotCount;
     readNumber(st);
     if (failed(st)) return false;
@@ -125,22 +125,22 @@ bool takeUnaryMinus(ProgramState& st) {
 bool readTermSigns(ProgramState& st) {
     EvalState& ev = st.eval;
     std::uint8_t c = currentChar(st);
-    if (c != '+' && c != '-') --ev.scanPosition;
+    if (c != '+' && c != '-') --ev.scan.position;
     ev.additiveSign = c == '-' ? -1 : 1;
     if (c == '-' && ev.firstItem) {
-        int minus = ev.scanPosition;
+        int minus = ev.scan.position;
         stepForward(st);
         if (!skipBlanksAndComments(st)) return false;
         if (currentChar(st) != '-') {
             // A leading minus negates the first number.
             ev.additiveSign = 1;
             ev.termSign = -1;
-            ev.scanPosition = minus + 1;
+            ev.scan.position = minus + 1;
             return true;
         }
-        ev.scanPosition = minus;
+        ev.scan.position = minus;
     }
-    if (c == '-' && startsWrittenNegative(st, ev.scanPosition)) {
+    if (c == '-' && startsWrittenNegative(st, ev.scan.position)) {
         ev.additiveSign = 1;
         ev.termSign = -1;
         stepForward(st);
@@ -202,7 +202,7 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
 
 void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
+    int& p = ev.scan.position;
     p = 1;
     const char* line = reinterpret_cast<const char*>(st.editor.line.text.data());
     for (;;) {
@@ -232,9 +232,9 @@ void locateInnermostBracket(ProgramState& st) {
     std::uint8_t first = charAt(st, 1);
     if (steps == 1 && p == 1 &&
         (first == END_MARK || first == ' ' || first == '{' || first == '|')) {
-        screen::clearMessageLine23(st);
+        screen::clearFirstMessageLine(st);
         console::writeText(screenOf(st), text::EMPTY_FORMULA);
-        screen::clearMessageLine24(st);
+        screen::clearSecondMessageLine(st);
         st.editor.windowStart = 0;
         st.control.errorPosition = 1;
         st.control.errorFlag = 'Y';
@@ -246,13 +246,13 @@ void locateInnermostBracket(ProgramState& st) {
 void checkExpressionCharacters(ProgramState& st) {
     EvalState& ev = st.eval;
     if (ev.regionEnd == 1) return;
-    ev.scanPosition = ev.seriesStart;
+    ev.scan.position = ev.seriesStart;
     if (charAt(st, ev.seriesStart) == '(') stepForward(st);
     for (;;) {
         if (!skipBlanksAndComments(st)) return;
-        if (ev.scanPosition >= ev.regionEnd) return;
+        if (ev.scan.position >= ev.regionEnd) return;
         if (!isExpressionChar(currentChar(st))) {
-            reportError(st, text::IMPROPER_CHARACTER, "", ev.scanPosition);
+            reportError(st, text::IMPROPER_CHARACTER, "", ev.scan.position);
             return;
         }
         stepForward(st);
@@ -266,14 +266,14 @@ void evaluateSeries(ProgramState& st) {
     ev.seriesValue = 0;
     ev.slotCount = 0;
     ev.firstItem = true;
-    ev.scanPosition = charAt(st, ev.seriesStart) == '(' ? ev.seriesStart : 0;
+    ev.scan.position = charAt(st, ev.seriesStart) == '(' ? ev.seriesStart : 0;
     std::uint8_t end = END_MARK;
 
     for (;;) { // one additive term
         stepForward(st);
         if (!skipBlanksAndComments(st)) return;
         if (ev.firstItem && !isTermStart(currentChar(st))) {
-            reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
+            reportError(st, text::WRONG_CHARACTER, "", ev.scan.position);
             return;
         }
         ev.window.fill(OperatorEntry{});
@@ -288,15 +288,15 @@ void evaluateSeries(ProgramState& st) {
             checkAfterNumber(st);
             if (failed(st)) return;
             std::uint8_t c = currentChar(st);
-            if (c == '-' && ev.scanPosition + SIGN_TO_E <= LINE_END &&
-                charAt(st, ev.scanPosition + SIGN_TO_E) == 'E') {
-                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2, ev.scanPosition);
+            if (c == '-' && ev.scan.position + SIGN_TO_E <= LINE_END &&
+                charAt(st, ev.scan.position + SIGN_TO_E) == 'E') {
+                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2, ev.scan.position);
                 return;
             }
             int n = ev.windowItems;
             OperatorEntry& last = ev.window[static_cast<std::size_t>(n)];
             last.code = operatorCode(c);
-            last.position = last.code != CODE_NONE ? ev.scanPosition : 0;
+            last.position = last.code != CODE_NONE ? ev.scan.position : 0;
             const OperatorEntry& before = ev.window[static_cast<std::size_t>(n - 1)];
             if (n >= 2 && before.code == CODE_POWER && last.code == CODE_POWER) {
                 reportError(st, text::POWER_OF_POWER_1, text::POWER_OF_POWER_2, last.position);
@@ -325,7 +325,7 @@ void evaluateSeries(ProgramState& st) {
                 }
             }
             if (c == '+' || c == '-' || c == ')' || c == END_MARK) {
-                if (c == '+' || c == '-') --ev.scanPosition;
+                if (c == '+' || c == '-') --ev.scan.position;
                 slot(st, ev.slotCount) *= ev.additiveSign;
                 end = c;
                 break;

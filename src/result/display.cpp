@@ -72,7 +72,7 @@ void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
 } // namespace
 
 void showResult(ProgramState& st) {
-    st.eval.scanPosition = 1;
+    st.eval.scan.position = 1;
     eval::skipBlanksForward(st);
     eval::skipCommentsForward(st);
     if (st.control.errorFlag == 'Y')

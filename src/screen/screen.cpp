@@ -43,13 +43,13 @@ void clearWorkingRow(ProgramState& st) {
     console::gotoXY(s, 1, editor::WORKING_ROW);
 }
 
-void clearMessageLine24(ProgramState& st) {
+void clearSecondMessageLine(ProgramState& st) {
     blankLine(st, MESSAGE_LINE_2);
     writeAt(st, MESSAGE_EDGE_COLUMN, MESSAGE_LINE_2, "]");
     console::gotoXY(screenOf(st), 1, MESSAGE_LINE_2);
 }
 
-void clearMessageLine23(ProgramState& st) {
+void clearFirstMessageLine(ProgramState& st) {
     blankLine(st, MESSAGE_LINE_1);
     console::gotoXY(screenOf(st), 1, MESSAGE_LINE_1);
 }
@@ -60,9 +60,9 @@ void clearFormulaLine(ProgramState& st) {
 }
 
 void showInputHint(ProgramState& st) {
-    clearMessageLine23(st);
+    clearFirstMessageLine(st);
     console::writeText(screenOf(st), text::INPUT_HINT);
-    clearMessageLine24(st);
+    clearSecondMessageLine(st);
     console::writeText(screenOf(st), text::INPUT_RULE);
 }
 
@@ -168,17 +168,17 @@ void showErrorPage(ProgramState& st) {
 
 void reportFormulaError(ProgramState& st, std::string_view first, std::string_view second,
                         int position) {
-    clearMessageLine23(st);
+    clearFirstMessageLine(st);
     console::writeText(screenOf(st), first);
-    clearMessageLine24(st);
+    clearSecondMessageLine(st);
     console::writeText(screenOf(st), second);
     st.control.errorFlag = 'Y';
     st.control.errorPosition = position;
     showErrorPage(st);
 }
 
-void reportFormulaErrorKeepLine24(ProgramState& st, std::string_view first, int position) {
-    clearMessageLine23(st);
+void reportFormulaErrorOnFirstLine(ProgramState& st, std::string_view first, int position) {
+    clearFirstMessageLine(st);
     console::writeText(screenOf(st), first);
     st.control.errorFlag = 'Y';
     st.control.errorPosition = position;
@@ -189,8 +189,8 @@ namespace {
 void writeCommandError(ProgramState& st, std::string_view first, std::string_view second) {
     st.control.toneLength = st.options.beepDuration;
     beep(st);
-    clearMessageLine24(st);
-    clearMessageLine23(st);
+    clearSecondMessageLine(st);
+    clearFirstMessageLine(st);
     console::writeText(screenOf(st), first);
     if (!second.empty()) {
         console::gotoXY(screenOf(st), 1, MESSAGE_LINE_2);
@@ -233,9 +233,9 @@ void acknowledgeCommandError(ProgramState& st) {
 
 int askQuestion(ProgramState& st, std::string_view first, std::string_view second,
                 std::string_view answers) {
-    clearMessageLine23(st);
+    clearFirstMessageLine(st);
     console::writeText(screenOf(st), first);
-    clearMessageLine24(st);
+    clearSecondMessageLine(st);
     console::writeText(screenOf(st), second);
     for (;;) {
         waitCommandKey(st);

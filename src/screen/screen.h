@@ -20,8 +20,8 @@ constexpr int TONE_HERTZ = 1000;
 
 // Line operations.
 void clearWorkingRow(ProgramState& st);
-void clearMessageLine24(ProgramState& st);
-void clearMessageLine23(ProgramState& st);
+void clearSecondMessageLine(ProgramState& st);
+void clearFirstMessageLine(ProgramState& st);
 void clearFormulaLine(ProgramState& st);
 void showInputHint(ProgramState& st);
 void scrollHistory(ProgramState& st);
@@ -43,7 +43,7 @@ void shortTone(ProgramState& st);
 void reportFormulaError(ProgramState& st, std::string_view first, std::string_view second,
                         int position);
 // The same, but line 24 keeps what it shows.
-void reportFormulaErrorKeepLine24(ProgramState& st, std::string_view first, int position);
+void reportFormulaErrorOnFirstLine(ProgramState& st, std::string_view first, int position);
 // A command error that waits for ESC at once.
 void showCommandErrorAndWait(ProgramState& st, std::string_view first, std::string_view second);
 // A command error acknowledged at the top of the next main-loop turn.

@@ -144,7 +144,7 @@ TEST(EvaluatorMessages, ExponentLetterWithoutANumberBeforeIt) {
         for (int i = 0; c.text[i]; ++i)
             ev.st.editor.line.text[static_cast<std::size_t>(i + 1)] =
                 static_cast<std::uint8_t>(c.text[i]);
-        ev.st.eval.scanPosition = c.start;
+        ev.st.eval.scan.position = c.start;
         ev.st.eval.currentSlot = 1;
         eval::readNumber(ev.st);
         EXPECT_EQ(ev.st.control.errorFlag, 'Y') << c.text;

@@ -135,7 +135,7 @@ TEST(ShowResult, CyclesKeepTheScreenQuietAndTheResultInTheLine) {
     Harness h;
     h.start();
     show(h, 1, "1+0");
-    screen::clearMessageLine23(h.st);
+    screen::clearFirstMessageLine(h.st);
     console::writeText(h.con.screen(), "cycle hint");
     h.st.cycles.cycleMode = 'c';
     h.st.cycles.altVariant = 'Y'; // reproducing: formula shown, no input hint, no line 25

@@ -10,7 +10,7 @@ namespace {
 
 TEST(MessageLines, ClearedLine24CarriesTheEdgeMarkAndALongMessageHidesIt) {
     Harness h;
-    screen::clearMessageLine24(h.st);
+    screen::clearSecondMessageLine(h.st);
     EXPECT_EQ(h.fullLine(24).substr(77, 1), "]");
     EXPECT_EQ(h.cursorColumn(), 1);
     EXPECT_EQ(h.cursorLine(), 24);
