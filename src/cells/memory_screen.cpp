@@ -73,7 +73,7 @@ void writeAuxRows(ProgramState& st, int rows) {
 void waitForEsc(ProgramState& st) {
     do {
         screen::waitCommandKey(st);
-    } while (st.editor.lastCode != console::code::ESC);
+    } while (st.screen.lastCode != console::code::ESC);
 }
 
 bool isUserCell(int c) { return c >= FIRST_CELL && c <= CELL_COUNT; }

@@ -80,7 +80,10 @@ Turn oneTurn(ProgramState& st) {
     if (st.eval.reductionPending == 1) screen::clearFormulaLine(st);
     clearAfterResult(st);
     // Autosave poll: with the settings file and autosave.
-    if (c.commandErrorShown == 'Y') screen::acknowledgeCommandError(st);
+    if (c.commandErrorShown == 'Y') {
+        screen::acknowledgeCommandError(st);
+        eval::dropPendingAssignment(st);
+    }
     if (cycleRunning(st) && st.cycles.cycleStop == 'Y')
         endCycle(st);
     resetTurnFlags(st);
@@ -123,6 +126,7 @@ void initialiseState(ProgramState& st) {
     st.cells.targetPages.fill(cells::EMPTY_ENTRY);
     st.cycles.cycleCells.fill(cells::EMPTY_ENTRY);
     st.files.recentFiles[0] = {1, 1};
+    st.screen.errorPage = editor::showErrorPage;
 }
 
 void startUp(ProgramState& st) {
@@ -209,6 +213,7 @@ Evaluation evaluateFormula(ProgramState& st) {
         st.editor.selectionStart = editor::NO_SELECTION;
     st.result.resultCellCopy = st.result.formulaCopy;
     st.result.resultValue = ev.seriesValue;
+    if (!eval::leadingCommentsClosed(st)) return Evaluation::Error;
     result::showResult(st);
     if (c.runState == 'e')
         return Evaluation::Exit;

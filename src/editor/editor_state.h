@@ -16,9 +16,7 @@ using line::LINE_LENGTH;
 using line::PAGE_COUNT;
 using line::PAGE_LENGTH;
 constexpr int LAST_WINDOW_START = 7228;
-constexpr int NO_SELECTION = 7311;  // stored in selectionStart to cancel the selection
-constexpr int WORKING_ROW = 25;     // screen line of the window
-constexpr int WINDOW_EDGE_COLUMN = 74; // the "]" after the window
+constexpr int NO_SELECTION = 7311; // stored in selectionStart to cancel the selection
 
 struct EditorState {
     line::LineText line;        // the text and its end
@@ -42,8 +40,6 @@ struct EditorState {
     int commandWindowPage = 1;      // page of the window's start when an F4-family key was pressed
     int copySwitch = 1;             // cycles: copy the window to the aux cell at ENTER (1) or not (2)
     // Key loop.
-    std::uint8_t lastCode = 0;      // character code of the last key read
-    std::uint8_t lastScan = 0;      // its scan code when lastCode is 0
     std::uint8_t lastTypedChar = 0; // repeat guard
     Extended lastTypedTime = 0;
     char guardMessageShown = 'N';   // the repeat-guard message stands on lines 23 and 24

@@ -20,7 +20,7 @@ namespace {
 namespace code = console::code;
 
 bool cursorOnWorkingRow(const ProgramState& st) {
-    return st.console->screen().cursorLine == WORKING_ROW;
+    return st.console->screen().cursorLine == screen::WORKING_ROW;
 }
 
 // Column of the end mark in the window: 73 when the text runs on, 1 when it ends before.
@@ -235,8 +235,7 @@ void keyLoop(ProgramState& st) {
         readAtOnce = false;
         st.console->discardTypeAhead();
         console::Key key = st.console->readKey();
-        ed.lastCode = key.code;
-        ed.lastScan = key.code == 0 ? key.scan : 0;
+        screen::rememberKey(st, key);
         if (ctl.errorFlag == 'Y' && key.code == code::ESC && !key.pasted) {
             ctl.errorFlag = 'N';
             ctl.commandCancelled = 'Y';

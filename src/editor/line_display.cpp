@@ -3,8 +3,10 @@
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "line/messages.h"
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <string>
 
 namespace editor {
@@ -27,14 +29,17 @@ void placeCursor(ProgramState& st) { screen::cursorToWorkingRow(st, st.editor.cu
 void redrawWindow(ProgramState& st) {
     const EditorState& ed = st.editor;
     screen::normalColour(st);
-    screen::clearWorkingRow(st);
-    bool highlighted = false;
-    for (int c = 1; c <= PAGE_LENGTH; ++c) {
-        int p = ed.windowStart + c;
-        if (p > END_SLOT || ed.line.text[p] == END_MARK) break;
-        writeWindowCell(st, p, highlighted);
-    }
-    screen::normalColour(st);
+    screen::drawWorkingRow(st, ed.line, ed.windowStart, {ed.selectionStart, ed.selectionEnd});
+    placeCursor(st);
+}
+
+void showErrorPage(ProgramState& st) {
+    EditorState& ed = st.editor;
+    ed.selectionStart = NO_SELECTION;
+    int errorPosition = std::clamp(st.control.errorPosition, 1, LINE_LENGTH);
+    ed.windowStart = (errorPosition - 1) / PAGE_LENGTH * PAGE_LENGTH;
+    screen::drawWorkingRow(st, ed.line, ed.windowStart);
+    ed.cursorColumn = errorPosition - ed.windowStart;
     placeCursor(st);
 }
 
@@ -42,7 +47,7 @@ void rewriteFromColumn(ProgramState& st, int column) {
     const EditorState& ed = st.editor;
     console::Screen& s = screenOf(st);
     screen::normalColour(st);
-    console::gotoXY(s, column, WORKING_ROW);
+    console::gotoXY(s, column, screen::WORKING_ROW);
     bool highlighted = false;
     int c = column;
     for (; c <= PAGE_LENGTH; ++c) {
@@ -61,7 +66,7 @@ void drawPosition(ProgramState& st, int position) {
     int column = position - ed.windowStart;
     if (column < 1 || column > PAGE_LENGTH)
         return;
-    console::gotoXY(screenOf(st), column, WORKING_ROW);
+    console::gotoXY(screenOf(st), column, screen::WORKING_ROW);
     bool highlighted = false;
     screen::normalColour(st);
     if (ed.line.text[position] == END_MARK)
@@ -117,7 +122,7 @@ void showLimitMessage(ProgramState& st, const char* message, bool withShortTone)
     screen::beep(st);
     screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), message);
-    console::writeNumber(screenOf(st), text::LIMIT_SHOWN, text::LIMIT_FIELD);
+    console::writeNumber(screenOf(st), line::text::LIMIT_SHOWN, line::text::LIMIT_FIELD);
     screen::clearSecondMessageLine(st);
     if (withShortTone) screen::shortTone(st);
     placeCursor(st);

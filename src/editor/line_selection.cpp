@@ -19,8 +19,7 @@ std::uint8_t readClearingAnswer(ProgramState& st) {
     for (;;) {
         st.console->discardTypeAhead();
         console::Key k = st.console->readKey();
-        st.editor.lastCode = k.code;
-        st.editor.lastScan = k.code == 0 ? k.scan : 0;
+        screen::rememberKey(st, k);
         if (k.code == console::code::ENTER || k.code == console::code::SPACE)
             return k.code;
     }

@@ -4,6 +4,7 @@
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "line/messages.h"
 #include "screen/screen.h"
 
 #include <cstring>
@@ -99,12 +100,12 @@ void moveToNextPage(ProgramState& st) {
            fillTo >= nextFormula + PAGE_LENGTH * pages)
         ++pages;
     if (pages > 0 && ed.line.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
-        showLimitMessage(st, text::LIMIT_SHIFT, true);
+        showLimitMessage(st, line::text::LIMIT_SHIFT, true);
         return;
     }
     if (textEnd + shift >= END_SLOT || ed.windowStart + 2 * PAGE_LENGTH >= END_SLOT) {
         st.control.errorFlag = 'Y';
-        showLimitMessage(st, text::LIMIT_SHIFT, true);
+        showLimitMessage(st, line::text::LIMIT_SHIFT, true);
         return;
     }
     for (int i = 0; i < pages; ++i)

@@ -2,8 +2,8 @@
 // the formula grows into its separator, removal of the page it no longer reaches, and
 // Ctrl+Y. Later formulas never move by a character, only by whole pages.
 #include "editor/line_ops.h"
-#include "editor/messages.h"
 #include "editor/working_line.h"
+#include "line/messages.h"
 #include "screen/screen.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
         ed.limitMessageShown = 'N';
     }
     if (atLimit) {
-        showLimitMessage(st, text::LIMIT_TYPING, true);
+        showLimitMessage(st, line::text::LIMIT_TYPING, true);
         if (!altMinus)
             ed.limitMessageShown = 'Y';
         return;
@@ -67,7 +67,7 @@ void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
     if (!betweenFormulas &&
         (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
         if (ed.line.endPosition + PAGE_LENGTH >= END_SLOT) {
-            showLimitMessage(st, text::LIMIT_SHIFT, true);
+            showLimitMessage(st, line::text::LIMIT_SHIFT, true);
             if (!altMinus)
                 ed.limitMessageShown = 'Y';
             return;

@@ -9,12 +9,9 @@
 
 namespace eval {
 
-// Scanning primitives, moving eval.scan.position over the working line.
-void skipBlanksForward(ProgramState& st);
-void skipBlanksBackward(ProgramState& st);
+// The line's comment steps over eval.scan, reporting an unclosed comment; the pre-check.
 void skipCommentsForward(ProgramState& st);
 void skipCommentsBackward(ProgramState& st);
-void closeHoles(ProgramState& st);
 void precheckFormula(ProgramState& st);
 
 // Numbers.
@@ -23,9 +20,16 @@ void readDecimal(ProgramState& st);
 void readExponent(ProgramState& st);
 void checkAfterNumber(ProgramState& st);
 
+// The blanks and comments at the start of the line stepped over with their check; false
+// after a report. A result is shown only after it.
+bool leadingCommentsClosed(ProgramState& st);
+
 // One reduction pass, and the replacement of the reduced region by its value.
 void reducePass(ProgramState& st);
 void replaceRegion(ProgramState& st);
+
+// A command error was acknowledged: an assignment waiting for its cell is given up.
+void dropPendingAssignment(ProgramState& st);
 
 // Steps of a pass. locateInnermostBracket sets seriesStart and regionEnd (or reports the
 // empty formula); evaluateSeries sums the series from seriesStart into seriesValue and

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "eval/evaluator.h"
+#include "line/scan.h"
 #include "program_state.h"
 #include "screen/screen.h"
 
@@ -14,8 +15,8 @@
 
 namespace eval {
 
-constexpr int LINE_END = editor::END_SLOT; // 7301: never text, always the end mark
-constexpr std::uint8_t END_MARK = editor::END_MARK;
+constexpr int LINE_END = line::END_SLOT; // 7301: never text, always the end mark
+constexpr std::uint8_t END_MARK = line::END_MARK;
 // pi rounded to the 64-bit mantissa of Extended: 3.14159265358979323851...
 constexpr Extended PI = 3.141592653589793238462643383279502884L;
 
@@ -57,7 +58,7 @@ inline void stepBack(ProgramState& st) {
 // full line (the end mark at 7301) is shown on that last character, so the cursor stays
 // inside the window.
 inline int shownPosition(int position) {
-    return position > editor::LINE_LENGTH ? editor::LINE_LENGTH : position;
+    return position > line::LINE_LENGTH ? line::LINE_LENGTH : position;
 }
 inline void reportError(ProgramState& st, std::string_view first, std::string_view second,
                         int position) {
@@ -69,6 +70,14 @@ inline void reportErrorKeepLine24(ProgramState& st, std::string_view first, int 
 
 // `value` right-aligned in a field of `width` (a wider number is written whole).
 std::string inField(long long value, int width);
+
+// The scanning primitives of the line over the evaluator's scan cursor.
+inline void skipBlanksForward(ProgramState& st) {
+    line::skipBlanksForward(st.editor.line, st.eval.scan);
+}
+inline void skipBlanksBackward(ProgramState& st) {
+    line::skipBlanksBackward(st.editor.line, st.eval.scan);
+}
 
 // skipCommentsForward, inline where no comment starts (the common case of a scan).
 inline void skipCommentsHere(ProgramState& st) {

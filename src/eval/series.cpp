@@ -5,6 +5,7 @@
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "line/line_text.h"
 #include "result/format.h"
 #include "screen/screen.h"
 
@@ -204,19 +205,19 @@ void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scan.position;
     p = 1;
-    const char* line = reinterpret_cast<const char*>(st.editor.line.text.data());
+    const char* chars = reinterpret_cast<const char*>(st.editor.line.text.data());
     for (;;) {
         // Blanks and every other character are stepped over alike: only a comment, a
         // closing bracket or the end mark stops the scan. The end mark at 7301 ends the
         // search as it ends a C string.
-        p += static_cast<int>(std::strcspn(line + p, "){"));
+        p += static_cast<int>(std::strcspn(chars + p, "){"));
         if (currentChar(st) != '{') break;
         skipCommentsForward(st);
         if (failed(st)) return;
     }
     if (p >= LINE_END && currentChar(st) != END_MARK) {
         // Only a line that lost its closing end mark gets here.
-        showUpperLimitMessage(st, editor::LINE_LENGTH);
+        showUpperLimitMessage(st, line::LINE_LENGTH);
         return;
     }
     if (currentChar(st) == END_MARK) st.editor.line.endPosition = p;
@@ -232,12 +233,9 @@ void locateInnermostBracket(ProgramState& st) {
     std::uint8_t first = charAt(st, 1);
     if (steps == 1 && p == 1 &&
         (first == END_MARK || first == ' ' || first == '{' || first == '|')) {
-        screen::clearFirstMessageLine(st);
-        console::writeText(screenOf(st), text::EMPTY_FORMULA);
-        screen::clearSecondMessageLine(st);
+        // No tone and no error page: the key loop shows the first page.
         st.editor.windowStart = 0;
-        st.control.errorPosition = 1;
-        st.control.errorFlag = 'Y';
+        screen::reportFormulaErrorWithoutPage(st, text::EMPTY_FORMULA, 1);
         return;
     }
     ev.seriesStart = p;
@@ -352,7 +350,7 @@ void reducePass(ProgramState& st) {
     // nothing, and would scan all 7300 positions once per bracket.
     bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.line.endPosition;
     ev.closedTextEnd = 0;
-    if (!unchanged) closeHoles(st);
+    if (!unchanged) line::closeHoles(st.editor.line);
     if (ev.passCount == 0) {
         substituteCellReferences(st);
         if (st.control.runState == 'e' || failed(st)) return;
@@ -361,7 +359,7 @@ void reducePass(ProgramState& st) {
     if (st.control.runState == 'e' || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
-        closeHoles(st);
+        line::closeHoles(st.editor.line);
         precheckFormula(st);
         if (failed(st)) return;
     }
@@ -375,27 +373,17 @@ void reducePass(ProgramState& st) {
 
 void replaceRegion(ProgramState& st) {
     EvalState& ev = st.eval;
-    editor::EditorState& ed = st.editor;
+    line::LineText& working = st.editor.line;
     char value[result::EXPONENTIAL_LENGTH];
     result::exponentialText(ev.seriesValue, value);
     int length = ev.regionEnd - ev.nameStart + 1;
-    if (ed.line.endPosition + result::EXPONENTIAL_LENGTH - 1 - length >= LINE_END) {
+    if (working.endPosition + result::EXPONENTIAL_LENGTH - 1 - length >= LINE_END) {
         showUpperLimitMessage(st, ev.nameStart);
         return;
     }
-    std::uint8_t* t = ed.line.text.data();
-    // Close the region, then open 23 places at its start for the value.
-    int oldEnd = ed.line.endPosition;
-    std::memmove(t + ev.nameStart, t + ev.nameStart + length,
-                 static_cast<std::size_t>(oldEnd - length - ev.nameStart + 1));
-    std::memset(t + oldEnd - length + 1, END_MARK, static_cast<std::size_t>(length));
-    ed.line.endPosition = oldEnd - length;
-    std::memmove(t + ev.nameStart + result::EXPONENTIAL_LENGTH, t + ev.nameStart,
-                 static_cast<std::size_t>(ed.line.endPosition - ev.nameStart + 1));
-    std::memcpy(t + ev.nameStart, value, result::EXPONENTIAL_LENGTH);
-    ed.line.endPosition += result::EXPONENTIAL_LENGTH;
-    if (t[ed.line.endPosition] == END_MARK && t[ed.line.endPosition - 1] != END_MARK)
-        ev.closedTextEnd = ed.line.endPosition;
+    line::replaceSpan(working, ev.nameStart, length, value, result::EXPONENTIAL_LENGTH);
+    int end = working.endPosition;
+    if (working.text[end] == END_MARK && working.text[end - 1] != END_MARK) ev.closedTextEnd = end;
 }
 
 } // namespace eval

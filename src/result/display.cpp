@@ -1,8 +1,7 @@
 #include "result/display.h"
 
 #include "cells/memory_screen.h"
-#include "editor/working_line.h"
-#include "eval/evaluator.h"
+#include "line/line_text.h"
 #include "result/format.h"
 #include "result/messages.h"
 #include "screen/screen.h"
@@ -19,6 +18,8 @@ using console::Screen;
 
 // The history below the memory screen scrolls only while it has room for it.
 constexpr int HISTORY_AUX_ROW_LIMIT = 15;
+// The first line below the memory screen: its rows, ruler, aux row and closing rule.
+constexpr int HISTORY_BELOW_AUX_ROW = 5;
 constexpr int FORMULA_FRAME = 3; // "{", "=" and "}" around a formula written with its result
 constexpr int MESSAGE_CAPACITY = 80;
 
@@ -33,14 +34,12 @@ bool reproducingCycle(const ProgramState& st) {
 // Positions without a character show as blanks.
 void writePositions(Screen& s, const std::uint8_t* first, int count) {
     for (int i = 0; i < count; ++i)
-        console::writeChar(s, first[i] == editor::END_MARK ? ' ' : first[i]);
+        console::writeChar(s, first[i] == line::END_MARK ? ' ' : first[i]);
 }
 
 // Positions 1..73 of the working line := the text, end marks after it.
 void placeInWorkingLine(ProgramState& st, const ResultBuffer& text) {
-    for (int p = 1; p <= RESULT_TEXT_LENGTH; ++p)
-        st.editor.line.text[p] =
-            p <= text.length ? static_cast<std::uint8_t>(text.chars[p - 1]) : editor::END_MARK;
+    line::writeFirstPage(st.editor.line, text.chars.data(), text.length);
 }
 
 // Nothing can be shown without a text form of the number: the message names the only way
@@ -49,7 +48,7 @@ void reportConversionFailure(ProgramState& st, int position) {
     screen::reportFormulaError(st, text::CONVERSION_FAILED_1, text::CONVERSION_FAILED_2, position);
     do {
         screen::waitCommandKey(st);
-    } while (!(st.editor.lastCode == 0 && st.editor.lastScan == console::scan::ALT_X));
+    } while (!(st.screen.lastCode == 0 && st.screen.lastScan == console::scan::ALT_X));
     st.control.commandWaiting = 'N';
     screen::drawHintLine(st);
     st.control.runState = 'e';
@@ -72,12 +71,6 @@ void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
 } // namespace
 
 void showResult(ProgramState& st) {
-    st.eval.scan.position = 1;
-    eval::skipBlanksForward(st);
-    eval::skipCommentsForward(st);
-    if (st.control.errorFlag == 'Y')
-        return;
-
     Screen& s = screenOf(st);
     const bool automatic = automaticCycle(st);
     const bool reproducing = reproducingCycle(st);
@@ -85,14 +78,14 @@ void showResult(ProgramState& st) {
         if (!reproducing) screen::showInputHint(st);
         if (st.help.helpShown == 'N' && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
             // Two lines per result: the previous result and formula move up as a pair.
-            screen::scrollHistory(st);
-            screen::scrollHistory(st);
+            screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
+            screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
         }
         screen::clearFormulaLine(st);
         writePositions(s, st.result.formulaCopy.data(), FORMULA_COPY_LENGTH);
     }
 
-    editor::emptyWorkingLine(st);
+    line::empty(st.editor.line);
     st.editor.line.endPosition = RESULT_TEXT_LENGTH;
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     placeInWorkingLine(st, f.exponential);
@@ -108,11 +101,8 @@ void showResult(ProgramState& st) {
     placeInWorkingLine(st, f.resultText);
     // During automatic and reproducing cycles the text stays in the line for the cycle's
     // cell; with the clearing option the main loop empties the line itself.
-    if (!automatic && !reproducing && st.options.afterResult == 'N') {
-        screen::clearWorkingRow(st);
-        writePositions(s, &st.editor.line.text[1], editor::PAGE_LENGTH);
-        console::writeChar(s, ']');
-    }
+    if (!automatic && !reproducing && st.options.afterResult == 'N')
+        screen::drawWorkingRow(st, st.editor.line, 0);
 }
 
 void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite what) {
@@ -125,7 +115,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
             pipe = p;
     const bool endsAtPipe = pipe != 0;
     const int room = endsAtPipe ? pipe - columnStart : cells::CELL_TEXT_LENGTH + 1 - columnStart;
-    const int length = editor::usedLengthOfWindow(st);
+    const int length = line::usedColumns(st.editor.line, st.editor.windowStart);
     const int formulaLength = std::clamp(st.editor.usedLength, 0, FORMULA_COPY_LENGTH);
     const bool withFormula = what == CellWrite::FormulaAndResult;
     const int need = withFormula ? formulaLength + length + FORMULA_FRAME : length;
@@ -158,19 +148,8 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
 }
 
 void repaintWorkingLine(ProgramState& st, int cursorColumn) {
-    screen::clearWorkingRow(st);
-    Screen& s = screenOf(st);
     const editor::EditorState& ed = st.editor;
-    const bool selection = ed.selectionStart < editor::END_SLOT;
-    for (int column = 1; column <= editor::PAGE_LENGTH; ++column) {
-        int p = ed.windowStart + column;
-        if (p >= editor::END_SLOT)
-            break;
-        bool selected = selection && p >= ed.selectionStart && p <= ed.selectionEnd;
-        if (selected) screen::highlightColour(st);
-        console::writeChar(s, ed.line.text[p] == editor::END_MARK ? ' ' : ed.line.text[p]);
-        if (selected) screen::normalColour(st);
-    }
+    screen::drawWorkingRow(st, ed.line, ed.windowStart, {ed.selectionStart, ed.selectionEnd});
     screen::cursorToWorkingRow(st, cursorColumn);
 }
 

@@ -36,11 +36,35 @@ const Scheme& currentScheme(const ProgramState& st) {
 
 void clearWorkingRow(ProgramState& st) {
     Screen& s = screenOf(st);
-    console::gotoXY(s, 1, editor::WORKING_ROW);
-    for (int c = 1; c <= editor::PAGE_LENGTH; ++c)
+    console::gotoXY(s, 1, WORKING_ROW);
+    for (int c = 1; c <= line::PAGE_LENGTH; ++c)
         console::writeChar(s, ' ');
     console::writeChar(s, ']');
-    console::gotoXY(s, 1, editor::WORKING_ROW);
+    console::gotoXY(s, 1, WORKING_ROW);
+}
+
+void drawWorkingRow(ProgramState& st, const line::LineText& text, int windowStart,
+                    Highlight highlighted) {
+    Screen& s = screenOf(st);
+    console::gotoXY(s, 1, WORKING_ROW);
+    bool inHighlight = false;
+    int c = 1;
+    for (; c <= line::PAGE_LENGTH; ++c) {
+        int p = windowStart + c;
+        if (p > line::END_SLOT) break;
+        std::uint8_t ch = text.text[static_cast<std::size_t>(p)];
+        if (ch == line::END_MARK) break;
+        bool lit = p >= highlighted.first && p <= highlighted.last;
+        if (lit != inHighlight) {
+            lit ? highlightColour(st) : normalColour(st);
+            inHighlight = lit;
+        }
+        console::writeChar(s, ch);
+    }
+    if (inHighlight) normalColour(st);
+    for (; c <= line::PAGE_LENGTH; ++c)
+        console::writeChar(s, ' ');
+    console::writeChar(s, ']');
 }
 
 void clearSecondMessageLine(ProgramState& st) {
@@ -54,27 +78,29 @@ void clearFirstMessageLine(ProgramState& st) {
     console::gotoXY(screenOf(st), 1, MESSAGE_LINE_1);
 }
 
+void showMessage(ProgramState& st, std::string_view first, std::string_view second) {
+    clearFirstMessageLine(st);
+    console::writeText(screenOf(st), first);
+    clearSecondMessageLine(st);
+    console::writeText(screenOf(st), second);
+}
+
 void clearFormulaLine(ProgramState& st) {
     blankLine(st, FORMULA_LINE);
     console::gotoXY(screenOf(st), 1, FORMULA_LINE);
 }
 
-void showInputHint(ProgramState& st) {
-    clearFirstMessageLine(st);
-    console::writeText(screenOf(st), text::INPUT_HINT);
-    clearSecondMessageLine(st);
-    console::writeText(screenOf(st), text::INPUT_RULE);
-}
+void showInputHint(ProgramState& st) { showMessage(st, text::INPUT_HINT, text::INPUT_RULE); }
 
-void scrollHistory(ProgramState& st) {
+void scrollHistory(ProgramState& st, int firstLine) {
     Screen& s = screenOf(st);
-    console::deleteLine(s, st.cells.auxRowIndex + 5);
+    console::deleteLine(s, firstLine);
     // deleteLine pulled lines 23..25 up by one; opening line 22 puts them back in place.
     console::insertLine(s, FORMULA_LINE);
 }
 
 void cursorToWorkingRow(ProgramState& st, int column) {
-    console::gotoXY(screenOf(st), std::clamp(column, 1, editor::PAGE_LENGTH), editor::WORKING_ROW);
+    console::gotoXY(screenOf(st), std::clamp(column, 1, line::PAGE_LENGTH), WORKING_ROW);
 }
 
 void highlightColour(ProgramState& st) {
@@ -106,13 +132,16 @@ void drawHintLine(ProgramState& st) {
     console::gotoXY(s, column, line);
 }
 
+void rememberKey(ProgramState& st, const console::Key& key) {
+    st.screen.lastCode = key.code;
+    st.screen.lastScan = key.code == 0 ? key.scan : 0;
+}
+
 void waitCommandKey(ProgramState& st) {
     st.control.commandWaiting = 'Y';
     drawHintLine(st);
     st.console->discardTypeAhead();
-    console::Key k = st.console->readKey();
-    st.editor.lastCode = k.code;
-    st.editor.lastScan = k.code == 0 ? k.scan : 0;
+    rememberKey(st, st.console->readKey());
 }
 
 Extended timeOfDaySeconds(ProgramState& st) {
@@ -143,35 +172,20 @@ void shortTone(ProgramState& st) {
     st.console->stopTone();
 }
 
+namespace {
+
+// The error page and the error tone after the flag and the position are set.
 void showErrorPage(ProgramState& st) {
-    editor::EditorState& ed = st.editor;
-    bool searchFind = st.control.keyName == "Alt+F7";
-    if (!searchFind) ed.selectionStart = editor::NO_SELECTION;
     st.control.toneLength = st.options.beepDuration;
-    clearWorkingRow(st);
-    int errorPosition = std::clamp(st.control.errorPosition, 1, editor::LINE_LENGTH);
-    ed.windowStart = (errorPosition - 1) / editor::PAGE_LENGTH * editor::PAGE_LENGTH;
-    Screen& s = screenOf(st);
-    for (int c = 1; c <= editor::PAGE_LENGTH && ed.windowStart + c < editor::END_SLOT; ++c) {
-        if (ed.line.text[ed.windowStart + c] == editor::END_MARK) break;
-        console::gotoXY(s, c, editor::WORKING_ROW);
-        console::writeChar(s, ed.line.text[ed.windowStart + c]);
-    }
-    ed.cursorColumn = errorPosition - ed.windowStart;
-    if (searchFind) {
-        // The search's own find loop lives with the search commands; its page shows here.
-        st.control.toneLength = 0;
-    }
-    cursorToWorkingRow(st, ed.cursorColumn);
+    if (st.screen.errorPage) st.screen.errorPage(st);
     beep(st);
 }
 
+} // namespace
+
 void reportFormulaError(ProgramState& st, std::string_view first, std::string_view second,
                         int position) {
-    clearFirstMessageLine(st);
-    console::writeText(screenOf(st), first);
-    clearSecondMessageLine(st);
-    console::writeText(screenOf(st), second);
+    showMessage(st, first, second);
     st.control.errorFlag = 'Y';
     st.control.errorPosition = position;
     showErrorPage(st);
@@ -183,6 +197,14 @@ void reportFormulaErrorOnFirstLine(ProgramState& st, std::string_view first, int
     st.control.errorFlag = 'Y';
     st.control.errorPosition = position;
     showErrorPage(st);
+}
+
+void reportFormulaErrorWithoutPage(ProgramState& st, std::string_view first, int position) {
+    clearFirstMessageLine(st);
+    console::writeText(screenOf(st), first);
+    clearSecondMessageLine(st);
+    st.control.errorPosition = position;
+    st.control.errorFlag = 'Y';
 }
 
 namespace {
@@ -203,7 +225,7 @@ void showCommandErrorAndWait(ProgramState& st, std::string_view first, std::stri
     writeCommandError(st, first, second);
     do {
         waitCommandKey(st);
-    } while (st.editor.lastCode != console::code::ESC);
+    } while (st.screen.lastCode != console::code::ESC);
 }
 
 void showCommandErrorLater(ProgramState& st, std::string_view first, std::string_view second) {
@@ -215,17 +237,13 @@ void showCommandErrorLater(ProgramState& st, std::string_view first, std::string
 void acknowledgeCommandError(ProgramState& st) {
     do {
         waitCommandKey(st);
-    } while (st.editor.lastCode != console::code::ESC);
+    } while (st.screen.lastCode != console::code::ESC);
     st.control.commandWaiting = 'N';
     drawHintLine(st);
     showInputHint(st);
     st.control.runState = 'T';
     st.control.commandKeyFlag = 'N';
     if (st.control.commandErrorShown == 'Y') {
-        if (st.eval.assignmentPending == 'Y') {
-            st.eval.assignmentPending = 'N';
-            st.control.commandCancelled = 'Y';
-        }
         st.control.commandErrorShown = 'N';
         st.control.commandCancelled = 'Y';
     }
@@ -233,13 +251,10 @@ void acknowledgeCommandError(ProgramState& st) {
 
 int askQuestion(ProgramState& st, std::string_view first, std::string_view second,
                 std::string_view answers) {
-    clearFirstMessageLine(st);
-    console::writeText(screenOf(st), first);
-    clearSecondMessageLine(st);
-    console::writeText(screenOf(st), second);
+    showMessage(st, first, second);
     for (;;) {
         waitCommandKey(st);
-        std::uint8_t c = st.editor.lastCode;
+        std::uint8_t c = st.screen.lastCode;
         if (c != 0 && answers.find(static_cast<char>(c)) != std::string_view::npos) return c;
     }
 }
