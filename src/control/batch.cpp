@@ -4,7 +4,6 @@
 #include "console/cp866.h"
 #include "console/headless.h"
 #include "control/main_loop.h"
-#include "editor/working_line.h"
 #include "files/settings.h"
 #include "result/format.h"
 #include "screen/screen.h"
@@ -46,25 +45,6 @@ bool toCp866(const std::string& utf8, std::string& out) {
     return true;
 }
 
-void loadFormula(ProgramState& st, const std::string& cp866) {
-    editor::emptyWorkingLine(st);
-    editor::EditorState& ed = st.editor;
-    for (std::size_t i = 0; i < cp866.size(); ++i)
-        ed.line.text[i + 1] = static_cast<std::uint8_t>(cp866[i]);
-    ed.line.endPosition = static_cast<int>(cp866.size()) + 1;
-    ed.windowStart = 0;
-    ed.cursorColumn = 1;
-    for (int p = 0; p < result::FORMULA_COPY_LENGTH; ++p)
-        st.result.formulaCopy[p] = ed.line.text[p + 1];
-    st.control.errorFlag = 'N';
-    st.control.runState = 'T';
-    st.eval.reductionPending = 1;
-    // What one formula asked of the main loop must not carry over to the next.
-    st.eval.sumRequested = 'N';
-    st.eval.authShown = 'N';
-    st.editor.commandMode.clear();
-}
-
 std::string resultLine(ProgramState& st, const BatchOptions& options) {
     std::string text;
     if (options.exponential) {
@@ -103,9 +83,8 @@ int runBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
             status = 1;
             return;
         }
-        if (static_cast<int>(cp866.size()) > editor::LINE_LENGTH) {
-            err << "quorbel: the formula is longer than " << editor::LINE_LENGTH
-                << " characters\n";
+        if (static_cast<int>(cp866.size()) > line::LINE_LENGTH) {
+            err << "quorbel: the formula is longer than " << line::LINE_LENGTH << " characters\n";
             status = 1;
             return;
         }

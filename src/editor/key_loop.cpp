@@ -9,6 +9,7 @@
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "result/display.h"
 #include "screen/screen.h"
 
 #include <algorithm>
@@ -135,11 +136,8 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
 
 void copyWindowToAuxCell(ProgramState& st) {
     const EditorState& ed = st.editor;
-    cells::CellRow& row = st.cells.rows[cells::AUX_CELL];
-    row.fill(END_MARK);
-    row[0] = cells::SIGN_NORMAL;
-    for (int c = 1; c <= PAGE_LENGTH && ed.windowStart + c < END_SLOT; ++c)
-        row[c + 1] = ed.line.text[ed.windowStart + c];
+    cells::setAuxText(st, &ed.line.text[ed.windowStart + 1],
+                      std::min(PAGE_LENGTH, END_SLOT - 1 - ed.windowStart));
     cells::redrawCell(st, cells::AUX_CELL);
     placeCursor(st);
 }
@@ -152,8 +150,7 @@ KeyFlow enterKey(ProgramState& st) {
     if ((ed.freshFormula == 'Y' || cycleCopies) && st.help.helpShown == 'N')
         copyWindowToAuxCell(st);
     ed.usedLength = usedLengthOfWindow(st);
-    for (int i = 0; i < result::FORMULA_COPY_LENGTH; ++i)
-        st.result.formulaCopy[i] = ed.line.text[i + 1];
+    result::copyFormula(st);
     return KeyFlow::Return;
 }
 

@@ -70,6 +70,18 @@ void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
 
 } // namespace
 
+void copyFormula(ProgramState& st) {
+    for (int i = 0; i < FORMULA_COPY_LENGTH; ++i)
+        st.result.formulaCopy[i] = st.editor.line.text[i + 1];
+}
+
+void keepResult(ProgramState& st, Extended value) {
+    st.result.resultCellCopy = st.result.formulaCopy;
+    st.result.resultValue = value;
+}
+
+void resetForStart(ProgramState& st) { st.result.formulaCopy.fill(0); }
+
 void showResult(ProgramState& st) {
     Screen& s = screenOf(st);
     const bool automatic = automaticCycle(st);
