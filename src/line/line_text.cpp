@@ -1,6 +1,7 @@
 #include "line/line_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace line {
@@ -19,26 +20,22 @@ bool pageIsEmpty(const LineText& t, int page) {
     return true;
 }
 
-void recomputeEnd(LineText& t) {
-    const void* hit = std::memchr(&t.text[1], END_MARK, LINE_LENGTH);
-    t.endPosition =
-        hit ? static_cast<int>(static_cast<const std::uint8_t*>(hit) - &t.text[0]) : END_SLOT;
-}
-
 namespace {
 
-// The last position below 7301 that holds a character, 0 when none. The line is mostly end
-// marks above the text: they are stepped over 64 positions at a time, then 8, then one.
+// Positions that hold no text: comparing with them finds the end of a text with the C
+// library's own fast scans.
+constexpr std::array<std::uint8_t, END_SLOT + 1> NO_TEXT{};
+
+// The first position from 1 on that holds the end mark, or 7301.
+int firstEndMark(const std::uint8_t* text) {
+    const void* hit = std::memchr(text + 1, END_MARK, LINE_LENGTH);
+    return hit ? static_cast<int>(static_cast<const std::uint8_t*>(hit) - text) : END_SLOT;
+}
+
+// The last position below 7301 that holds a character, 0 when none.
 int lastCharacter(const std::uint8_t* text) {
     constexpr int WORD = 8;
-    constexpr int BLOCK = 8 * WORD;
     int last = LINE_LENGTH;
-    while (last >= BLOCK) {
-        std::uint64_t w[BLOCK / WORD];
-        std::memcpy(w, text + last - BLOCK + 1, sizeof w);
-        if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) != 0) break;
-        last -= BLOCK;
-    }
     while (last >= WORD) {
         std::uint64_t word;
         std::memcpy(&word, text + last - WORD + 1, sizeof word);
@@ -54,14 +51,23 @@ int lastCharacter(const std::uint8_t* text) {
 
 void closeHoles(LineText& t) {
     std::uint8_t* text = t.text.data();
+    // Mostly only end marks follow the first one, and then there is no hole to close.
+    int first = firstEndMark(text);
+    if (first == END_SLOT || std::memcmp(text + first, NO_TEXT.data(),
+                                         static_cast<std::size_t>(END_SLOT - first)) == 0) {
+        t.endPosition = first;
+        return;
+    }
     t.endPosition = lastCharacter(text) + 1;
-    for (int p = 1; p < t.endPosition;) {
+    for (int p = first; p < t.endPosition;) {
         void* hole = std::memchr(text + p, END_MARK, static_cast<std::size_t>(t.endPosition - p));
         if (hole == nullptr) break;
         *static_cast<std::uint8_t*>(hole) = ' ';
         p = static_cast<int>(static_cast<std::uint8_t*>(hole) - text) + 1;
     }
 }
+
+void recomputeEnd(LineText& t) { t.endPosition = firstEndMark(t.text.data()); }
 
 void normalise(LineText& t) {
     t.text[END_SLOT] = END_MARK;
