@@ -141,7 +141,7 @@ void startUp(ProgramState& st) {
     st.files.previousFile = st.files.activeFile;
     st.files.earlierFile = st.files.activeFile;
     cells::initialiseCells(st);
-    st.prompt.answer.clear();
+    st.prompt.answer.fill(prompt::ANSWER_END_MARK);
     st.cells.targetCells.fill(cells::EMPTY_ENTRY);
     st.cells.targetPages.fill(cells::EMPTY_ENTRY);
     st.cycles.cycleCells.fill(cells::EMPTY_ENTRY);
