@@ -85,8 +85,7 @@ int main(int argc, char** argv) {
     if (!batch.formulas.empty()) {
         // Settings are read when the directory can be resolved; nothing is ever written.
         batch.dataDirectory = dir;
-        std::ios::sync_with_stdio(false);
-        return control::runBatch(batch, std::cin, std::cout, std::cerr);
+        return control::runBatch(batch, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
     }
 
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
