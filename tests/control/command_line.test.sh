@@ -190,5 +190,51 @@ status_is cell-line $? 1
 same cell-line "standard error" "$tmp/err" \
   'quorbel: line 2: position 1: this formula refers to cells, which -e cannot read yet\n'
 
+# The data directory is checked the same way for the screen and for -e; -e creates nothing.
+mkdir "$tmp/parent"
+touch "$tmp/file"
+ln -s "$tmp/nothing" "$tmp/dangling"
+dir_case() { # name, message, environment (env arguments), options...
+  local name=$1 message=$2 environment=$3
+  shift 3
+  # shellcheck disable=SC2086 # the environment is a list of env arguments
+  env $environment "$bin" "$@" -e 1+1 >"$tmp/out" 2>"$tmp/err" </dev/null
+  status_is "$name-batch" $? 2
+  same "$name-batch" "standard error" "$tmp/err" "quorbel: $message\n"
+  # A program that wrongly starts its screen is stopped by the timeout.
+  timeout 20 script -qec "env $environment $(printf '%q ' "$bin" "$@")" /dev/null >"$tmp/out" 2>&1 </dev/null
+  status_is "$name-screen" $? 2
+  expect_text "$name-screen" "$tmp/out" "quorbel: $message"
+  if [ -e "$tmp/parent/made" ]; then failed=$((failed + 1)); echo "FAIL $name created a directory"; rm -rf "$tmp/parent/made"; fi
+}
+dir_case relative "the data directory must be an absolute path (from --dir): relative/place" "" \
+  --dir relative/place
+dir_case relative-env "the data directory must be an absolute path (from QUORBEL_DIR): relative" \
+  QUORBEL_DIR=relative
+dir_case empty-option "--dir needs a directory" "" --dir=
+dir_case empty-value "--dir needs a directory" "" --dir ""
+dir_case no-home "no data directory: HOME is not set to an absolute path; use --dir DIR" \
+  "-u HOME -u QUORBEL_DIR"
+dir_case a-file "the data directory $tmp/file exists but is not a directory" "" --dir "$tmp/file"
+dir_case missing-parent \
+  "cannot create the data directory $tmp/parent/none/made: No such file or directory" "" \
+  --dir "$tmp/parent/none/made"
+dir_case below-a-file "cannot use the data directory $tmp/file/made: Not a directory" "" \
+  --dir "$tmp/file/made"
+dir_case dangling-link "the data directory $tmp/dangling is a symbolic link to a missing target" \
+  "" --dir "$tmp/dangling"
+dir_case dangling-link-env "the data directory $tmp/dangling is a symbolic link to a missing target" \
+  "QUORBEL_DIR=$tmp/dangling"
+if [ "$(id -u)" != 0 ]; then # the superuser may write anywhere
+  mkdir "$tmp/locked" && chmod 500 "$tmp/locked"
+  dir_case read-only "cannot read and write the data directory $tmp/locked: Permission denied" \
+    "" --dir "$tmp/locked"
+  dir_case below-read-only \
+    "cannot create the data directory $tmp/locked/made: Permission denied" "" --dir "$tmp/locked/made"
+fi
+# A missing directory that could be made is fine for -e, which still makes nothing.
+check missing-but-possible 0 "$bin" --dir "$tmp/parent/made" -e 1+1
+if [ -e "$tmp/parent/made" ]; then failed=$((failed + 1)); echo "FAIL -e created its directory"; else passed=$((passed + 1)); fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
