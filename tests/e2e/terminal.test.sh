@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal back end end to end, through tmux as the terminal: keys named by
-# --test-keys, the program's start-up screen, keys that must not stop it, and the terminal
-# modes given back after Alt+X, SIGTERM and a stop from outside.
+# --test-keys, the program's start-up screen, keys that must not stop it, the terminal
+# modes given back after Alt+X, SIGTERM and a stop from outside, and a start-up that a
+# FIFO in place of the settings file does not hold up.
 # Usage: terminal.test.sh path/to/quorbel
 set -u
 
@@ -194,6 +195,16 @@ check "resuming draws the screen again" 'wait_line 23 "$input_hint"'
 key M-x
 check "after resuming, Alt+X ends the program" 'wait_dead && status_is 0'
 check "stop and resume: terminal modes as before" 'modes_kept'
+
+# A FIFO under the settings file's name is no settings file: the start-up does not wait on it.
+rm -rf "$tmp/data"
+mkdir "$tmp/data"
+mkfifo "$tmp/data/s_mem01.wrk"
+run_program
+check "a FIFO as the settings file does not hold up the start-up" 'wait_line 23 "$input_hint"'
+key M-x
+check "with a FIFO as the settings file, Alt+X ends the program" 'wait_dead && status_is 0'
+rm -rf "$tmp/data"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
