@@ -112,9 +112,13 @@ void updateSize(Impl& t) {
     t.tooSmallShown = false;
 }
 
-[[noreturn]] void hangUp(Impl& t) {
-    // The terminal is gone: nothing more is written to it, the modes die with it.
+// `givenBack`: the SIGHUP handler has already given the terminal back.
+[[noreturn]] void hangUp(Impl& t, bool givenBack) {
+    // The terminal may still be there (kill -HUP): it gets its modes back, and the restore
+    // string as far as it takes it at once. Nothing is drawn on it any more.
     t.entered = false;
+    if (!givenBack)
+        giveBackTerminalWithoutWaiting();
     uninstallTerminalSignals();
     if (onHangup)
         onHangup();
@@ -137,7 +141,7 @@ void serviceSignals(Impl& t) {
         return;
     SignalEvents e = takeSignalEvents();
     if (e.hangup)
-        hangUp(t);
+        hangUp(t, true);
     if (e.continued) {
         // Whatever ran while we were stopped has had the terminal: take it again, draw all.
         takeModes(t);
@@ -184,7 +188,7 @@ bool readInput(Impl& t) {
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return false;
     if (n <= 0)
-        hangUp(t);
+        hangUp(t, false);
     if (t.linuxConsole) {
         char state = TIOCLINUX_SHIFT_STATE;
         if (ioctl(t.in, TIOCLINUX, &state) == 0)

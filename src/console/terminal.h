@@ -38,8 +38,9 @@ class TerminalConsole : public Console {
     std::unique_ptr<Impl> impl_;
 };
 
-// Called when the terminal has hung up (SIGHUP, or its input closed), before the program
-// ends by SIGHUP: the place to keep the user's cells. It runs in the program's normal flow
+// Called when the terminal has hung up (SIGHUP, or its input closed), once the terminal's
+// modes are given back and before the program ends by SIGHUP: the place to keep the user's
+// cells. It runs in the program's normal flow
 // (the next key wait, output or sleep after the hang-up), not inside the signal handler,
 // so it may write files; it must not use the console, whose terminal is gone.
 extern void (*onHangup)();
