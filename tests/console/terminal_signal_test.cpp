@@ -129,7 +129,8 @@ TEST(TerminalSignals, ATerminalThatDoesNotReadCannotKeepAnEndingSignalFromEnding
         ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
         EXPECT_EQ(WTERMSIG(status), sig);
         EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
-        EXPECT_EQ(fcntl(pty.slave, F_GETFL) & O_NONBLOCK, 0) << "the shell's terminal stays blocking";
+        EXPECT_EQ(fcntl(pty.slave, F_GETFL) & O_NONBLOCK, 0)
+            << "the terminal the shell shares stays blocking";
     }
 }
 

@@ -63,7 +63,8 @@ if [ "$(tr '\n' ,  <"$tmp/out")" = "2,1 024," ]; then passed=$((passed + 1)); el
 # A settings name that is no regular file counts as no settings file, and nothing waits on it.
 for kind in fifo directory; do
   mkdir -p "$tmp/$kind"
-  if [ "$kind" = fifo ]; then mkfifo "$tmp/$kind/s_mem01.wrk"; else mkdir "$tmp/$kind/s_mem01.wrk"; fi
+  name="$tmp/$kind/s_mem01.wrk"
+  if [ "$kind" = fifo ]; then mkfifo "$name"; else mkdir "$name"; fi
   check "batch-settings-$kind" 0 timeout 5 "$bin" --dir "$tmp/$kind" -e "2/3"
   expect_text "batch-settings-$kind-fallback" "$tmp/out" "0.666 666 666 666 667"
 done
