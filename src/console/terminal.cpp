@@ -12,6 +12,7 @@
 #include <ctime>
 #include <deque>
 #include <linux/kd.h>
+#include <optional>
 #include <poll.h>
 #include <string_view>
 #include <sys/ioctl.h>
@@ -85,6 +86,7 @@ struct TerminalConsole::Impl {
 
     DecoderState decoder;
     std::deque<Key> keys;
+    std::size_t heldKeys = 0; // the first keys, held while the terminal was too small
     std::vector<Key> decoded; // scratch for one feed
 
     ShownScreen shown;
@@ -110,6 +112,8 @@ void updateSize(Impl& t) {
     t.lines = ws.ws_row;
     t.tooSmall = t.columns < SCREEN_COLUMNS || t.lines < SCREEN_LINES;
     t.tooSmallShown = false;
+    if (t.tooSmall)
+        t.heldKeys = t.keys.size(); // not acted on blind, and not thrown away either
 }
 
 // `givenBack`: the SIGHUP handler has already given the terminal back.
@@ -176,8 +180,26 @@ void presentNow(Impl& t, const Screen& screen) {
 }
 
 void queueDecoded(Impl& t) {
+    if (t.tooSmall) {
+        std::size_t room = MAX_HELD_KEYS - std::min(MAX_HELD_KEYS, t.keys.size());
+        if (t.decoded.size() > room)
+            t.decoded.resize(room);
+    }
     t.keys.insert(t.keys.end(), t.decoded.begin(), t.decoded.end());
     t.decoded.clear();
+    if (t.tooSmall)
+        t.heldKeys = t.keys.size();
+}
+
+// A key for the program, none while the terminal is too small to show what it does.
+std::optional<Key> nextKey(Impl& t) {
+    if (t.tooSmall || t.keys.empty())
+        return std::nullopt;
+    Key k = t.keys.front();
+    t.keys.pop_front();
+    if (t.heldKeys > 0)
+        --t.heldKeys;
+    return k;
 }
 
 // Reads what the terminal has sent (poll said there is some). False when a signal took
@@ -274,6 +296,7 @@ bool TerminalConsole::enter(std::string& error) {
     writeAll(t.out, ENTER_MODES);
     t.decoder = DecoderState{};
     t.keys.clear();
+    t.heldKeys = 0;
     forgetShown(t.shown);
     updateSize(t);
     return true;
@@ -293,10 +316,11 @@ Key TerminalConsole::readKey() {
     Impl& t = *impl_;
     for (;;) {
         serviceSignals(t);
-        if (!t.keys.empty()) {
-            Key k = t.keys.front();
-            t.keys.pop_front();
-            return k;
+        if (std::optional<Key> k = nextKey(t)) {
+            // A terminal big enough again shows the screen before held keys change it.
+            if (!t.shown.known)
+                presentNow(t, screen_);
+            return *k;
         }
         presentNow(t, screen_);
         if (inputReady(t, pollTimeoutMs(t)))
@@ -312,18 +336,22 @@ bool TerminalConsole::keyWaiting() {
     settleTimeouts(t);
     if (latchText(t.decoder) != t.shownLatch)
         presentNow(t, screen_);
-    return !t.keys.empty();
+    return !t.tooSmall && !t.keys.empty();
 }
 
 void TerminalConsole::discardTypeAhead() {
     Impl& t = *impl_;
     serviceSignals(t);
+    if (t.tooSmall)
+        return; // what arrives now is held for when the screen can be seen again
     bool arrived = readAvailable(t);
     // Bytes of a paste still on their way are typed text, not type-ahead. With nothing
     // waiting there is nothing to flush, and the key path saves a system call.
     if (arrived && !t.decoder.pasting)
         tcflush(t.in, TCIFLUSH);
-    std::erase_if(t.keys, [](const Key& k) { return !k.pasted; });
+    auto typedAhead = std::remove_if(t.keys.begin() + static_cast<std::ptrdiff_t>(t.heldKeys),
+                                     t.keys.end(), [](const Key& k) { return !k.pasted; });
+    t.keys.erase(typedAhead, t.keys.end());
     resetDecoder(t.decoder);
 }
 

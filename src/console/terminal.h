@@ -5,10 +5,16 @@
 
 #include "console/console.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace console {
+
+// Keys that arrive while the terminal is smaller than 80x25 wait until it is big enough
+// again, none of them type-ahead; beyond this many the rest are dropped, so that a huge
+// paste into a small terminal cannot grow the queue without bound.
+constexpr std::size_t MAX_HELD_KEYS = 64 * 1024;
 
 class TerminalConsole : public Console {
   public:

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <future>
+#include <sys/ioctl.h>
 
 using namespace console;
 
@@ -143,6 +146,88 @@ TEST_F(TerminalInput, DiscardingTypeAheadDropsUnreadBytesToo) {
     EXPECT_FALSE(term.keyWaiting());
     pty.type("z");
     EXPECT_EQ(next(), charKey('z'));
+}
+
+void resizeTo(const pty_support::Pty& pty, int columns, int lines) {
+    pty.resize(columns, lines);
+    raise(SIGWINCH); // the pty is not this process's terminal: the kernel tells nobody
+}
+
+// Waits until the console has read everything typed on the pty.
+void waitAllRead(const pty_support::Pty& pty) {
+    auto patience = std::chrono::milliseconds(pty_support::PATIENCE_MS);
+    auto end = std::chrono::steady_clock::now() + patience;
+    int waiting = 1;
+    while (std::chrono::steady_clock::now() < end && ioctl(pty.slave, FIONREAD, &waiting) == 0 &&
+           waiting > 0)
+        usleep(2000);
+    usleep(pty_support::QUIET_MS * 1000);
+}
+
+// Makes the terminal big enough again and gives the key that a readKey running meanwhile
+// returns. Should it not return, a key is typed so that the test fails instead of hanging.
+Key keyOnceBigEnough(const pty_support::Pty& pty, std::future<Key>& reading) {
+    resizeTo(pty, 80, 25);
+    if (reading.wait_for(std::chrono::milliseconds(pty_support::PATIENCE_MS)) !=
+        std::future_status::ready) {
+        ADD_FAILURE() << "no key came once the terminal was big enough";
+        pty.type("q");
+    }
+    return reading.get();
+}
+
+TEST_F(TerminalInput, KeysWhileTheTerminalIsTooSmallWaitUntilItIsBigEnoughAndAllComeInOrder) {
+    writeText(term.screen(), "drawn before the shrink");
+    pty.type("a");
+    EXPECT_EQ(next(), charKey('a'));
+    pty.type("b");
+    pty.waitTyped();
+    resizeTo(pty, 60, 20);
+    pty.type("c\r\x1b[200~xy\x1b[201~\x1bx");
+    pty.waitTyped();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(term.keyWaiting()) << "a key acted on now would be acted on blind";
+        term.discardTypeAhead(); // the key loop throws type-ahead away before each key
+    }
+    std::future<Key> first = std::async(std::launch::async, [this] { return term.readKey(); });
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "readKey waits while the terminal is too small";
+    catchUp();
+    EXPECT_NE(vt::lineText(shown, 10).find("80x25"), std::string::npos) << "the size message";
+
+    std::vector<Key> got{keyOnceBigEnough(pty, first)};
+    catchUp();
+    EXPECT_EQ(vt::lineText(shown, 1).substr(0, 23), "drawn before the shrink")
+        << "the screen is back before the first held key changes it";
+    while (got.size() < 6) {
+        term.discardTypeAhead();
+        got.push_back(next());
+    }
+    const std::vector<Key> want = {charKey('b'), charKey('c'), charKey(code::ENTER),
+                                   charKey('x'), charKey('y'), extKey(scan::ALT_X)};
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(got[3].pasted && got[4].pasted);
+    EXPECT_FALSE(got[1].pasted || got[5].pasted);
+    term.discardTypeAhead();
+    EXPECT_FALSE(term.keyWaiting());
+}
+
+TEST_F(TerminalInput, KeysHeldWhileTheTerminalIsTooSmallAreBounded) {
+    resizeTo(pty, 40, 10);
+    // The wait reads everything typed meanwhile, however much it is.
+    std::future<Key> first = std::async(std::launch::async, [this] { return term.readKey(); });
+    std::string paste = "\x1b[200~" + std::string(MAX_HELD_KEYS + 1000, 'p') + "\x1b[201~z";
+    EXPECT_TRUE(pty.typeWhileRead(paste));
+    waitAllRead(pty);
+    std::size_t count = keyOnceBigEnough(pty, first) == charKey('p');
+    bool onlyThePaste = true;
+    while (term.keyWaiting()) {
+        Key k = term.readKey();
+        onlyThePaste = onlyThePaste && k == charKey('p') && k.pasted;
+        ++count;
+    }
+    EXPECT_EQ(count, MAX_HELD_KEYS);
+    EXPECT_TRUE(onlyThePaste) << "what came after the bound is dropped";
 }
 
 } // namespace
