@@ -317,8 +317,9 @@ Key TerminalConsole::readKey() {
     for (;;) {
         serviceSignals(t);
         if (std::optional<Key> k = nextKey(t)) {
-            // A terminal big enough again shows the screen before held keys change it.
-            if (!t.shown.known)
+            // A terminal big enough again shows the screen before held keys change it, and
+            // line 1 is the program's again as soon as the key ends the latch.
+            if (!t.shown.known || latchText(t.decoder) != t.shownLatch)
                 presentNow(t, screen_);
             return *k;
         }

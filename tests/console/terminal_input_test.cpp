@@ -1,3 +1,4 @@
+#include "console/key_decoder.h"
 #include "console/terminal.h"
 
 #include "key_printing.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <future>
@@ -102,26 +104,58 @@ TEST_F(TerminalInput, ReadKeyShowsTheScreenBeforeItWaits) {
     EXPECT_EQ(vt::lineText(shown, 1).substr(0, 21), "drawn before the wait");
 }
 
-TEST_F(TerminalInput, LatchIsShownOnTheTerminalButNotInTheProgramsScreen) {
+// Line 1 as the terminal shows it while the latch waits.
+std::string latchLine(const std::string& latch) {
+    std::string line = latch + "  S C A modifier, 1-9 0 F-key, letter Alt+letter, arrow, ESC drops";
+    return line + std::string(80 - line.size(), ' ');
+}
+
+TEST_F(TerminalInput, LatchReplacesLineOneOnTheTerminalOnlyUntilItEnds) {
     Screen& s = term.screen();
-    writeText(s, std::string(80, '-'));
+    setColours(s, colour::YELLOW, colour::BLUE);
+    writeText(s, "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit");
     term.present();
     catchUp();
     const ScreenGrid before = s.cells;
+    auto lineOneIsTheProgramsAgain = [&](const char* when) {
+        SCOPED_TRACE(when);
+        catchUp();
+        EXPECT_EQ(vt::differences(shown, s.cells), 0);
+    };
 
-    pty.type("\x06" "a");
+    pty.type("\x06");
     pty.waitTyped();
     EXPECT_FALSE(term.keyWaiting()) << "the latch is no key yet";
     catchUp();
-    EXPECT_EQ(vt::lineText(shown, 1).substr(70), "Ctrl+F A _");
-    EXPECT_EQ(vt::lineText(shown, 1).substr(0, 70), std::string(70, '-'));
-    EXPECT_EQ(s.cells, before);
+    EXPECT_EQ(vt::lineText(shown, 1), latchLine("Ctrl+F _"));
+    EXPECT_EQ(std::count_if(shown.cells[0].begin(), shown.cells[0].end(),
+                            [](const vt::Cell& c) { return c.fg != 30 || c.bg != 47; }),
+              0)
+        << "black on grey, the whole line";
+    pty.type("a");
+    pty.waitTyped();
+    EXPECT_FALSE(term.keyWaiting());
+    catchUp();
+    EXPECT_EQ(vt::lineText(shown, 1), latchLine("Ctrl+F A _"));
+    EXPECT_EQ(s.cells, before) << "the program's screen knows nothing of it";
 
     pty.type("4");
-    EXPECT_EQ(next(), extKey(scan::ALT_F1 + 3));
-    term.present();
+    pty.waitTyped();
+    EXPECT_EQ(term.readKey(), extKey(scan::ALT_F1 + 3));
+    lineOneIsTheProgramsAgain("after the latched key, before the program draws anything");
+
+    pty.type("\x06" "sca");
+    pty.waitTyped();
+    EXPECT_FALSE(term.keyWaiting());
     catchUp();
-    EXPECT_EQ(vt::lineText(shown, 1), std::string(80, '-'));
+    EXPECT_EQ(vt::lineText(shown, 1), latchLine("Ctrl+F S C A _")) << "the longest still fits";
+    pty.type("\x1b");
+    pty.waitTyped();
+    for (int i = 0; i < 2; ++i) { // read, then settled as the ESC key once its time-out is over
+        EXPECT_FALSE(term.keyWaiting()) << "ESC drops the latch and is no key";
+        usleep(static_cast<useconds_t>(DEFAULT_ESC_TIMEOUT_SECONDS * 2e6));
+    }
+    lineOneIsTheProgramsAgain("after ESC");
 }
 
 TEST_F(TerminalInput, DiscardingTypeAheadKeepsPastedText) {

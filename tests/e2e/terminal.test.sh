@@ -117,12 +117,16 @@ for entry in "${raw[@]}"; do
   check "bytes $bytes show as $shown" "wait_line 3 'key: $shown '"
 done
 
+title="quorbel --test-keys: each key as the program receives it"
+latch_hint="S C A modifier, 1-9 0 F-key, letter Alt+letter, arrow, ESC drops"
 key C-f
 key a
 check "the latch is shown while it waits" 'wait_line 1 "Ctrl+F A _"'
+check "line 1 shows the latch and what may follow it" '[ "$(line 1)" = "Ctrl+F A _  $latch_hint" ]'
 key 4
 check "Ctrl+F A 4 is Alt+F4" 'wait_line 3 "key: Alt+F4 "'
 check "the latch display goes when it ends" '! [[ "$(line 1)" == *"Ctrl+F"* ]]'
+check "line 1 is the program's own again" '[ "$(line 1)" = "$title" ]'
 key C-f
 key c
 key 9
@@ -130,6 +134,11 @@ check "Ctrl+F C 9 is Ctrl+F9" 'wait_line 3 "key: Ctrl+F9 "'
 key C-f
 key x
 check "Ctrl+F x is Alt+X" 'wait_line 3 "key: Alt+X "'
+key C-f
+check "the latch is shown" 'wait_line 1 "Ctrl+F _  $latch_hint"'
+key Escape
+check "ESC drops the latch and gives line 1 back" 'wait_line 1 "$title" && [ "$(line 1)" = "$title" ]'
+check "ESC that drops the latch is no key" '[[ "$(line 3)" == "key: Alt+X "* ]]'
 
 T set-buffer 'pq'
 T paste-buffer -p -t a
