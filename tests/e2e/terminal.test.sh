@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The terminal back end end to end, through tmux as the terminal: keys named by
 # --test-keys, the program's start-up screen, keys that must not stop it, the terminal
-# modes given back after Alt+X, SIGTERM and a stop from outside, and a start-up that a
-# FIFO in place of the settings file does not hold up.
+# modes given back after Alt+X, ending signals and a stop from outside, keys held while
+# the terminal is too small, and a start-up that a FIFO in place of the settings file
+# does not hold up.
 # Usage: terminal.test.sh path/to/quorbel
 set -u
 
@@ -204,6 +205,35 @@ check "resuming draws the screen again" 'wait_line 23 "$input_hint"'
 key M-x
 check "after resuming, Alt+X ends the program" 'wait_dead && status_is 0'
 check "stop and resume: terminal modes as before" 'modes_kept'
+
+# Other ending signals, SIGHUP among them, with the terminal still there.
+for entry in HUP:129 USR1:138 ALRM:142; do
+  sig=${entry%%:*}
+  run_program
+  wait_line 23 "$input_hint" >/dev/null
+  kill -"$sig" "$(cat "$tmp/pid")"
+  check "SIG$sig ends the program" 'wait_dead'
+  check "SIG$sig: ended by the signal" "status_is ${entry#*:}"
+  check "SIG$sig: terminal modes as before" 'modes_kept'
+  check "SIG$sig: the alternate screen is left" '[ "$(T display -p -t a "#{alternate_on}")" = 0 ]'
+done
+
+# Keys typed while the terminal is too small wait until it is big enough again.
+run_program
+wait_line 23 "$input_hint" >/dev/null
+T resize-window -t a -x 60 -y 20
+check "a small terminal shows the size needed" 'wait_line 10 "80x25"'
+for k in 2 + 3 Enter; do key "$k"; done
+sleep 0.3
+T resize-window -t a -x 80 -y 25
+check "once it is big enough they all are, in order" 'wait_line 21 " 5.00000000000000E+0000"'
+T resize-window -t a -x 60 -y 20
+wait_line 10 "80x25" >/dev/null
+key M-x
+sleep 0.3
+check "Alt+X typed while it is too small waits too" 'alive'
+T resize-window -t a -x 80 -y 25
+check "and ends the program once it is big enough" 'wait_dead && status_is 0'
 
 # A FIFO under the settings file's name is no settings file: the start-up does not wait on it.
 rm -rf "$tmp/data"
