@@ -46,9 +46,9 @@ class TerminalConsole : public Console {
 
 // Called when the terminal has hung up (SIGHUP, or its input closed), once the terminal's
 // modes are given back and before the program ends by SIGHUP: the place to keep the user's
-// cells. It runs in the program's normal flow
-// (the next key wait, output or sleep after the hang-up), not inside the signal handler,
-// so it may write files; it must not use the console, whose terminal is gone.
+// cells. It runs in the program's normal flow (the next key wait, output or sleep after the
+// hang-up), not inside the signal handler, so it may write files; it must not use the
+// console, whose terminal may be gone.
 extern void (*onHangup)();
 
 // quorbel --test-keys: names every key pressed until ESC is pressed twice in a row.
