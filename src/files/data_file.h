@@ -83,7 +83,9 @@ struct LoadFault {
 };
 struct LoadedFile {
     int saveOption = OPTION_MARKS;
-    CellRows rows{}; // cells 1..500 from the lines, empty after them; the aux cell cleared
+    // Cells 1..500 from the lines, empty after them (":", blank position 0, no text); the
+    // aux cell ":" with no character in positions 0..73, as the store keeps it.
+    CellRows rows{};
 };
 std::variant<LoadedFile, LoadFault> decodeDataFile(Bytes file);
 // Only the save option from line 1, after the line count has been checked.
