@@ -1,5 +1,5 @@
-// The key loop: entry (normalise, choose the cursor, redraw), then one key at a time:
-// type-ahead dropped, the key read and dispatched, typed characters through the repeat
+// The key loop: entry (normalise, choose the cursor, redraw), then one key at a time, in
+// the order they arrived, each read and dispatched, typed characters through the repeat
 // guard. It returns for ENTER, ESC, Alt+X and the command keys of other subsystems.
 #include "editor/key_loop.h"
 
@@ -234,7 +234,9 @@ void keyLoop(ProgramState& st) {
                 return leaveLoop(st);
         }
         readAtOnce = false;
-        st.console->discardTypeAhead();
+        // Keys that arrived together (a terminal's read, an input method, a slow line) are
+        // all the user's typing: none is dropped here. Questions drop type-ahead instead,
+        // so that a stray key never answers them.
         console::Key key = st.console->readKey();
         ed.lastCode = key.code;
         ed.lastScan = key.code == 0 ? key.scan : 0;
