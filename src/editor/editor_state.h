@@ -48,6 +48,7 @@ struct EditorState {
     std::uint8_t lastTypedChar = 0; // repeat guard
     Extended lastTypedTime = 0;
     char guardMessageShown = 'N';   // the repeat-guard message stands on lines 23 and 24
+    char pasteRefused = 'N';        // the line refused a pasted character: drop the paste's rest
     std::string commandMode;        // command-mode text ("sum" for a sum(N) request)
 };
 

@@ -112,7 +112,7 @@ void showRepeatGuardMessage(ProgramState& st) {
 void typeCharacter(ProgramState& st, std::uint8_t ch) {
     EditorState& ed = st.editor;
     if (!st.options.repeatGuard) {
-        insertCharacter(st, ch, false);
+        insertCharacter(st, ch, Typed::Key);
         return;
     }
     Extended t = control::timeOfDaySeconds(st);
@@ -131,7 +131,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
     }
     // The prompt comes back before the insertion, so a limit message it shows stays.
     restorePromptLines(st);
-    insertCharacter(st, ch, false);
+    insertCharacter(st, ch, Typed::Key);
 }
 
 void copyWindowToAuxCell(ProgramState& st) {
@@ -203,7 +203,8 @@ KeyFlow dispatchCharacter(ProgramState& st, std::uint8_t ch) {
 KeyFlow dispatch(ProgramState& st, const console::Key& key) {
     if (key.pasted) {
         // Pasted text is typed text: no guard, nothing of it is a command.
-        insertCharacter(st, key.code, false);
+        if (!insertCharacter(st, key.code, Typed::Paste))
+            st.editor.pasteRefused = 'Y';
         return KeyFlow::Continue;
     }
     if (key.code != 0)
@@ -238,6 +239,13 @@ void keyLoop(ProgramState& st) {
         // all the user's typing: none is dropped here. Questions drop type-ahead instead,
         // so that a stray key never answers them.
         console::Key key = st.console->readKey();
+        if (key.pasted && ed.pasteRefused == 'Y') {
+            // The line is full: the rest of the paste goes without a message per character.
+            readAtOnce = true;
+            continue;
+        }
+        if (!key.pasted)
+            ed.pasteRefused = 'N';
         ed.lastCode = key.code;
         ed.lastScan = key.code == 0 ? key.scan : 0;
         if (ctl.errorFlag == 'Y' && key.code == code::ESC && !key.pasted) {

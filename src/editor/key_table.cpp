@@ -18,7 +18,7 @@ KeyFlow edit(ProgramState& st, const CommandKey&) {
 }
 
 KeyFlow altMinus(ProgramState& st, const CommandKey&) {
-    insertCharacter(st, '-', true);
+    insertCharacter(st, '-', Typed::AltMinus);
     return KeyFlow::Continue;
 }
 

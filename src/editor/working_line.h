@@ -28,7 +28,11 @@ void writePageIndicator(ProgramState& st);
 // Column of the window's last non-blank character, 0 when none.
 int usedLengthOfWindow(const ProgramState& st);
 
-void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus);
+// Where a typed character comes from: a key (repeat guard passed), Alt+minus (always "-",
+// leaves no limit message to restore), or a paste (refused quietly, with one tone).
+enum class Typed { Key, AltMinus, Paste };
+// False when the line refused the character at its limit.
+bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from);
 void cursorLeft(ProgramState& st);
 void cursorRight(ProgramState& st);
 void cursorHome(ProgramState& st);
