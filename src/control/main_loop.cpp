@@ -22,9 +22,12 @@ void clearAfterResult(ProgramState& st) {
     const cycles::CycleState& cy = st.cycles;
     bool inCycle = cycleRunning(st) && cy.answer == 'Y' && cy.stepCount > 1 &&
                    st.eval.reductionPending == 1 && cy.cycleStop == 'N';
+    // Only the result itself is cleared: once the line has been edited since (a corrected
+    // formula after an error, say) it is no longer the result's.
     bool afterResult = st.eval.reductionPending == 0 && st.control.errorFlag == 'N' &&
-                       st.control.commandKeyFlag != 'Y' && st.control.commandCancelled != 'Y' &&
-                       cy.cycleStop != 'Y' && cy.altVariant != 'Y';
+                       st.editor.freshFormula == 'N' && st.control.commandKeyFlag != 'Y' &&
+                       st.control.commandCancelled != 'Y' && cy.cycleStop != 'Y' &&
+                       cy.altVariant != 'Y';
     if (inCycle || afterResult) {
         // 72 makes the clearing treat the text as one page: no multi-page warning.
         st.editor.endPosition = 72;

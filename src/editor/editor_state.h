@@ -49,6 +49,7 @@ struct EditorState {
     Extended lastTypedTime = 0;
     char guardMessageShown = 'N';   // the repeat-guard message stands on lines 23 and 24
     char pasteRefused = 'N';        // the line refused a pasted character: drop the paste's rest
+    int entryColumn = 0;            // the next entry puts the cursor here (0: its own choice)
     std::string commandMode;        // command-mode text ("sum" for a sum(N) request)
 };
 

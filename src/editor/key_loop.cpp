@@ -47,9 +47,12 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
             ed.cursorColumn = errorColumn(st);
         else if (ctl.keyName == "Ctrl+C")
             ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
+        else if (ed.entryColumn > 0)
+            ed.cursorColumn = std::clamp(ed.entryColumn, 1, PAGE_LENGTH);
         else
             ed.cursorColumn = endOfShownText(ed);
     }
+    ed.entryColumn = 0;
     ctl.keyName = "N";
     if (memoryKey)
         ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
@@ -79,6 +82,8 @@ void enterLoop(ProgramState& st) {
     int endColumn = ed.endPosition - ed.windowStart;
     if (ctl.errorFlag == 'Y')
         column = errorColumn(st);
+    else if (ed.entryColumn > 0)
+        column = ed.entryColumn;
     else if (endColumn >= 1 && endColumn <= PAGE_LENGTH)
         column = endColumn;
     if (cleared)

@@ -1,11 +1,13 @@
 // The program as a user meets it: start-up screen, formulas typed and evaluated, errors,
 // and leaving, all on the headless console.
 #include "cells/memory_screen.h"
+#include "eval/message_texts.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
 
 using testing_support::Harness;
+namespace msg = eval_test::msg;
 
 namespace {
 
@@ -99,6 +101,40 @@ TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
               "type calculated formula and press ENTER key (see also Help in the upper line).");
     h.run("<Esc>");
     EXPECT_EQ(h.workingText(), "");
+}
+
+TEST(Formula, KeysThatReturnAfterAnErrorEvaluateNothing) {
+    for (char clearing : {'N', 'Y'}) {
+        for (const char* key : {"<BTab>", "<Esc>", "<F1>", "<S-F2>", "<F3>", "<Up>", "<C-c>",
+                                "<F4>", "<F5>", "<F7>", "<F8>", "<F9>"}) {
+            // A result first, then a formula with an error that is being corrected.
+            std::string keys = std::string(clearing == 'Y' ? "1+1<Enter>" : "1+1<Enter><Esc>") +
+                               "2+<Enter><End>3" + key;
+            Harness h;
+            h.start();
+            h.st.options.afterResult = clearing;
+            h.run(keys);
+            EXPECT_EQ(h.fullLine(21).substr(0, 23), " 2.00000000000000E+0000") << keys;
+            EXPECT_EQ(h.line(22), "1+1") << keys;
+            EXPECT_EQ(h.workingText(), "2+3") << keys;
+            // The corrected formula is still there when ENTER comes.
+            Harness then;
+            then.start();
+            then.st.options.afterResult = clearing;
+            then.run(keys + "<Enter>");
+            EXPECT_EQ(then.fullLine(21).substr(0, 23), " 5.00000000000000E+0000") << keys;
+            EXPECT_EQ(then.line(22), "2+3") << keys;
+        }
+    }
+}
+
+TEST(Formula, ShiftTabAtAnErrorLeavesTheCursorInColumn1) {
+    Harness h;
+    h.start();
+    h.run("2+<Enter><End>3<BTab>1");
+    EXPECT_EQ(h.workingText(), "12+3");
+    EXPECT_EQ(h.cursorColumn(), 2);
+    EXPECT_EQ(h.line(23), msg::SIGN_END);
 }
 
 TEST(Leaving, AltXEndsTheMainLoop) {
