@@ -96,6 +96,7 @@ void enterLoop(ProgramState& st) {
 void leaveLoop(ProgramState& st) {
     if (st.control.errorFlag == 'Y')
         st.control.errorFlag = 'N';
+    st.control.escClearsFormula = 'N';
     st.editor.savedCursorColumn = st.editor.cursorColumn;
 }
 
@@ -255,6 +256,11 @@ void keyLoop(ProgramState& st) {
         ed.lastScan = key.code == 0 ? key.scan : 0;
         if (ctl.errorFlag == 'Y' && key.code == code::ESC && !key.pasted) {
             ctl.errorFlag = 'N';
+            // The negative-base message offers ESC for cancelling the formula itself.
+            if (ctl.escClearsFormula == 'Y') {
+                escapeKey(st);
+                return leaveLoop(st);
+            }
             ctl.commandCancelled = 'Y';
             restorePromptLines(st);
             return leaveLoop(st);

@@ -190,6 +190,7 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     if (base == 0) return; // 0 to any power is 0 here
     if (base < 0) {
         reportError(st, text::NEGATIVE_BASE_1, text::NEGATIVE_BASE_2, baseStart);
+        st.control.escClearsFormula = 'Y'; // as the message's second line says
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);

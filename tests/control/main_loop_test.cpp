@@ -137,6 +137,51 @@ TEST(Formula, ShiftTabAtAnErrorLeavesTheCursorInColumn1) {
     EXPECT_EQ(h.line(23), msg::SIGN_END);
 }
 
+TEST(Formula, EscAtTheNegativeBaseMessageClearsTheFormula) {
+    const std::string hint =
+        "type calculated formula and press ENTER key (see also Help in the upper line).";
+    struct Case {
+        const char* formula;
+        const char* line23;
+        const char* line24;
+        const char* kept; // after ESC
+    };
+    for (Case c : {Case{"-2^0.5", msg::NEGATIVE_1, msg::NEGATIVE_2, ""},
+                   Case{"(1-3)^2", msg::NEGATIVE_1, msg::NEGATIVE_2, ""},
+                   // Other messages: the first ESC clears only the message.
+                   Case{"5/0", msg::DENOMINATOR, "", "5/0"},
+                   Case{"2+", msg::SIGN_END, "", "2+"}}) {
+        Harness h;
+        h.start();
+        h.run(std::string(c.formula) + "<Enter>");
+        EXPECT_EQ(h.line(23), c.line23) << c.formula;
+        EXPECT_EQ(h.line(24).substr(0, std::string(c.line24).size()), c.line24) << c.formula;
+        h.run("<Esc>");
+        EXPECT_EQ(h.workingText(), c.kept) << c.formula;
+        EXPECT_EQ(h.line(23), hint) << c.formula;
+        EXPECT_EQ(h.fullLine(25).substr(0, 74),
+                  (std::string(c.kept) + std::string(73, ' ')).substr(0, 73) + "]")
+            << c.formula;
+    }
+}
+
+TEST(Formula, EscAtTheNegativeBaseMessageAsksFirstForALongFormula) {
+    // The answer is read by the question: SPACEBAR is not typed, it keeps the formula.
+    struct Case {
+        const char* answer;
+        std::string kept;
+    };
+    for (const Case& c : {Case{"<Space>", std::string(80, ' ') + "-2^0.5"}, Case{"<Enter>", ""}}) {
+        Harness h;
+        h.start();
+        h.run(std::string(80, ' ') + "-2^0.5<Enter><Esc>" + c.answer);
+        EXPECT_EQ(h.workingText(), c.kept) << c.answer;
+        EXPECT_EQ(h.line(1),
+                  "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit")
+            << c.answer;
+    }
+}
+
 TEST(Leaving, AltXEndsTheMainLoop) {
     Harness h;
     h.start();
