@@ -154,6 +154,9 @@ void copyWindowToAuxCell(ProgramState& st) {
 KeyFlow enterKey(ProgramState& st) {
     EditorState& ed = st.editor;
     const cycles::CycleState& cy = st.cycles;
+    ed.resultPage = RESULT_ALONE;
+    // From here on the formula around the cursor is the whole line, as if it stood alone.
+    takeFormulaApart(st);
     bool cycleCopies = cy.cycleMode == 'c' && (cy.ctrlVariant == 'Y' || cy.altVariant == 'Y') &&
                        ed.copySwitch == 1;
     if ((ed.freshFormula == 'Y' || cycleCopies) && st.help.helpShown == 'N')

@@ -56,4 +56,15 @@ void cancelSelection(ProgramState& st);
 // ESC: empties the line, asking first when the text is longer than one page.
 void clearWorkingLine(ProgramState& st);
 
+// ENTER with other formulas in the line: the formula around the cursor becomes the whole
+// line, from position 1, until rejoinFormula; a formula alone leaves the line as it is.
+void takeFormulaApart(ProgramState& st);
+// After the evaluation: what the line holds (`result` says it is a result) takes the
+// formula's pages, the other formulas keep their places; an error position is moved to
+// where the fault now stands. Nothing happens unless the formula was taken apart.
+void rejoinFormula(ProgramState& st, bool result);
+// The clearing option after a result: false when the result stood alone (the whole line
+// is cleared); otherwise only the result's page is emptied, once.
+bool clearResultAmongFormulas(ProgramState& st);
+
 } // namespace editor
