@@ -45,22 +45,25 @@ bool removeFromFormula(ProgramState& st, int p) {
 
 } // namespace
 
-void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
+bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     EditorState& ed = st.editor;
+    bool altMinus = from == Typed::AltMinus;
     if (altMinus)
         ch = '-';
     else if (ch < ' ')
-        return;
+        return true;
+    // A paste refused at the limit sounds once; the click after the tone is for typing.
+    bool withShortTone = from != Typed::Paste;
     bool atLimit = atTypingLimit(ed);
     if (ed.limitMessageShown == 'Y' && !atLimit) {
         restorePromptLines(st);
         ed.limitMessageShown = 'N';
     }
     if (atLimit) {
-        showLimitMessage(st, text::LIMIT_TYPING, true);
+        showLimitMessage(st, text::LIMIT_TYPING, withShortTone);
         if (!altMinus)
             ed.limitMessageShown = 'Y';
-        return;
+        return false;
     }
     int cursor = cursorPosition(st);
     bool space = ch == ' ';
@@ -68,10 +71,10 @@ void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
     if (!betweenFormulas &&
         (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
         if (ed.endPosition + PAGE_LENGTH >= END_SLOT) {
-            showLimitMessage(st, text::LIMIT_SHIFT, true);
+            showLimitMessage(st, text::LIMIT_SHIFT, withShortTone);
             if (!altMinus)
                 ed.limitMessageShown = 'Y';
-            return;
+            return false;
         }
         insertEmptyPage(st);
     }
@@ -100,17 +103,18 @@ void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
         rewriteFromColumn(st, ed.cursorColumn);
         ++ed.cursorColumn;
         placeCursor(st);
-        return;
+        return true;
     }
     // Column 73: a hyphen typed at the window's edge before more text stays put, so a
     // word can be split by hand without the window running away.
     bool moreAfterWindow = ed.endPosition > ed.windowStart + PAGE_LENGTH + 1;
     if (ch == '-' && !altMinus && under != ' ' && moreAfterWindow) {
         rewriteFromColumn(st, PAGE_LENGTH);
-        return;
+        return true;
     }
     ++ed.windowStart;
     redrawWindow(st);
+    return true;
 }
 
 void deleteAtCursor(ProgramState& st) {
