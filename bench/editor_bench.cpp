@@ -27,6 +27,7 @@ struct Editor {
             st.editor.line.text[p] = static_cast<std::uint8_t>('a' + p % 26);
         st.editor.windowStart = windowStart;
         st.editor.selectionStart = editor::NO_SELECTION;
+        st.editor.pasteRefused = 'N';
     }
     // keyLoop until the queued keys are used up.
     void run() {
@@ -96,10 +97,19 @@ void BM_PageDown(benchmark::State& state) {
             7301, 7154);
 }
 
+// A paste of 100,000 characters into an empty line: 7300 typed, the rest dropped at the limit.
+void BM_PastePastTheLimit(benchmark::State& state) {
+    std::vector<console::Key> keys;
+    for (int i = 0; i < 100000; ++i)
+        keys.push_back(console::Key{static_cast<std::uint8_t>('a' + i % 26), 0, true});
+    measure(state, 0, 0, keys, 7301, 7228);
+}
+
 } // namespace
 
 BENCHMARK(BM_TypeAtEnd);
 BENCHMARK(BM_LeftRight);
 BENCHMARK(BM_DeleteInLongFormula);
 BENCHMARK(BM_PageDown);
+BENCHMARK(BM_PastePastTheLimit);
 

@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
                 return refuse("--dir needs a directory", 2);
         } else if (a.rfind("--dir=", 0) == 0) {
             dirOption = a.substr(6);
+            if (dirOption.empty())
+                return refuse("--dir needs a directory", 2);
         } else if (a == "--exponential") {
             batch.exponential = true;
         } else if (a == "--plain") {
@@ -80,13 +82,13 @@ int main(int argc, char** argv) {
         return refuse("--exponential and --plain go with -e", 2);
 
     std::string error;
-    std::string dir = files::resolveDataDirectory(dirOption, error);
-
     if (!batch.formulas.empty()) {
-        // Settings are read when the directory can be resolved; nothing is ever written.
+        // The same checks as for the screen, but a missing directory is never made.
+        std::string dir = files::resolveDataDirectory(dirOption, error);
+        if (dir.empty() || !files::prepareDataDirectory(dir, false, error))
+            return refuse(error, 2);
         batch.dataDirectory = dir;
-        std::ios::sync_with_stdio(false);
-        return control::runBatch(batch, std::cin, std::cout, std::cerr);
+        return control::runBatch(batch, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
     }
 
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -101,9 +103,8 @@ int main(int argc, char** argv) {
         return status;
     }
 
-    if (dir.empty())
-        return refuse(error, 2);
-    if (!files::prepareDataDirectory(dir, error))
+    std::string dir = files::resolveDataDirectory(dirOption, error);
+    if (dir.empty() || !files::prepareDataDirectory(dir, true, error))
         return refuse(error, 2);
     if (!terminal.enter(error))
         return refuse(error, 2);

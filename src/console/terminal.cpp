@@ -12,6 +12,7 @@
 #include <ctime>
 #include <deque>
 #include <linux/kd.h>
+#include <optional>
 #include <poll.h>
 #include <string_view>
 #include <sys/ioctl.h>
@@ -85,6 +86,7 @@ struct TerminalConsole::Impl {
 
     DecoderState decoder;
     std::deque<Key> keys;
+    std::size_t heldKeys = 0; // the first keys, held while the terminal was too small
     std::vector<Key> decoded; // scratch for one feed
 
     ShownScreen shown;
@@ -110,11 +112,17 @@ void updateSize(Impl& t) {
     t.lines = ws.ws_row;
     t.tooSmall = t.columns < SCREEN_COLUMNS || t.lines < SCREEN_LINES;
     t.tooSmallShown = false;
+    if (t.tooSmall)
+        t.heldKeys = t.keys.size(); // not acted on blind, and not thrown away either
 }
 
-[[noreturn]] void hangUp(Impl& t) {
-    // The terminal is gone: nothing more is written to it, the modes die with it.
+// `givenBack`: the SIGHUP handler has already given the terminal back.
+[[noreturn]] void hangUp(Impl& t, bool givenBack) {
+    // The terminal may still be there (kill -HUP): it gets its modes back, and the restore
+    // string as far as it takes it at once. Nothing is drawn on it any more.
     t.entered = false;
+    if (!givenBack)
+        giveBackTerminalWithoutWaiting();
     uninstallTerminalSignals();
     if (onHangup)
         onHangup();
@@ -137,7 +145,7 @@ void serviceSignals(Impl& t) {
         return;
     SignalEvents e = takeSignalEvents();
     if (e.hangup)
-        hangUp(t);
+        hangUp(t, true);
     if (e.continued) {
         // Whatever ran while we were stopped has had the terminal: take it again, draw all.
         takeModes(t);
@@ -172,8 +180,26 @@ void presentNow(Impl& t, const Screen& screen) {
 }
 
 void queueDecoded(Impl& t) {
+    if (t.tooSmall) {
+        std::size_t room = MAX_HELD_KEYS - std::min(MAX_HELD_KEYS, t.keys.size());
+        if (t.decoded.size() > room)
+            t.decoded.resize(room);
+    }
     t.keys.insert(t.keys.end(), t.decoded.begin(), t.decoded.end());
     t.decoded.clear();
+    if (t.tooSmall)
+        t.heldKeys = t.keys.size();
+}
+
+// A key for the program, none while the terminal is too small to show what it does.
+std::optional<Key> nextKey(Impl& t) {
+    if (t.tooSmall || t.keys.empty())
+        return std::nullopt;
+    Key k = t.keys.front();
+    t.keys.pop_front();
+    if (t.heldKeys > 0)
+        --t.heldKeys;
+    return k;
 }
 
 // Reads what the terminal has sent (poll said there is some). False when a signal took
@@ -184,7 +210,7 @@ bool readInput(Impl& t) {
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return false;
     if (n <= 0)
-        hangUp(t);
+        hangUp(t, false);
     if (t.linuxConsole) {
         char state = TIOCLINUX_SHIFT_STATE;
         if (ioctl(t.in, TIOCLINUX, &state) == 0)
@@ -270,6 +296,7 @@ bool TerminalConsole::enter(std::string& error) {
     writeAll(t.out, ENTER_MODES);
     t.decoder = DecoderState{};
     t.keys.clear();
+    t.heldKeys = 0;
     forgetShown(t.shown);
     updateSize(t);
     return true;
@@ -289,10 +316,12 @@ Key TerminalConsole::readKey() {
     Impl& t = *impl_;
     for (;;) {
         serviceSignals(t);
-        if (!t.keys.empty()) {
-            Key k = t.keys.front();
-            t.keys.pop_front();
-            return k;
+        if (std::optional<Key> k = nextKey(t)) {
+            // A terminal big enough again shows the screen before held keys change it, and
+            // line 1 is the program's again as soon as the key ends the latch.
+            if (!t.shown.known || latchText(t.decoder) != t.shownLatch)
+                presentNow(t, screen_);
+            return *k;
         }
         presentNow(t, screen_);
         if (inputReady(t, pollTimeoutMs(t)))
@@ -308,18 +337,22 @@ bool TerminalConsole::keyWaiting() {
     settleTimeouts(t);
     if (latchText(t.decoder) != t.shownLatch)
         presentNow(t, screen_);
-    return !t.keys.empty();
+    return !t.tooSmall && !t.keys.empty();
 }
 
 void TerminalConsole::discardTypeAhead() {
     Impl& t = *impl_;
     serviceSignals(t);
+    if (t.tooSmall)
+        return; // what arrives now is held for when the screen can be seen again
     bool arrived = readAvailable(t);
     // Bytes of a paste still on their way are typed text, not type-ahead. With nothing
     // waiting there is nothing to flush, and the key path saves a system call.
     if (arrived && !t.decoder.pasting)
         tcflush(t.in, TCIFLUSH);
-    std::erase_if(t.keys, [](const Key& k) { return !k.pasted; });
+    auto typedAhead = std::remove_if(t.keys.begin() + static_cast<std::ptrdiff_t>(t.heldKeys),
+                                     t.keys.end(), [](const Key& k) { return !k.pasted; });
+    t.keys.erase(typedAhead, t.keys.end());
     resetDecoder(t.decoder);
 }
 

@@ -5,10 +5,16 @@
 
 #include "console/console.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace console {
+
+// Keys that arrive while the terminal is smaller than 80x25 wait until it is big enough
+// again, none of them type-ahead; beyond this many the rest are dropped, so that a huge
+// paste into a small terminal cannot grow the queue without bound.
+constexpr std::size_t MAX_HELD_KEYS = 64 * 1024;
 
 class TerminalConsole : public Console {
   public:
@@ -38,10 +44,11 @@ class TerminalConsole : public Console {
     std::unique_ptr<Impl> impl_;
 };
 
-// Called when the terminal has hung up (SIGHUP, or its input closed), before the program
-// ends by SIGHUP: the place to keep the user's cells. It runs in the program's normal flow
-// (the next key wait, output or sleep after the hang-up), not inside the signal handler,
-// so it may write files; it must not use the console, whose terminal is gone.
+// Called when the terminal has hung up (SIGHUP, or its input closed), once the terminal's
+// modes are given back and before the program ends by SIGHUP: the place to keep the user's
+// cells. It runs in the program's normal flow (the next key wait, output or sleep after the
+// hang-up), not inside the signal handler, so it may write files; it must not use the
+// console, whose terminal may be gone.
 extern void (*onHangup)();
 
 // quorbel --test-keys: names every key pressed until ESC is pressed twice in a row.

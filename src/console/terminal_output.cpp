@@ -11,6 +11,10 @@ namespace {
 constexpr std::string_view CSI = "\x1b[";
 constexpr std::uint8_t LATCH_FG = colour::BLACK;
 constexpr std::uint8_t LATCH_BG = colour::LIGHT_GREY;
+// What may follow the latch; with the longest latch text ("Ctrl+F S C A _") it fills line 1.
+constexpr std::string_view LATCH_HINT =
+    "S C A modifier, 1-9 0 F-key, letter Alt+letter, arrow, ESC drops";
+constexpr std::string_view LATCH_HINT_GAP = "  ";
 
 void appendNumber(std::string& out, int n) { out += std::to_string(n); }
 
@@ -140,11 +144,11 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
     }
 }
 
-void overlayLatch(ScreenGrid& grid, std::string_view text) {
-    int length = std::min<int>(static_cast<int>(text.size()), SCREEN_COLUMNS);
-    int first = SCREEN_COLUMNS - length;
-    for (int i = 0; i < length; ++i)
-        grid[0][first + i] = ScreenCell{static_cast<std::uint8_t>(text[i]), LATCH_FG, LATCH_BG};
+void overlayLatch(ScreenGrid& grid, std::string_view latch) {
+    std::string text = std::string(latch) + std::string(LATCH_HINT_GAP) + std::string(LATCH_HINT);
+    text.resize(SCREEN_COLUMNS, ' ');
+    for (int i = 0; i < SCREEN_COLUMNS; ++i)
+        grid[0][i] = ScreenCell{static_cast<std::uint8_t>(text[i]), LATCH_FG, LATCH_BG};
 }
 
 std::string tooSmallScreen(int columns, int lines) {

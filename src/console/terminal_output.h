@@ -35,8 +35,10 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
 // The terminal's content can no longer be trusted: the next render draws every cell.
 void forgetShown(ShownScreen& shown);
 
-// The latch's text in reverse video at the right end of line 1, over the program's screen.
-void overlayLatch(ScreenGrid& grid, std::string_view text);
+// Line 1 while the Ctrl+F latch waits, in place of the program's: the latch as latchText
+// gives it ("Ctrl+F A _") and what may follow, in reverse video. The program's own line 1
+// is untouched and comes back as soon as the latch ends.
+void overlayLatch(ScreenGrid& grid, std::string_view latch);
 
 // What to show in place of the screen when the terminal is smaller than 80x25.
 std::string tooSmallScreen(int columns, int lines);

@@ -1,6 +1,7 @@
 #include "console/terminal_signals.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -13,11 +14,23 @@ namespace {
 constexpr std::size_t MAX_RESTORE_BYTES = 128;
 
 // Signals that end the program: the terminal is given back, then the signal does what it
-// would have done.
-constexpr int ENDING[] = {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
-constexpr int FLAGGED[] = {SIGWINCH, SIGCONT, SIGHUP};
-constexpr int ALL_HANDLED[] = {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE,
-                               SIGABRT, SIGWINCH, SIGCONT, SIGHUP, SIGTSTP, SIGPIPE};
+// would have done. Every signal whose default is to end the program is here, the crashes too.
+constexpr int ENDING[] = {SIGTERM, SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                          SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSEGV, SIGBUS,
+                          SIGFPE,  SIGABRT, SIGILL,  SIGTRAP, SIGSYS};
+constexpr int FLAGGED[] = {SIGWINCH, SIGCONT};
+constexpr int OTHERS_HANDLED[] = {SIGHUP, SIGTSTP, SIGPIPE};
+constexpr auto ALL_HANDLED = [] {
+    std::array<int, std::size(ENDING) + std::size(FLAGGED) + std::size(OTHERS_HANDLED)> all{};
+    std::size_t n = 0;
+    for (int sig : ENDING)
+        all[n++] = sig;
+    for (int sig : FLAGGED)
+        all[n++] = sig;
+    for (int sig : OTHERS_HANDLED)
+        all[n++] = sig;
+    return all;
+}();
 
 // What the handlers need, set before they are installed and left alone while they are.
 int g_ttyFd = -1;
@@ -27,29 +40,42 @@ char g_restore[MAX_RESTORE_BYTES];
 std::size_t g_restoreLength = 0;
 int g_wake[2] = {-1, -1};
 bool g_installed = false;
-struct sigaction g_previous[std::size(ALL_HANDLED)];
+struct sigaction g_previous[ALL_HANDLED.size()];
 
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
 volatile sig_atomic_t g_hangup = 0;
 volatile sig_atomic_t g_woken = 0; // the wake pipe holds a byte: drain it before reading flags
 
-void writeAll(int fd, const char* p, std::size_t n) {
+// What the terminal takes at once, and nothing more: a terminal that does not read (a hung
+// emulator, output stopped, a full pty) must not keep the program from ending. The flag
+// belongs to the open file, which the shell shares, so it is put back.
+void writeWithoutWaiting(int fd, const char* p, std::size_t n) {
+    int flags = fcntl(fd, F_GETFL);
+    if (flags < 0)
+        return;
+    bool switched = (flags & O_NONBLOCK) == 0;
+    if (switched && fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
+        return;
     while (n > 0) {
         ssize_t w = write(fd, p, n);
         if (w < 0 && errno == EINTR)
             continue;
         if (w <= 0)
-            return;
+            break;
         p += w;
         n -= static_cast<std::size_t>(w);
     }
+    if (switched)
+        fcntl(fd, F_SETFL, flags);
 }
 
+// Only calls that are safe in a signal handler and that cannot wait: TCSANOW, because
+// draining would wait on the same terminal that may not read.
 void giveBackTerminal() {
     int saved = errno;
-    writeAll(g_outputFd, g_restore, g_restoreLength);
-    tcsetattr(g_ttyFd, TCSADRAIN, &g_saved);
+    tcsetattr(g_ttyFd, TCSANOW, &g_saved);
+    writeWithoutWaiting(g_outputFd, g_restore, g_restoreLength);
     errno = saved;
 }
 
@@ -78,8 +104,14 @@ void onFlagged(int sig) {
         g_resized = 1;
     else if (sig == SIGCONT)
         g_continued = 1;
-    else if (sig == SIGHUP)
-        g_hangup = 1;
+    wake();
+}
+
+// The terminal may be gone or still there (kill -HUP): it is given back either way, and the
+// program ends outside the handler, after keeping the user's cells.
+void onHangupSignal(int) {
+    giveBackTerminal();
+    g_hangup = 1;
     wake();
 }
 
@@ -116,12 +148,13 @@ bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
     g_resized = 0;
     g_continued = 0;
     g_hangup = 0;
-    for (std::size_t i = 0; i < std::size(ALL_HANDLED); ++i)
+    for (std::size_t i = 0; i < ALL_HANDLED.size(); ++i)
         sigaction(ALL_HANDLED[i], nullptr, &g_previous[i]);
     for (int sig : ENDING)
         setHandler(sig, onEnding, 0);
     for (int sig : FLAGGED)
         setHandler(sig, onFlagged, SA_RESTART);
+    setHandler(SIGHUP, onHangupSignal, SA_RESTART);
     setHandler(SIGTSTP, onStop, SA_RESTART);
     setHandler(SIGPIPE, SIG_IGN, 0);
     g_installed = true;
@@ -131,7 +164,7 @@ bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
 void uninstallTerminalSignals() {
     if (!g_installed)
         return;
-    for (std::size_t i = 0; i < std::size(ALL_HANDLED); ++i)
+    for (std::size_t i = 0; i < ALL_HANDLED.size(); ++i)
         sigaction(ALL_HANDLED[i], &g_previous[i], nullptr);
     close(g_wake[0]);
     close(g_wake[1]);
@@ -157,5 +190,10 @@ SignalEvents takeSignalEvents() {
 }
 
 int signalWakeFd() { return g_wake[0]; }
+
+void giveBackTerminalWithoutWaiting() {
+    if (g_installed)
+        giveBackTerminal();
+}
 
 } // namespace console

@@ -1,8 +1,9 @@
-// Signals while the program holds the terminal. Handlers that end the program (SIGTERM,
-// SIGINT, SIGQUIT and the crashes) give the terminal back themselves, with nothing but
-// write(), tcsetattr() and raise(), from copies prepared when the terminal was taken.
-// Everything else (a resize, a resume, a hang-up) only raises a flag and wakes the key
-// wait through a pipe; the terminal back end acts on it outside the handler.
+// Signals while the program holds the terminal. Every signal that ends the program (SIGTERM,
+// SIGINT, SIGQUIT, SIGHUP, SIGUSR1, SIGALRM, ... and the crashes) gives the terminal back in
+// its handler, with nothing but tcsetattr(), a write that cannot wait and raise(), from
+// copies prepared when the terminal was taken. A hang-up then only raises a flag, like a
+// resize or a resume: those wake the key wait through a pipe, and the terminal back end
+// acts on them outside the handler.
 #pragma once
 
 #include <string_view>
@@ -25,5 +26,8 @@ void uninstallTerminalSignals();
 SignalEvents takeSignalEvents();
 // Polled beside the terminal's input: readable when a signal has come.
 int signalWakeFd();
+// What the handlers do for a terminal that may be gone: its modes set back, and the restore
+// string written as far as the terminal takes it at once.
+void giveBackTerminalWithoutWaiting();
 
 } // namespace console

@@ -3,46 +3,106 @@
 #include "cells/memory_screen.h"
 #include "console/cp866.h"
 #include "console/headless.h"
+#include "control/batch_input.h"
 #include "control/main_loop.h"
+#include "control/messages.h"
+#include "eval/evaluator.h"
 #include "files/settings.h"
 #include "result/format.h"
 #include "screen/screen.h"
 
-#include <algorithm>
-#include <istream>
-#include <ostream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace control {
 namespace {
 
-std::string trim(std::string s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
+// Output collects in `pending` and goes out before every read of the input, so a program
+// that feeds formulas one at a time through a pipe gets each result in time.
+struct Output {
+    int fd = -1;
+    std::string pending;
+    int error = 0; // errno of the first failed write; nothing is written after it
+};
+
+constexpr std::size_t OUTPUT_CHUNK = 65536;
+
+void flush(Output& o) {
+    std::size_t done = 0;
+    while (o.error == 0 && done < o.pending.size()) {
+        ssize_t n = write(o.fd, o.pending.data() + done, o.pending.size() - done);
+        if (n >= 0)
+            done += static_cast<std::size_t>(n);
+        else if (errno != EINTR)
+            o.error = errno;
+    }
+    o.pending.clear();
 }
 
-// Line 24 as the message left it, without the "]" edge that a cleared line carries.
-std::string messageLine24(const console::Screen& s) {
-    std::string bytes = console::lineBytes(s, screen::MESSAGE_LINE_2);
-    if (bytes[screen::MESSAGE_EDGE_COLUMN - 1] == ']' &&
-        bytes[screen::MESSAGE_EDGE_COLUMN - 2] == ' ' &&
-        bytes.substr(screen::MESSAGE_EDGE_COLUMN).find_first_not_of(' ') == std::string::npos)
+struct Batch {
+    const BatchOptions& options;
+    console::HeadlessConsole con;
+    ProgramState st;
+    Output out;
+    Output err;
+    int status = 0;
+};
+
+void print(Batch& b, const std::string& line) {
+    b.out.pending += line;
+    b.out.pending += '\n';
+    if (b.out.pending.size() >= OUTPUT_CHUNK)
+        flush(b.out);
+}
+
+// "quorbel: line L: position P: text" on standard error; line 0 is a formula of the
+// command line, position 0 names none.
+void refuse(Batch& b, long long line, int position, const std::string& text) {
+    std::string message = "quorbel: ";
+    if (line > 0)
+        message += "line " + std::to_string(line) + ": ";
+    if (position > 0)
+        message += "position " + std::to_string(position) + ": ";
+    b.err.pending += message + text + '\n';
+    flush(b.out); // in order, when both streams go to one place
+    flush(b.err);
+    b.status = 1;
+}
+
+std::string trim(std::string s) {
+    std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Blank from column 1 to 80, without the edge mark a cleared line 24 carries: before each
+// formula, so that a message that keeps line 24 finds nothing there.
+void blankRow(console::Screen& s, int line) {
+    for (console::ScreenCell& c : s.cells[static_cast<std::size_t>(line - 1)])
+        c.ch = ' ';
+}
+
+// The text of a message line. A message shorter than 78 characters leaves the "]" of the
+// cleared line 24 in column 78, and no message has a "]" there of its own.
+std::string messageText(const console::Screen& s, int line) {
+    std::string bytes = console::lineBytes(s, line);
+    if (line == screen::MESSAGE_LINE_2 && bytes[screen::MESSAGE_EDGE_COLUMN - 1] == ']' &&
+        bytes.find_first_not_of(' ', screen::MESSAGE_EDGE_COLUMN) == std::string::npos)
         bytes[screen::MESSAGE_EDGE_COLUMN - 1] = ' ';
     return console::cp866ToUtf8(trim(bytes));
 }
 
-// UTF-8 text to CP866 bytes; false when a character has no CP866 byte.
-bool toCp866(const std::string& utf8, std::string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < utf8.size();) {
-        int c = console::nextUtf8AsCp866(utf8, i);
-        if (c < 0)
-            return false;
-        out.push_back(static_cast<char>(c));
-    }
-    return true;
+// The formula in the working line as ENTER would hand it over, on message lines that hold
+// nothing of the formula before.
+void loadForBatch(ProgramState& st, const std::string& cp866) {
+    loadFormula(st, cp866);
+    console::Screen& s = screenOf(st);
+    for (int row : {screen::FORMULA_LINE, screen::MESSAGE_LINE_1, screen::MESSAGE_LINE_2})
+        blankRow(s, row);
 }
 
 std::string resultLine(ProgramState& st, const BatchOptions& options) {
@@ -61,12 +121,109 @@ std::string resultLine(ProgramState& st, const BatchOptions& options) {
     return text;
 }
 
+std::string tooLongText() {
+    return text::BATCH_TOO_LONG_1 + std::to_string(line::LINE_LENGTH) + text::BATCH_TOO_LONG_2;
+}
+
+std::string faultText(const FormulaText& f) {
+    switch (f.fault) {
+    case FormulaFault::TooLong:
+        return tooLongText();
+    case FormulaFault::NotUtf8:
+        return text::BATCH_NOT_UTF8;
+    case FormulaFault::NoCp866:
+        return text::BATCH_NO_CP866;
+    case FormulaFault::Control: {
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", f.control);
+        return text::BATCH_CONTROL_1 + std::string(code) + text::BATCH_CONTROL_2;
+    }
+    case FormulaFault::None:
+        break;
+    }
+    return {};
+}
+
+void evaluateOne(Batch& b, const std::string& utf8, long long line) {
+    FormulaText formula = toFormula(utf8);
+    if (formula.fault != FormulaFault::None) {
+        // The length is the line's, not a character's: it names no position.
+        int position = formula.fault == FormulaFault::TooLong ? 0 : formula.position;
+        refuse(b, line, position, faultText(formula));
+        return;
+    }
+    ProgramState& st = b.st;
+    loadForBatch(st, formula.cp866);
+    if (int label = eval::firstCellLabel(st); label != 0) {
+        refuse(b, line, label, text::BATCH_CELLS);
+        return;
+    }
+    Evaluation outcome;
+    try {
+        outcome = evaluateFormula(st);
+    } catch (const console::ScriptEnded&) {
+        // Only a message that waits for a key gets here: print it like the screen shows it.
+        outcome = Evaluation::Message;
+    }
+    const console::Screen& s = b.con.screen();
+    switch (outcome) {
+    case Evaluation::Complete:
+        print(b, resultLine(st, b.options));
+        break;
+    case Evaluation::Error: {
+        std::string first = messageText(s, screen::MESSAGE_LINE_1);
+        std::string second = messageText(s, screen::MESSAGE_LINE_2);
+        refuse(b, line, st.control.errorPosition, first + (second.empty() ? "" : " ") + second);
+        break;
+    }
+    case Evaluation::Message:
+        print(b, messageText(s, screen::FORMULA_LINE));
+        print(b, messageText(s, screen::MESSAGE_LINE_1));
+        print(b, messageText(s, screen::MESSAGE_LINE_2));
+        break;
+    case Evaluation::Handed:
+    case Evaluation::Exit:
+        refuse(b, line, 0, text::BATCH_INTERACTIVE);
+        break;
+    }
+}
+
+void evaluateInput(Batch& b, LineReader& reader) {
+    std::string line;
+    for (;;) {
+        LineRead got = readLine(reader, line);
+        if (got == LineRead::End)
+            break;
+        if (got == LineRead::TooLong)
+            refuse(b, reader.lineNumber, 0, tooLongText());
+        else
+            evaluateOne(b, line, reader.lineNumber);
+        if (b.out.error != 0)
+            return;
+    }
+    if (reader.error != 0) {
+        refuse(b, 0, 0, text::BATCH_CANNOT_READ + std::string(std::strerror(reader.error)));
+        reader.error = 0; // said once, however many "-" follow
+    }
+}
+
 } // namespace
 
-int runBatch(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
-    console::HeadlessConsole con;
-    ProgramState st;
-    st.console = &con;
+int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
+    Batch b{options, {}, {}, {outFd, {}, 0}, {errFd, {}, 0}, 0};
+    // Closed descriptors are found before any file is opened, which would take their number.
+    if (fcntl(outFd, F_GETFL) == -1)
+        b.out.error = errno;
+    LineReader reader;
+    reader.fd = inFd;
+    reader.beforeRead = [&b] { flush(b.out); };
+    if (fcntl(inFd, F_GETFL) == -1) {
+        reader.error = errno;
+        reader.ended = true;
+    }
+
+    ProgramState& st = b.st;
+    st.console = &b.con;
     st.files.dataDirectory = options.dataDirectory;
     initialiseState(st);
     files::readSettings(st);
@@ -74,67 +231,19 @@ int runBatch(const BatchOptions& options, std::istream& in, std::ostream& out, s
     if (options.plain)
         st.result.digitGroups = false;
     cells::initialiseCells(st);
-    int status = 0;
-
-    auto evaluateOne = [&](const std::string& formula) {
-        std::string cp866;
-        if (!toCp866(formula, cp866)) {
-            err << "quorbel: a character of the formula has no code-page-866 form\n";
-            status = 1;
-            return;
-        }
-        if (static_cast<int>(cp866.size()) > line::LINE_LENGTH) {
-            err << "quorbel: the formula is longer than " << line::LINE_LENGTH << " characters\n";
-            status = 1;
-            return;
-        }
-        loadFormula(st, cp866);
-        Evaluation outcome;
-        try {
-            outcome = evaluateFormula(st);
-        } catch (const console::ScriptEnded&) {
-            // Only a message that waits for a key gets here: print it like the screen shows it.
-            outcome = Evaluation::Message;
-        }
-        const console::Screen& s = con.screen();
-        switch (outcome) {
-        case Evaluation::Complete:
-            out << resultLine(st, options) << '\n';
-            break;
-        case Evaluation::Error: {
-            std::string first = trim(console::lineText(s, screen::MESSAGE_LINE_1));
-            std::string second = messageLine24(s);
-            err << "quorbel: position " << st.control.errorPosition << ": " << first
-                << (second.empty() ? "" : " ") << second << '\n';
-            status = 1;
-            break;
-        }
-        case Evaluation::Message:
-            out << trim(console::lineText(s, screen::FORMULA_LINE)) << '\n'
-                << trim(console::lineText(s, screen::MESSAGE_LINE_1)) << '\n'
-                << messageLine24(s) << '\n';
-            break;
-        case Evaluation::Handed:
-        case Evaluation::Exit:
-            err << "quorbel: this formula needs the interactive program\n";
-            status = 1;
-            break;
-        }
-    };
 
     for (const std::string& f : options.formulas) {
-        if (f == "-") {
-            std::string line;
-            while (std::getline(in, line)) {
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                evaluateOne(line);
-            }
-        } else {
-            evaluateOne(f);
-        }
+        if (b.out.error != 0)
+            break;
+        if (f == "-")
+            evaluateInput(b, reader);
+        else
+            evaluateOne(b, f, 0);
     }
-    return status;
+    flush(b.out);
+    if (b.out.error != 0)
+        refuse(b, 0, 0, text::BATCH_CANNOT_WRITE + std::string(std::strerror(b.out.error)));
+    return b.status;
 }
 
 } // namespace control

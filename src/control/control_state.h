@@ -10,6 +10,7 @@ namespace control {
 struct ControlState {
     char runState = 'T';           // 'T' ready, 'c' a command was performed, 'e' leave
     char errorFlag = 'N';          // 'Y' from a formula error until keyLoop next returns
+    char escClearsFormula = 'N';   // the error shown offers ESC for cancelling the formula
     std::string keyName = "N";     // command key that ended the key loop; "N" none
     int errorPosition = 1;         // working-line position of the last formula error
     char commandWaiting = 'N';     // a command waits for one of its own keys

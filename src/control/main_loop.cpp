@@ -10,6 +10,7 @@
 #include "files/start_values.h"
 #include "line/line_text.h"
 #include "options/status_line.h"
+#include "prompt/answer_line.h"
 #include "result/display.h"
 #include "screen/screen.h"
 
@@ -26,9 +27,12 @@ void clearAfterResult(ProgramState& st) {
     const cycles::CycleState& cy = st.cycles;
     bool inCycle = cycleRunning(st) && cy.answer == 'Y' && cy.stepCount > 1 &&
                    st.eval.reductionPending == 1 && cy.cycleStop == 'N';
+    // Only the result itself is cleared: once the line has been edited since (a corrected
+    // formula after an error, say) it is no longer the result's.
     bool afterResult = st.eval.reductionPending == 0 && st.control.errorFlag == 'N' &&
-                       st.control.commandKeyFlag != 'Y' && st.control.commandCancelled != 'Y' &&
-                       cy.cycleStop != 'Y' && cy.altVariant != 'Y';
+                       st.editor.freshFormula == 'N' && st.control.commandKeyFlag != 'Y' &&
+                       st.control.commandCancelled != 'Y' && cy.cycleStop != 'Y' &&
+                       cy.altVariant != 'Y';
     if (inCycle || afterResult) editor::clearAfterResult(st);
 }
 
@@ -59,6 +63,28 @@ bool isCommandKeyWithoutRoute(const std::string& name) {
     return name != "N";
 }
 
+// After the key loop: route what it returned with, or evaluate the formula.
+Turn afterKeyLoop(ProgramState& st) {
+    ControlState& c = st.control;
+    if (c.runState == 'e')
+        return exitPath(st);
+    if ((cycleRunning(st) && st.cycles.cycleStop == 'Y') || st.editor.cursorToColumnOne == 'Y' ||
+        c.commandCancelled == 'Y' || c.optionDialogueResult != 0)
+        return Turn::Next;
+    // Searches, cell commands, file commands and cycles are routed here as they arrive.
+    if (c.runState == 'c' || c.commandCancelled == 'Y' || c.commandErrorShown == 'Y')
+        return Turn::Next;
+    if (c.commandKeyFlag == 'Y' || isCommandKeyWithoutRoute(c.keyName))
+        return Turn::Next;
+
+    Evaluation outcome = evaluateFormula(st);
+    // A formula evaluated apart from the others in the line goes back among them.
+    editor::rejoinFormula(st, outcome == Evaluation::Complete);
+    if (outcome == Evaluation::Exit)
+        return exitPath(st);
+    return Turn::Next;
+}
+
 Turn oneTurn(ProgramState& st) {
     ControlState& c = st.control;
     if (st.eval.reductionPending == 1) screen::clearFormulaLine(st);
@@ -74,27 +100,10 @@ Turn oneTurn(ProgramState& st) {
     st.prompt.promptState = 1;
 
     editor::keyLoop(st);
-    if (c.runState == 'e')
-        return exitPath(st);
-    if ((cycleRunning(st) && st.cycles.cycleStop == 'Y') || st.editor.cursorToColumnOne == 'Y' ||
-        c.commandCancelled == 'Y' || c.optionDialogueResult != 0)
-        return Turn::Next;
-    // Searches, cell commands, file commands and cycles are routed here as they arrive.
-    if (c.runState == 'c' || c.commandCancelled == 'Y' || c.commandErrorShown == 'Y')
-        return Turn::Next;
-    if (c.commandKeyFlag == 'Y' || isCommandKeyWithoutRoute(c.keyName))
-        return Turn::Next;
-
-    switch (evaluateFormula(st)) {
-    case Evaluation::Exit:
-        return exitPath(st);
-    case Evaluation::Complete:
-    case Evaluation::Error:
-    case Evaluation::Message:
-    case Evaluation::Handed:
-        break;
-    }
-    return Turn::Next;
+    Turn next = afterKeyLoop(st);
+    // Whatever way the turn went, a line taken apart at ENTER is whole again.
+    editor::rejoinFormula(st, false);
+    return next;
 }
 
 } // namespace
@@ -117,7 +126,7 @@ void startUp(ProgramState& st) {
     console::clearScreen(screenOf(st));
     files::settleStartValues(st, now);
     cells::initialiseCells(st);
-    st.prompt.answer.clear();
+    prompt::emptyAnswer(st);
     cells::clearTargetLists(st);
     cycles::clearCycleCells(st);
     st.help.helpShown = 'N';

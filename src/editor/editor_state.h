@@ -5,6 +5,7 @@
 #include "extended.h"
 #include "line/line_state.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,10 @@ using line::PAGE_COUNT;
 using line::PAGE_LENGTH;
 constexpr int LAST_WINDOW_START = 7228;
 constexpr int NO_SELECTION = 7311; // stored in selectionStart to cancel the selection
+// resultPage: the result stands alone (the clearing option empties the whole line), or
+// its page among other formulas has already been cleared; otherwise the page's start.
+constexpr int RESULT_ALONE = -1;
+constexpr int RESULT_CLEARED = -2;
 
 struct EditorState {
     line::LineText line;        // the text and its end
@@ -43,6 +48,16 @@ struct EditorState {
     std::uint8_t lastTypedChar = 0; // repeat guard
     Extended lastTypedTime = 0;
     char guardMessageShown = 'N';   // the repeat-guard message stands on lines 23 and 24
+    char pasteRefused = 'N';        // the line refused a pasted character: drop the paste's rest
+    int entryColumn = 0;            // the next entry puts the cursor here (0: its own choice)
+    // ENTER with other formulas in the line evaluates the one around the cursor on its own
+    // (formula_apart.cpp): the whole line waits here meanwhile.
+    char formulaApart = 'N';
+    int apartStart = 0;             // formulaStart of the formula taken out
+    int apartEnd = 0;               // its formulaEnd
+    int lineRoom = LINE_LENGTH;     // characters the evaluated text may grow to
+    int resultPage = RESULT_ALONE;  // where the last result stands among other formulas
+    std::array<std::uint8_t, END_SLOT + 1> lineAside{};
     std::string commandMode;        // command-mode text ("sum" for a sum(N) request)
 };
 

@@ -1,5 +1,5 @@
-// The key loop: entry (normalise, choose the cursor, redraw), then one key at a time:
-// type-ahead dropped, the key read and dispatched, typed characters through the repeat
+// The key loop: entry (normalise, choose the cursor, redraw), then one key at a time, in
+// the order they arrived, each read and dispatched, typed characters through the repeat
 // guard. It returns for ENTER, ESC, Alt+X and the command keys of other subsystems.
 #include "editor/key_loop.h"
 
@@ -48,9 +48,12 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
             ed.cursorColumn = errorColumn(st);
         else if (ctl.keyName == "Ctrl+C")
             ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
+        else if (ed.entryColumn > 0)
+            ed.cursorColumn = std::clamp(ed.entryColumn, 1, PAGE_LENGTH);
         else
             ed.cursorColumn = endOfShownText(ed);
     }
+    ed.entryColumn = 0;
     ctl.keyName = "N";
     if (memoryKey)
         ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
@@ -79,6 +82,8 @@ void enterLoop(ProgramState& st) {
     int endColumn = ed.line.endPosition - ed.windowStart;
     if (ctl.errorFlag == 'Y')
         column = errorColumn(st);
+    else if (ed.entryColumn > 0)
+        column = ed.entryColumn;
     else if (endColumn >= 1 && endColumn <= PAGE_LENGTH)
         column = endColumn;
     if (cleared)
@@ -91,6 +96,7 @@ void enterLoop(ProgramState& st) {
 void leaveLoop(ProgramState& st) {
     if (st.control.errorFlag == 'Y')
         st.control.errorFlag = 'N';
+    st.control.escClearsFormula = 'N';
     st.editor.savedCursorColumn = st.editor.cursorColumn;
 }
 
@@ -112,7 +118,7 @@ void showRepeatGuardMessage(ProgramState& st) {
 void typeCharacter(ProgramState& st, std::uint8_t ch) {
     EditorState& ed = st.editor;
     if (!st.options.repeatGuard) {
-        insertCharacter(st, ch, false);
+        insertCharacter(st, ch, Typed::Key);
         return;
     }
     Extended t = screen::timeOfDaySeconds(st);
@@ -131,7 +137,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
     }
     // The prompt comes back before the insertion, so a limit message it shows stays.
     restorePromptLines(st);
-    insertCharacter(st, ch, false);
+    insertCharacter(st, ch, Typed::Key);
 }
 
 void copyWindowToAuxCell(ProgramState& st) {
@@ -145,6 +151,9 @@ void copyWindowToAuxCell(ProgramState& st) {
 KeyFlow enterKey(ProgramState& st) {
     EditorState& ed = st.editor;
     const cycles::CycleState& cy = st.cycles;
+    ed.resultPage = RESULT_ALONE;
+    // From here on the formula around the cursor is the whole line, as if it stood alone.
+    takeFormulaApart(st);
     bool cycleCopies = cy.cycleMode == 'c' && (cy.ctrlVariant == 'Y' || cy.altVariant == 'Y') &&
                        ed.copySwitch == 1;
     if ((ed.freshFormula == 'Y' || cycleCopies) && st.help.helpShown == 'N')
@@ -199,7 +208,8 @@ KeyFlow dispatchCharacter(ProgramState& st, std::uint8_t ch) {
 KeyFlow dispatch(ProgramState& st, const console::Key& key) {
     if (key.pasted) {
         // Pasted text is typed text: no guard, nothing of it is a command.
-        insertCharacter(st, key.code, false);
+        if (!insertCharacter(st, key.code, Typed::Paste))
+            st.editor.pasteRefused = 'Y';
         return KeyFlow::Continue;
     }
     if (key.code != 0)
@@ -230,11 +240,25 @@ void keyLoop(ProgramState& st) {
                 return leaveLoop(st);
         }
         readAtOnce = false;
-        st.console->discardTypeAhead();
+        // Keys that arrived together (a terminal's read, an input method, a slow line) are
+        // all the user's typing: none is dropped here. Questions drop type-ahead instead,
+        // so that a stray key never answers them.
         console::Key key = st.console->readKey();
+        if (key.pasted && ed.pasteRefused == 'Y') {
+            // The line is full: the rest of the paste goes without a message per character.
+            readAtOnce = true;
+            continue;
+        }
+        if (!key.pasted)
+            ed.pasteRefused = 'N';
         screen::rememberKey(st, key);
         if (ctl.errorFlag == 'Y' && key.code == code::ESC && !key.pasted) {
             ctl.errorFlag = 'N';
+            // The negative-base message offers ESC for cancelling the formula itself.
+            if (ctl.escClearsFormula == 'Y') {
+                escapeKey(st);
+                return leaveLoop(st);
+            }
             ctl.commandCancelled = 'Y';
             restorePromptLines(st);
             return leaveLoop(st);

@@ -18,13 +18,19 @@ KeyFlow edit(ProgramState& st, const CommandKey&) {
 }
 
 KeyFlow altMinus(ProgramState& st, const CommandKey&) {
-    insertCharacter(st, '-', true);
+    insertCharacter(st, '-', Typed::AltMinus);
     return KeyFlow::Continue;
 }
 
 KeyFlow align(ProgramState& st, const CommandKey&) {
     alignWindow(st);
-    return st.control.errorFlag == 'Y' ? KeyFlow::Return : KeyFlow::Continue;
+    if (st.control.errorFlag != 'Y')
+        return KeyFlow::Continue;
+    // Back to the main loop only to redraw: the formula under the message is still being
+    // corrected, so nothing is evaluated, and the cursor stays where the alignment put it.
+    st.editor.cursorToColumnOne = 'Y';
+    st.editor.entryColumn = 1;
+    return KeyFlow::Return;
 }
 
 KeyFlow leave(ProgramState& st, const CommandKey&) {

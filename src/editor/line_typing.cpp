@@ -44,22 +44,25 @@ bool removeFromFormula(ProgramState& st, int p) {
 
 } // namespace
 
-void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
+bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     EditorState& ed = st.editor;
+    bool altMinus = from == Typed::AltMinus;
     if (altMinus)
         ch = '-';
     else if (ch < ' ')
-        return;
+        return true;
+    // A paste refused at the limit sounds once; the click after the tone is for typing.
+    bool withShortTone = from != Typed::Paste;
     bool atLimit = atTypingLimit(ed);
     if (ed.limitMessageShown == 'Y' && !atLimit) {
         restorePromptLines(st);
         ed.limitMessageShown = 'N';
     }
     if (atLimit) {
-        showLimitMessage(st, line::text::LIMIT_TYPING, true);
+        showLimitMessage(st, line::text::LIMIT_TYPING, withShortTone);
         if (!altMinus)
             ed.limitMessageShown = 'Y';
-        return;
+        return false;
     }
     int cursor = cursorPosition(st);
     bool space = ch == ' ';
@@ -67,10 +70,10 @@ void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
     if (!betweenFormulas &&
         (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
         if (ed.line.endPosition + PAGE_LENGTH >= END_SLOT) {
-            showLimitMessage(st, line::text::LIMIT_SHIFT, true);
+            showLimitMessage(st, line::text::LIMIT_SHIFT, withShortTone);
             if (!altMinus)
                 ed.limitMessageShown = 'Y';
-            return;
+            return false;
         }
         insertEmptyPage(st);
     }
@@ -97,17 +100,18 @@ void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus) {
         rewriteFromColumn(st, ed.cursorColumn);
         ++ed.cursorColumn;
         placeCursor(st);
-        return;
+        return true;
     }
     // Column 73: a hyphen typed at the window's edge before more text stays put, so a
     // word can be split by hand without the window running away.
     bool moreAfterWindow = ed.line.endPosition > ed.windowStart + PAGE_LENGTH + 1;
     if (ch == '-' && !altMinus && under != ' ' && moreAfterWindow) {
         rewriteFromColumn(st, PAGE_LENGTH);
-        return;
+        return true;
     }
     ++ed.windowStart;
     redrawWindow(st);
+    return true;
 }
 
 void deleteAtCursor(ProgramState& st) {

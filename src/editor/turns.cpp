@@ -24,6 +24,7 @@ void showFromStart(ProgramState& st) {
 }
 
 void clearAfterResult(ProgramState& st) {
+    if (clearResultAmongFormulas(st)) return;
     // 72 makes the clearing treat the text as one page: no multi-page warning.
     st.editor.line.endPosition = 72;
     clearWorkingLine(st);

@@ -29,7 +29,11 @@ void writePageIndicator(ProgramState& st);
 // Column of the window's last non-blank character, 0 when none.
 int usedLengthOfWindow(const ProgramState& st);
 
-void insertCharacter(ProgramState& st, std::uint8_t ch, bool altMinus);
+// Where a typed character comes from: a key (repeat guard passed), Alt+minus (always "-",
+// leaves no limit message to restore), or a paste (refused quietly, with one tone).
+enum class Typed { Key, AltMinus, Paste };
+// False when the line refused the character at its limit.
+bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from);
 void cursorLeft(ProgramState& st);
 void cursorRight(ProgramState& st);
 void cursorHome(ProgramState& st);
@@ -52,5 +56,16 @@ void selectLeft(ProgramState& st);
 void cancelSelection(ProgramState& st);
 // ESC: empties the line, asking first when the text is longer than one page.
 void clearWorkingLine(ProgramState& st);
+
+// ENTER with other formulas in the line: the formula around the cursor becomes the whole
+// line, from position 1, until rejoinFormula; a formula alone leaves the line as it is.
+void takeFormulaApart(ProgramState& st);
+// After the evaluation: what the line holds (`result` says it is a result) takes the
+// formula's pages, the other formulas keep their places; an error position is moved to
+// where the fault now stands. Nothing happens unless the formula was taken apart.
+void rejoinFormula(ProgramState& st, bool result);
+// The clearing option after a result: false when the result stood alone (the whole line
+// is cleared); otherwise only the result's page is emptied, once.
+bool clearResultAmongFormulas(ProgramState& st);
 
 } // namespace editor

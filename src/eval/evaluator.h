@@ -69,5 +69,7 @@ void reportFunctionError(ProgramState& st);
 
 // Replaces cell labels by cell texts before the first pass (cell references).
 void substituteCellReferences(ProgramState& st);
+// Working-line position of the first cell label outside comments, or 0.
+int firstCellLabel(const ProgramState& st);
 
 } // namespace eval

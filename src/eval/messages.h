@@ -127,6 +127,12 @@ constexpr const char* MODULUS_DEGREES_1 =
 constexpr const char* MODULUS_2 =
     "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER";
 
+// Cell labels, until the cells can be read into formulas.
+constexpr const char* CELLS_NOT_READ_1 =
+    "error: this version cannot read cells into formulas yet (labels m12, m[12,3]);";
+constexpr const char* CELLS_NOT_READ_2 =
+    "remove the label or put it into braces {} as a comment, and press ENTER.";
+
 // The auth pseudo-function: three lines about the program on lines 22, 23 and 24.
 constexpr const char* ABOUT_1 =
     "quorbel - a calculator with 500 memory cells for the 80x25 text screen.";

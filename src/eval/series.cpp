@@ -191,6 +191,7 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     if (base == 0) return; // 0 to any power is 0 here
     if (base < 0) {
         reportError(st, text::NEGATIVE_BASE_1, text::NEGATIVE_BASE_2, baseStart);
+        st.control.escClearsFormula = 'Y'; // as the message's second line says
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);
@@ -377,7 +378,10 @@ void replaceRegion(ProgramState& st) {
     char value[result::EXPONENTIAL_LENGTH];
     result::exponentialText(ev.seriesValue, value);
     int length = ev.regionEnd - ev.nameStart + 1;
-    if (working.endPosition + result::EXPONENTIAL_LENGTH - 1 - length >= LINE_END) {
+    // The text after the replacement; a formula evaluated apart from others in the line
+    // may grow only as far as they leave room.
+    int newLength = working.endPosition - 1 - length + result::EXPONENTIAL_LENGTH;
+    if (newLength > st.editor.lineRoom) {
         showUpperLimitMessage(st, ev.nameStart);
         return;
     }

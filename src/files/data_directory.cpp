@@ -36,15 +36,44 @@ std::string resolveDataDirectory(const std::string& fromOption, std::string& err
     return path;
 }
 
-bool prepareDataDirectory(const std::string& path, std::string& error) {
+namespace {
+
+// The directory a missing one would be made in.
+std::string parentOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What mkdir would answer for a missing directory, without making it: 0 when it would
+// succeed, else its errno.
+int creationRefusal(const std::string& path) {
+    struct stat parent {};
+    if (stat(parentOf(path).c_str(), &parent) != 0)
+        return errno;
+    if (!S_ISDIR(parent.st_mode))
+        return ENOTDIR;
+    if (access(parentOf(path).c_str(), W_OK | X_OK) != 0)
+        return errno;
+    return 0;
+}
+
+} // namespace
+
+bool prepareDataDirectory(const std::string& path, bool create, std::string& error) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         if (errno != ENOENT) {
             error = "cannot use the data directory " + path + ": " + std::strerror(errno);
             return false;
         }
-        if (mkdir(path.c_str(), 0700) != 0) {
-            error = "cannot create the data directory " + path + ": " + std::strerror(errno);
+        struct stat link {};
+        if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            error = "the data directory " + path + " is a symbolic link to a missing target";
+            return false;
+        }
+        int refusal = create ? (mkdir(path.c_str(), 0700) == 0 ? 0 : errno) : creationRefusal(path);
+        if (refusal != 0) {
+            error = "cannot create the data directory " + path + ": " + std::strerror(refusal);
             return false;
         }
         return true;

@@ -8,8 +8,9 @@ namespace files {
 // DIR from --dir, else $QUORBEL_DIR, else ~/QUORBEL. Empty with `error` set when the
 // path is relative or no home directory is known.
 std::string resolveDataDirectory(const std::string& fromOption, std::string& error);
-// Creates the directory (mode 0700) when it is missing; refuses one that is not a
-// directory or cannot be written.
-bool prepareDataDirectory(const std::string& path, std::string& error);
+// The one check of the data directory, for the screen and for -e alike: it must be a
+// directory that can be read and written, or be missing where it could be made. With
+// `create` a missing directory is made (mode 0700); without it nothing is touched.
+bool prepareDataDirectory(const std::string& path, bool create, std::string& error);
 
 } // namespace files

@@ -1,6 +1,8 @@
 #include "files/settings.h"
 
-#include <fstream>
+#include "files/regular_file.h"
+
+#include <cstdio>
 
 namespace files {
 
@@ -60,14 +62,15 @@ void readSettings(ProgramState& st) {
         applyDefaultSettings(st);
         return;
     }
-    std::ifstream in(st.files.dataDirectory + "/" + SETTINGS_FILE_NAME, std::ios::binary);
-    if (!in) {
+    // A name that is not a readable regular file is a missing file.
+    OpenFailure why = OpenFailure::None;
+    ReadableFile in = openRegularFile(st.files.dataDirectory + "/" + SETTINGS_FILE_NAME, why);
+    if (!in.isOpen()) {
         applyDefaultSettings(st);
         return;
     }
     unsigned char bytes[SETTINGS_RECORDS * 4];
-    in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
-    if (in.gcount() != static_cast<std::streamsize>(sizeof bytes)) {
+    if (in.readUpTo(bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes)) {
         // A short file cannot be trusted record by record: every option takes its default.
         applyDefaultSettings(st);
         return;

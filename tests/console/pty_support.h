@@ -50,6 +50,25 @@ struct Pty {
             throw std::runtime_error("write to pty master failed");
     }
 
+    // Types more than the pty holds at once, as fast as the console reads it: false when it
+    // stops reading for PATIENCE_MS.
+    bool typeWhileRead(std::string_view bytes) const {
+        int flags = fcntl(master, F_GETFL);
+        fcntl(master, F_SETFL, flags | O_NONBLOCK);
+        while (!bytes.empty()) {
+            ssize_t n = write(master, bytes.data(), bytes.size());
+            if (n > 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(n));
+                continue;
+            }
+            pollfd p{master, POLLOUT, 0};
+            if (poll(&p, 1, PATIENCE_MS) <= 0)
+                break;
+        }
+        fcntl(master, F_SETFL, flags);
+        return bytes.empty();
+    }
+
     // Waits until typed bytes can be read on the slave side, and a little more so that a
     // burst has arrived whole.
     void waitTyped() const {

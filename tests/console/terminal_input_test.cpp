@@ -1,3 +1,4 @@
+#include "console/key_decoder.h"
 #include "console/terminal.h"
 
 #include "key_printing.h"
@@ -6,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <future>
+#include <sys/ioctl.h>
 
 using namespace console;
 
@@ -99,26 +104,58 @@ TEST_F(TerminalInput, ReadKeyShowsTheScreenBeforeItWaits) {
     EXPECT_EQ(vt::lineText(shown, 1).substr(0, 21), "drawn before the wait");
 }
 
-TEST_F(TerminalInput, LatchIsShownOnTheTerminalButNotInTheProgramsScreen) {
+// Line 1 as the terminal shows it while the latch waits.
+std::string latchLine(const std::string& latch) {
+    std::string line = latch + "  S C A modifier, 1-9 0 F-key, letter Alt+letter, arrow, ESC drops";
+    return line + std::string(80 - line.size(), ' ');
+}
+
+TEST_F(TerminalInput, LatchReplacesLineOneOnTheTerminalOnlyUntilItEnds) {
     Screen& s = term.screen();
-    writeText(s, std::string(80, '-'));
+    setColours(s, colour::YELLOW, colour::BLUE);
+    writeText(s, "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit");
     term.present();
     catchUp();
     const ScreenGrid before = s.cells;
+    auto lineOneIsTheProgramsAgain = [&](const char* when) {
+        SCOPED_TRACE(when);
+        catchUp();
+        EXPECT_EQ(vt::differences(shown, s.cells), 0);
+    };
 
-    pty.type("\x06" "a");
+    pty.type("\x06");
     pty.waitTyped();
     EXPECT_FALSE(term.keyWaiting()) << "the latch is no key yet";
     catchUp();
-    EXPECT_EQ(vt::lineText(shown, 1).substr(70), "Ctrl+F A _");
-    EXPECT_EQ(vt::lineText(shown, 1).substr(0, 70), std::string(70, '-'));
-    EXPECT_EQ(s.cells, before);
+    EXPECT_EQ(vt::lineText(shown, 1), latchLine("Ctrl+F _"));
+    EXPECT_EQ(std::count_if(shown.cells[0].begin(), shown.cells[0].end(),
+                            [](const vt::Cell& c) { return c.fg != 30 || c.bg != 47; }),
+              0)
+        << "black on grey, the whole line";
+    pty.type("a");
+    pty.waitTyped();
+    EXPECT_FALSE(term.keyWaiting());
+    catchUp();
+    EXPECT_EQ(vt::lineText(shown, 1), latchLine("Ctrl+F A _"));
+    EXPECT_EQ(s.cells, before) << "the program's screen knows nothing of it";
 
     pty.type("4");
-    EXPECT_EQ(next(), extKey(scan::ALT_F1 + 3));
-    term.present();
+    pty.waitTyped();
+    EXPECT_EQ(term.readKey(), extKey(scan::ALT_F1 + 3));
+    lineOneIsTheProgramsAgain("after the latched key, before the program draws anything");
+
+    pty.type("\x06" "sca");
+    pty.waitTyped();
+    EXPECT_FALSE(term.keyWaiting());
     catchUp();
-    EXPECT_EQ(vt::lineText(shown, 1), std::string(80, '-'));
+    EXPECT_EQ(vt::lineText(shown, 1), latchLine("Ctrl+F S C A _")) << "the longest still fits";
+    pty.type("\x1b");
+    pty.waitTyped();
+    for (int i = 0; i < 2; ++i) { // read, then settled as the ESC key once its time-out is over
+        EXPECT_FALSE(term.keyWaiting()) << "ESC drops the latch and is no key";
+        usleep(static_cast<useconds_t>(DEFAULT_ESC_TIMEOUT_SECONDS * 2e6));
+    }
+    lineOneIsTheProgramsAgain("after ESC");
 }
 
 TEST_F(TerminalInput, DiscardingTypeAheadKeepsPastedText) {
@@ -143,6 +180,88 @@ TEST_F(TerminalInput, DiscardingTypeAheadDropsUnreadBytesToo) {
     EXPECT_FALSE(term.keyWaiting());
     pty.type("z");
     EXPECT_EQ(next(), charKey('z'));
+}
+
+void resizeTo(const pty_support::Pty& pty, int columns, int lines) {
+    pty.resize(columns, lines);
+    raise(SIGWINCH); // the pty is not this process's terminal: the kernel tells nobody
+}
+
+// Waits until the console has read everything typed on the pty.
+void waitAllRead(const pty_support::Pty& pty) {
+    auto patience = std::chrono::milliseconds(pty_support::PATIENCE_MS);
+    auto end = std::chrono::steady_clock::now() + patience;
+    int waiting = 1;
+    while (std::chrono::steady_clock::now() < end && ioctl(pty.slave, FIONREAD, &waiting) == 0 &&
+           waiting > 0)
+        usleep(2000);
+    usleep(pty_support::QUIET_MS * 1000);
+}
+
+// Makes the terminal big enough again and gives the key that a readKey running meanwhile
+// returns. Should it not return, a key is typed so that the test fails instead of hanging.
+Key keyOnceBigEnough(const pty_support::Pty& pty, std::future<Key>& reading) {
+    resizeTo(pty, 80, 25);
+    if (reading.wait_for(std::chrono::milliseconds(pty_support::PATIENCE_MS)) !=
+        std::future_status::ready) {
+        ADD_FAILURE() << "no key came once the terminal was big enough";
+        pty.type("q");
+    }
+    return reading.get();
+}
+
+TEST_F(TerminalInput, KeysWhileTheTerminalIsTooSmallWaitUntilItIsBigEnoughAndAllComeInOrder) {
+    writeText(term.screen(), "drawn before the shrink");
+    pty.type("a");
+    EXPECT_EQ(next(), charKey('a'));
+    pty.type("b");
+    pty.waitTyped();
+    resizeTo(pty, 60, 20);
+    pty.type("c\r\x1b[200~xy\x1b[201~\x1bx");
+    pty.waitTyped();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(term.keyWaiting()) << "a key acted on now would be acted on blind";
+        term.discardTypeAhead(); // the key loop throws type-ahead away before each key
+    }
+    std::future<Key> first = std::async(std::launch::async, [this] { return term.readKey(); });
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "readKey waits while the terminal is too small";
+    catchUp();
+    EXPECT_NE(vt::lineText(shown, 10).find("80x25"), std::string::npos) << "the size message";
+
+    std::vector<Key> got{keyOnceBigEnough(pty, first)};
+    catchUp();
+    EXPECT_EQ(vt::lineText(shown, 1).substr(0, 23), "drawn before the shrink")
+        << "the screen is back before the first held key changes it";
+    while (got.size() < 6) {
+        term.discardTypeAhead();
+        got.push_back(next());
+    }
+    const std::vector<Key> want = {charKey('b'), charKey('c'), charKey(code::ENTER),
+                                   charKey('x'), charKey('y'), extKey(scan::ALT_X)};
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(got[3].pasted && got[4].pasted);
+    EXPECT_FALSE(got[1].pasted || got[5].pasted);
+    term.discardTypeAhead();
+    EXPECT_FALSE(term.keyWaiting());
+}
+
+TEST_F(TerminalInput, KeysHeldWhileTheTerminalIsTooSmallAreBounded) {
+    resizeTo(pty, 40, 10);
+    // The wait reads everything typed meanwhile, however much it is.
+    std::future<Key> first = std::async(std::launch::async, [this] { return term.readKey(); });
+    std::string paste = "\x1b[200~" + std::string(MAX_HELD_KEYS + 1000, 'p') + "\x1b[201~z";
+    EXPECT_TRUE(pty.typeWhileRead(paste));
+    waitAllRead(pty);
+    std::size_t count = keyOnceBigEnough(pty, first) == charKey('p');
+    bool onlyThePaste = true;
+    while (term.keyWaiting()) {
+        Key k = term.readKey();
+        onlyThePaste = onlyThePaste && k == charKey('p') && k.pasted;
+        ++count;
+    }
+    EXPECT_EQ(count, MAX_HELD_KEYS);
+    EXPECT_TRUE(onlyThePaste) << "what came after the bound is dropped";
 }
 
 } // namespace

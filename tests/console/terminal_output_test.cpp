@@ -132,19 +132,27 @@ TEST(TerminalOutput, PaletteColoursBecomeTheirSgrCodes) {
     }
 }
 
-TEST(TerminalOutput, LatchOverlayCoversTheEndOfLineOne) {
+TEST(TerminalOutput, LatchOverlayReplacesLineOneAndNothingElse) {
     Screen s;
     clearScreen(s);
-    writeText(s, std::string(80, '='));
-    ScreenGrid grid = s.cells;
-    overlayLatch(grid, "Ctrl+F A _");
-    EXPECT_EQ(grid[0][69], s.cells[0][69]);
-    for (int c = 70; c < 80; ++c) {
-        EXPECT_EQ(grid[0][c].ch, static_cast<std::uint8_t>(std::string("Ctrl+F A _")[c - 70]));
-        EXPECT_EQ(grid[0][c].bg, colour::LIGHT_GREY);
-        EXPECT_EQ(grid[0][c].fg, colour::BLACK);
+    writeText(s, std::string(160, '='));
+    const std::string hint = "S C A modifier, 1-9 0 F-key, letter Alt+letter, arrow, ESC drops";
+    for (std::string latch : {"Ctrl+F _", "Ctrl+F S C A _"}) {
+        SCOPED_TRACE(latch);
+        ScreenGrid grid = s.cells;
+        overlayLatch(grid, latch);
+        std::string want = latch + "  " + hint;
+        want.resize(SCREEN_COLUMNS, ' ');
+        std::string got;
+        for (const ScreenCell& c : grid[0]) {
+            got += static_cast<char>(c.ch);
+            EXPECT_EQ(c.fg, colour::BLACK);
+            EXPECT_EQ(c.bg, colour::LIGHT_GREY);
+        }
+        EXPECT_EQ(got, want);
+        for (int line = 1; line < SCREEN_LINES; ++line)
+            EXPECT_EQ(grid[line], s.cells[line]) << "line " << line + 1;
     }
-    EXPECT_EQ(grid[1], s.cells[1]);
 }
 
 // The text of output with its control sequences taken out (each leaves a blank).

@@ -1,6 +1,6 @@
 // Every way out while the terminal is held, each in a child process so that the signal
-// can do what it does: the terminal must be given back as it was found (or, after a
-// hang-up, left alone).
+// can do what it does: the terminal must be given back as it was found, and a terminal
+// that does not read must not keep the program from ending.
 #include "console/terminal.h"
 
 #include "pty_support.h"
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -61,20 +62,75 @@ void crash(int sig) {
     raise(sig);
 }
 
+// Waits for keys until the program is ended from outside.
+void waitForKeys(TerminalConsole& term) {
+    for (;;)
+        term.readKey();
+}
+
 TEST(TerminalSignals, EndingSignalsAndCrashesGiveTheTerminalBackAndEndByThatSignal) {
     pty_support::XtermEnvironment env;
-    for (int sig : {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT}) {
+    struct Case {
+        int sig;
+        bool fromOutside; // sent while the program waits for a key; else raised by the program
+    };
+    const Case cases[] = {
+        {SIGTERM, true},   {SIGINT, true},    {SIGQUIT, true},  {SIGHUP, true},
+        {SIGUSR1, true},   {SIGUSR2, true},   {SIGALRM, true},  {SIGVTALRM, true},
+        {SIGPROF, true},   {SIGXCPU, true},   {SIGXFSZ, true},  {SIGPOLL, true},
+        {SIGPWR, true},    {SIGSEGV, false},  {SIGBUS, false},  {SIGFPE, false},
+        {SIGABRT, false},  {SIGILL, false},   {SIGTRAP, false}, {SIGSYS, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(strsignal(c.sig));
+        pty_support::Pty pty;
+        termios before = pty_support::modesOf(pty.slave);
+        pid_t pid = childOnTerminal(pty.slave, [c](TerminalConsole& term) {
+            if (c.fromOutside)
+                waitForKeys(term);
+            crash(c.sig);
+        });
+        std::string out = pty.outputUntil("running");
+        if (c.fromOutside)
+            kill(pid, c.sig);
+        int status = waitChild(pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), c.sig);
+        EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
+        out += pty.output();
+        ASSERT_GE(out.size(), RESTORE.size());
+        EXPECT_EQ(out.substr(out.size() - RESTORE.size()), RESTORE);
+    }
+}
+
+// Fills the terminal's output until it takes no more, as a terminal that has stopped reading.
+void fillOutput(int fd) {
+    int flags = fcntl(fd, F_GETFL);
+    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    const std::string block(4096, 'x');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    fcntl(fd, F_SETFL, flags);
+}
+
+TEST(TerminalSignals, ATerminalThatDoesNotReadCannotKeepAnEndingSignalFromEndingTheProgram) {
+    pty_support::XtermEnvironment env;
+    for (int sig : {SIGTERM, SIGHUP, SIGUSR1, SIGSEGV}) {
         SCOPED_TRACE(strsignal(sig));
         pty_support::Pty pty;
         termios before = pty_support::modesOf(pty.slave);
-        pid_t pid = childOnTerminal(pty.slave, [sig](TerminalConsole&) { crash(sig); });
+        int slave = pty.slave;
+        pid_t pid = childOnTerminal(slave, [sig, slave](TerminalConsole& term) {
+            fillOutput(slave);
+            crash(sig);
+            term.readKey(); // where a hang-up is acted on
+        });
         int status = waitChild(pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
         EXPECT_EQ(WTERMSIG(status), sig);
         EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
-        std::string out = pty.output();
-        ASSERT_GE(out.size(), RESTORE.size());
-        EXPECT_EQ(out.substr(out.size() - RESTORE.size()), RESTORE);
+        EXPECT_EQ(fcntl(pty.slave, F_GETFL) & O_NONBLOCK, 0)
+            << "the terminal the shell shares stays blocking";
     }
 }
 
@@ -135,9 +191,10 @@ struct HookPipe {
     }
 };
 
-TEST(TerminalSignals, HangupKeepsTheCellsAndWritesNothingMore) {
+TEST(TerminalSignals, HangupGivesTheTerminalBackKeepsTheCellsAndDrawsNothingMore) {
     pty_support::XtermEnvironment env;
     pty_support::Pty pty;
+    termios before = pty_support::modesOf(pty.slave);
     HookPipe hook;
     g_hookPipe = hook.fds[1];
     pid_t pid = childOnTerminal(pty.slave, [](TerminalConsole& term) {
@@ -150,10 +207,12 @@ TEST(TerminalSignals, HangupKeepsTheCellsAndWritesNothingMore) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
     EXPECT_EQ(WTERMSIG(status), SIGHUP);
     EXPECT_EQ(hook.read(), "kept");
+    EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
     std::string out = pty.output();
     EXPECT_NE(out.find("running"), std::string::npos);
     EXPECT_EQ(out.find("after the hang-up"), std::string::npos);
-    EXPECT_EQ(out.find("\x1b[?1049l"), std::string::npos);
+    ASSERT_GE(out.size(), RESTORE.size());
+    EXPECT_EQ(out.substr(out.size() - RESTORE.size()), RESTORE);
 }
 
 TEST(TerminalSignals, ATerminalThatClosesIsAHangup) {

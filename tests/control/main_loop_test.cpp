@@ -1,11 +1,13 @@
 // The program as a user meets it: start-up screen, formulas typed and evaluated, errors,
 // and leaving, all on the headless console.
 #include "cells/memory_screen.h"
+#include "eval/message_texts.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
 
 using testing_support::Harness;
+namespace msg = eval_test::msg;
 
 namespace {
 
@@ -99,6 +101,85 @@ TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
               "type calculated formula and press ENTER key (see also Help in the upper line).");
     h.run("<Esc>");
     EXPECT_EQ(h.workingText(), "");
+}
+
+TEST(Formula, KeysThatReturnAfterAnErrorEvaluateNothing) {
+    for (char clearing : {'N', 'Y'}) {
+        for (const char* key : {"<BTab>", "<Esc>", "<F1>", "<S-F2>", "<F3>", "<Up>", "<C-c>",
+                                "<F4>", "<F5>", "<F7>", "<F8>", "<F9>"}) {
+            // A result first, then a formula with an error that is being corrected.
+            std::string keys = std::string(clearing == 'Y' ? "1+1<Enter>" : "1+1<Enter><Esc>") +
+                               "2+<Enter><End>3" + key;
+            Harness h;
+            h.start();
+            h.st.options.afterResult = clearing;
+            h.run(keys);
+            EXPECT_EQ(h.fullLine(21).substr(0, 23), " 2.00000000000000E+0000") << keys;
+            EXPECT_EQ(h.line(22), "1+1") << keys;
+            EXPECT_EQ(h.workingText(), "2+3") << keys;
+            // The corrected formula is still there when ENTER comes.
+            Harness then;
+            then.start();
+            then.st.options.afterResult = clearing;
+            then.run(keys + "<Enter>");
+            EXPECT_EQ(then.fullLine(21).substr(0, 23), " 5.00000000000000E+0000") << keys;
+            EXPECT_EQ(then.line(22), "2+3") << keys;
+        }
+    }
+}
+
+TEST(Formula, ShiftTabAtAnErrorLeavesTheCursorInColumn1) {
+    Harness h;
+    h.start();
+    h.run("2+<Enter><End>3<BTab>1");
+    EXPECT_EQ(h.workingText(), "12+3");
+    EXPECT_EQ(h.cursorColumn(), 2);
+    EXPECT_EQ(h.line(23), msg::SIGN_END);
+}
+
+TEST(Formula, EscAtTheNegativeBaseMessageClearsTheFormula) {
+    const std::string hint =
+        "type calculated formula and press ENTER key (see also Help in the upper line).";
+    struct Case {
+        const char* formula;
+        const char* line23;
+        const char* line24;
+        const char* kept; // after ESC
+    };
+    for (Case c : {Case{"-2^0.5", msg::NEGATIVE_1, msg::NEGATIVE_2, ""},
+                   Case{"(1-3)^2", msg::NEGATIVE_1, msg::NEGATIVE_2, ""},
+                   // Other messages: the first ESC clears only the message.
+                   Case{"5/0", msg::DENOMINATOR, "", "5/0"},
+                   Case{"2+", msg::SIGN_END, "", "2+"}}) {
+        Harness h;
+        h.start();
+        h.run(std::string(c.formula) + "<Enter>");
+        EXPECT_EQ(h.line(23), c.line23) << c.formula;
+        EXPECT_EQ(h.line(24).substr(0, std::string(c.line24).size()), c.line24) << c.formula;
+        h.run("<Esc>");
+        EXPECT_EQ(h.workingText(), c.kept) << c.formula;
+        EXPECT_EQ(h.line(23), hint) << c.formula;
+        EXPECT_EQ(h.fullLine(25).substr(0, 74),
+                  (std::string(c.kept) + std::string(73, ' ')).substr(0, 73) + "]")
+            << c.formula;
+    }
+}
+
+TEST(Formula, EscAtTheNegativeBaseMessageAsksFirstForALongFormula) {
+    // The answer is read by the question: SPACEBAR is not typed, it keeps the formula.
+    struct Case {
+        const char* answer;
+        std::string kept;
+    };
+    for (const Case& c : {Case{"<Space>", std::string(80, ' ') + "-2^0.5"}, Case{"<Enter>", ""}}) {
+        Harness h;
+        h.start();
+        h.run(std::string(80, ' ') + "-2^0.5<Enter><Esc>" + c.answer);
+        EXPECT_EQ(h.workingText(), c.kept) << c.answer;
+        EXPECT_EQ(h.line(1),
+                  "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit")
+            << c.answer;
+    }
 }
 
 TEST(Leaving, AltXEndsTheMainLoop) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The terminal back end end to end, through tmux as the terminal: keys named by
-# --test-keys, the program's start-up screen, keys that must not stop it, and the terminal
-# modes given back after Alt+X, SIGTERM and a stop from outside.
+# --test-keys, the program's start-up screen, keys that must not stop it, the terminal
+# modes given back after Alt+X, ending signals and a stop from outside, keys held while
+# the terminal is too small, and a start-up that a FIFO in place of the settings file
+# does not hold up.
 # Usage: terminal.test.sh path/to/quorbel
 set -u
 
@@ -116,12 +118,16 @@ for entry in "${raw[@]}"; do
   check "bytes $bytes show as $shown" "wait_line 3 'key: $shown '"
 done
 
+title="quorbel --test-keys: each key as the program receives it"
+latch_hint="S C A modifier, 1-9 0 F-key, letter Alt+letter, arrow, ESC drops"
 key C-f
 key a
 check "the latch is shown while it waits" 'wait_line 1 "Ctrl+F A _"'
+check "line 1 shows the latch and what may follow it" '[ "$(line 1)" = "Ctrl+F A _  $latch_hint" ]'
 key 4
 check "Ctrl+F A 4 is Alt+F4" 'wait_line 3 "key: Alt+F4 "'
 check "the latch display goes when it ends" '! [[ "$(line 1)" == *"Ctrl+F"* ]]'
+check "line 1 is the program's own again" '[ "$(line 1)" = "$title" ]'
 key C-f
 key c
 key 9
@@ -129,6 +135,11 @@ check "Ctrl+F C 9 is Ctrl+F9" 'wait_line 3 "key: Ctrl+F9 "'
 key C-f
 key x
 check "Ctrl+F x is Alt+X" 'wait_line 3 "key: Alt+X "'
+key C-f
+check "the latch is shown" 'wait_line 1 "Ctrl+F _  $latch_hint"'
+key Escape
+check "ESC drops the latch and gives line 1 back" 'wait_line 1 "$title" && [ "$(line 1)" = "$title" ]'
+check "ESC that drops the latch is no key" '[[ "$(line 3)" == "key: Alt+X "* ]]'
 
 T set-buffer 'pq'
 T paste-buffer -p -t a
@@ -194,6 +205,45 @@ check "resuming draws the screen again" 'wait_line 23 "$input_hint"'
 key M-x
 check "after resuming, Alt+X ends the program" 'wait_dead && status_is 0'
 check "stop and resume: terminal modes as before" 'modes_kept'
+
+# Other ending signals, SIGHUP among them, with the terminal still there.
+for entry in HUP:129 USR1:138 ALRM:142; do
+  sig=${entry%%:*}
+  run_program
+  wait_line 23 "$input_hint" >/dev/null
+  kill -"$sig" "$(cat "$tmp/pid")"
+  check "SIG$sig ends the program" 'wait_dead'
+  check "SIG$sig: ended by the signal" "status_is ${entry#*:}"
+  check "SIG$sig: terminal modes as before" 'modes_kept'
+  check "SIG$sig: the alternate screen is left" '[ "$(T display -p -t a "#{alternate_on}")" = 0 ]'
+done
+
+# Keys typed while the terminal is too small wait until it is big enough again.
+run_program
+wait_line 23 "$input_hint" >/dev/null
+T resize-window -t a -x 60 -y 20
+check "a small terminal shows the size needed" 'wait_line 10 "80x25"'
+for k in 2 + 3 Enter; do key "$k"; done
+sleep 0.3
+T resize-window -t a -x 80 -y 25
+check "once it is big enough they all are, in order" 'wait_line 21 " 5.00000000000000E+0000"'
+T resize-window -t a -x 60 -y 20
+wait_line 10 "80x25" >/dev/null
+key M-x
+sleep 0.3
+check "Alt+X typed while it is too small waits too" 'alive'
+T resize-window -t a -x 80 -y 25
+check "and ends the program once it is big enough" 'wait_dead && status_is 0'
+
+# A FIFO under the settings file's name is no settings file: the start-up does not wait on it.
+rm -rf "$tmp/data"
+mkdir "$tmp/data"
+mkfifo "$tmp/data/s_mem01.wrk"
+run_program
+check "a FIFO as the settings file does not hold up the start-up" 'wait_line 23 "$input_hint"'
+key M-x
+check "with a FIFO as the settings file, Alt+X ends the program" 'wait_dead && status_is 0'
+rm -rf "$tmp/data"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -121,11 +121,44 @@ TEST(RepeatGuard, PassingMidnightDoesNotRefuseALaterKey) {
     }
 }
 
-TEST(KeyLoop, KeysTypedAheadAreDroppedBeforeEachKey) {
+TEST(KeyLoop, KeysThatArriveTogetherAreAllTakenInOrder) {
+    struct Case {
+        const char* keys;
+        const char* text;
+    };
+    for (Case c : {Case{"a<ahead>b<ahead>cd<paste>ef</paste>", "abcdef"},
+                   Case{"<ahead>1<ahead>2<ahead><Left><ahead><BS><ahead>3", "32"},
+                   Case{"<ahead>x<ahead><M-->", "x-"}}) {
+        Harness h;
+        h.start();
+        h.run(c.keys);
+        EXPECT_EQ(h.workingText(), c.text) << c.keys;
+    }
+    // The repeat guard still refuses the same character arriving too soon after itself.
+    Harness guarded;
+    guarded.start();
+    guardOn(guarded, 0.5L);
+    guarded.run("<ahead>1<ahead>1<ahead>2");
+    EXPECT_EQ(guarded.workingText(), "12");
+}
+
+TEST(KeyLoop, AFormulaThatArrivesInOneReadIsEvaluatedWhole) {
     Harness h;
     h.start();
-    h.run("a<ahead>b<ahead>cd<paste>ef</paste>");
-    EXPECT_EQ(h.workingText(), "adef");
+    h.run("<ahead>2<ahead>*<ahead>2<ahead>1<ahead><Enter>");
+    EXPECT_EQ(h.fullLine(21).substr(0, 23), " 4.20000000000000E+0001");
+    EXPECT_EQ(h.line(22), "2*21");
+    EXPECT_EQ(h.workingText(), " 42");
+}
+
+TEST(KeyLoop, AQuestionStillDropsKeysTypedAheadOfIt) {
+    Harness h;
+    h.start();
+    setText(h, letters(100));
+    // ESC on a long line asks first; the ENTER that came with it must not answer.
+    h.run("<Esc><ahead><Enter><Space>");
+    EXPECT_EQ(h.workingText(), letters(100));
+    EXPECT_EQ(h.line(23), INPUT_HINT);
 }
 
 TEST(Enter, CopiesTheWindowIntoTheAuxCellAndTheFormulaCopyAndReturns) {

@@ -65,6 +65,32 @@ TEST(Typing, AHyphenInColumn73BeforeMoreTextKeepsTheWindow) {
     }
 }
 
+TEST(Typing, APasteThatReachesTheLimitStopsThereWithOneMessageAndOneTone) {
+    Harness h;
+    h.start();
+    h.st.options.beepDuration = 0.5L;
+    double before = h.con.clockSeconds();
+    h.run("<paste>" + letters(100000) + "</paste>");
+    EXPECT_TRUE(h.workingText() == letters(7300));
+    EXPECT_EQ(h.line(23), TYPING_LIMIT);
+    EXPECT_EQ(h.st.editor.windowStart, 7228);
+    EXPECT_EQ(h.cursorColumn(), 73);
+    ASSERT_EQ(h.con.tones().size(), 1u);
+    EXPECT_NEAR(h.con.tones()[0].lengthSeconds, 0.5, 0.02);
+    // The rest of the paste cost no time: the clock moved by the one tone.
+    EXPECT_LT(h.con.clockSeconds() - before, 0.6);
+    EXPECT_TRUE(h.con.scriptEmpty());
+
+    // A typed key after it is refused as typing always is: message, error tone and click.
+    // After room is made, the next paste types again until the limit stops it once more.
+    h.con.clearTones();
+    h.run("x<PgUp><Del><Del><paste>12345</paste>");
+    std::string full = letters(7300);
+    EXPECT_TRUE(h.workingText() == full.substr(0, 7227) + "12" + full.substr(7229));
+    EXPECT_EQ(h.line(23), TYPING_LIMIT);
+    EXPECT_EQ(h.con.tones().size(), 3u); // x: tone and click; the paste: one tone
+}
+
 TEST(Typing, TheLineHolds7300CharactersAndRefusesTheNext) {
     Harness h;
     h.start();

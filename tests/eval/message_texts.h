@@ -110,6 +110,10 @@ inline constexpr const char* DEGREES_1 =
     "error: argument modulus must be < 36*10^17 that the result may have not less";
 inline constexpr const char* MODULUS_2 =
     "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER";
+inline constexpr const char* CELLS_1 =
+    "error: this version cannot read cells into formulas yet (labels m12, m[12,3]);";
+inline constexpr const char* CELLS_2 =
+    "remove the label or put it into braces {} as a comment, and press ENTER.";
 // The input hint's rule, which line 24 keeps under the pi message.
 inline constexpr const char* INPUT_RULE = "                          --------------------";
 

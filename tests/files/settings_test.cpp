@@ -1,5 +1,6 @@
 #include "files/settings.h"
 
+#include "fifo_guard.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,6 +114,35 @@ TEST_F(SettingsFile, LongerFileIsReadAsItsFirstEighteenRecordsAndAShortOneIsIgno
     files::readSettings(h.st);
     EXPECT_FALSE(h.st.files.settingsLoaded);
     EXPECT_EQ(h.st.options.angleUnit, 'R');
+}
+
+TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheStartValuesWithoutWaiting) {
+    struct Case {
+        const char* what;
+        bool (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+        {"a directory", [](const fs::path& p) { return fs::create_directory(p); }},
+    };
+    const fs::path name = dir / "s_mem01.wrk";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = defaults();
+        r[3] = 1;  // degrees
+        r[10] = 5; // autosave every 5 minutes
+        write(r);
+        files::readSettings(h.st);
+        ASSERT_EQ(h.st.options.angleUnit, 'G');
+        fs::remove_all(name);
+        ASSERT_TRUE(c.make(name));
+        EXPECT_TRUE(fifo_guard::finishesWithoutWaitingOn(name.string(),
+                                                         [&] { files::readSettings(h.st); }));
+        EXPECT_FALSE(h.st.files.settingsLoaded);
+        EXPECT_EQ(h.st.options.angleUnit, 'R');
+        EXPECT_EQ(h.st.files.autosaveInterval, 15);
+        fs::remove_all(name);
+    }
 }
 
 } // namespace

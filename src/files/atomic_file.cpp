@@ -1,0 +1,146 @@
+#include "files/atomic_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+namespace {
+
+constexpr mode_t NEW_FILE_MODE = 0600;
+constexpr int NAME_ATTEMPTS = 100; // temporary names tried before giving up
+
+SaveFailure failure(SaveStep step, int error, bool replaced = false) {
+    return SaveFailure{step, error, std::strerror(error), replaced};
+}
+
+std::string directoryOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string temporaryName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    std::size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    return dir + "." + base + "." + std::to_string(getpid()) + "." +
+           std::to_string(counter.fetch_add(1)) + ".tmp";
+}
+
+std::optional<SaveFailure> writeAll(int fd, std::span<const std::uint8_t> bytes,
+                                    const SystemCalls& calls) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = calls.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failure(SaveStep::Write, errno);
+        }
+        // Nothing written for a non-empty request would repeat for ever.
+        if (n == 0 || static_cast<std::size_t>(n) > bytes.size() - done)
+            return failure(SaveStep::Write, EIO);
+        done += static_cast<std::size_t>(n);
+    }
+    return std::nullopt;
+}
+
+int syncRetrying(int fd, const SystemCalls& calls) {
+    int rc;
+    do
+        rc = calls.fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+} // namespace
+
+const SystemCalls& realSystemCalls() {
+    static const SystemCalls calls{
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+        [](int fd) { return ::fsync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* from, const char* to) { return ::rename(from, to); },
+        [](const char* path) { return ::unlink(path); },
+    };
+    return calls;
+}
+
+const char* saveStepName(SaveStep step) {
+    switch (step) {
+    case SaveStep::Create:
+        return "create";
+    case SaveStep::Write:
+        return "write";
+    case SaveStep::Sync:
+        return "sync";
+    case SaveStep::Close:
+        return "close";
+    case SaveStep::Rename:
+        return "rename";
+    case SaveStep::SyncDirectory:
+        return "sync directory";
+    }
+    return "save";
+}
+
+std::optional<SaveFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                       const SystemCalls& calls) {
+    std::string temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0 && attempt < NAME_ATTEMPTS; ++attempt) {
+        temporary = temporaryName(path);
+        fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (fd < 0) return failure(SaveStep::Create, errno);
+
+    std::optional<SaveFailure> failed = writeAll(fd, bytes, calls);
+    if (!failed && syncRetrying(fd, calls) != 0) failed = failure(SaveStep::Sync, errno);
+    if (failed) {
+        calls.close(fd);
+        calls.unlink(temporary.c_str());
+        return failed;
+    }
+    // The descriptor is gone after close whatever it returns; a failure may still mean
+    // that data was lost, so the temporary file is not trusted then.
+    if (calls.close(fd) != 0) {
+        failed = failure(SaveStep::Close, errno);
+        calls.unlink(temporary.c_str());
+        return failed;
+    }
+    if (calls.rename(temporary.c_str(), path.c_str()) != 0) {
+        failed = failure(SaveStep::Rename, errno);
+        calls.unlink(temporary.c_str());
+        return failed;
+    }
+    // The rename lasts through a crash only once the directory itself is synced.
+    int dir = calls.open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dir < 0) return failure(SaveStep::SyncDirectory, errno, true);
+    if (syncRetrying(dir, calls) != 0) {
+        failed = failure(SaveStep::SyncDirectory, errno, true);
+        calls.close(dir);
+        return failed;
+    }
+    calls.close(dir);
+    return std::nullopt;
+}
+
+std::string recoveryFileName(const std::string& dataFile) { return dataFile + RECOVERY_SUFFIX; }
+
+bool recoveryIsNewer(const std::string& dataPath, const std::string& recoveryPath) {
+    struct stat recovery {};
+    if (stat(recoveryPath.c_str(), &recovery) != 0) return false;
+    struct stat data {};
+    if (stat(dataPath.c_str(), &data) != 0) return true;
+    if (recovery.st_mtim.tv_sec != data.st_mtim.tv_sec)
+        return recovery.st_mtim.tv_sec > data.st_mtim.tv_sec;
+    return recovery.st_mtim.tv_nsec > data.st_mtim.tv_nsec;
+}
+
+} // namespace files

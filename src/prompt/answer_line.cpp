@@ -1,0 +1,245 @@
+#include "prompt/answer_line.h"
+
+#include "prompt/messages.h"
+#include "prompt/protocol.h"
+
+#include <algorithm>
+
+namespace prompt {
+namespace {
+
+namespace code = console::code;
+namespace scan = console::scan;
+
+using Buffer = std::array<std::uint8_t, ANSWER_LENGTH + 1>;
+
+constexpr int ANSWER_LINE = protocol::MESSAGE_LINE_2;
+
+void placeCursor(ProgramState& st, int column) {
+    console::gotoXY(screenOf(st), column, ANSWER_LINE);
+}
+
+// Columns from..77 of line 24 from the buffer; end marks show as blanks.
+void drawFrom(ProgramState& st, int from) {
+    console::Screen& s = screenOf(st);
+    console::gotoXY(s, from, ANSWER_LINE);
+    for (int p = from; p <= LAST_ANSWER_COLUMN; ++p) {
+        std::uint8_t c = st.prompt.answer[p];
+        console::writeChar(s, c == ANSWER_END_MARK ? ' ' : c);
+    }
+}
+
+// Blanks before `column`, end marks from it on.
+void prepareFrom(PromptState& pr, int column) {
+    pr.answer.fill(ANSWER_END_MARK);
+    for (int p = 1; p < column; ++p)
+        pr.answer[p] = ' ';
+}
+
+void cancelQuestion(ProgramState& st) {
+    emptyAnswer(st);
+    // The typed answer goes with the question: line 24 gets back the rule of the prompt lines.
+    protocol::showInputHint(st);
+    if (st.control.keyName == "Alt+F4") {
+        // The shift's question has a third line, and its arrow steps end here.
+        protocol::clearFormulaLine(st);
+        st.prompt.arrowStep = 0;
+    }
+    if (st.help.helpShown == 'Y') {
+        console::gotoXY(screenOf(st), 1, protocol::HINT_LINE);
+        console::writeText(screenOf(st), text::HELP_NAVIGATION);
+    }
+    protocol::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+    st.control.commandCancelled = 'Y';
+    if (st.control.commandKeyFlag == 'Y') st.control.runState = 'c';
+}
+
+void switchOffOpenQuestion(ProgramState& st) {
+    options::OptionsState& op = st.options;
+    if (st.prompt.toneQuestion == ToneQuestion::Beep) {
+        op.beepDuration = 0;
+        op.toneOn = false;
+    } else {
+        op.repeatInterval = 0;
+        op.repeatGuard = false;
+    }
+    st.prompt.toneQuestion = ToneQuestion::None;
+}
+
+void insertAt(ProgramState& st, int& cursor, int end, std::uint8_t ch) {
+    Buffer& a = st.prompt.answer;
+    // Column 78 keeps its end mark, so a character pushed that far is lost.
+    for (int p = std::min(end + 1, LAST_ANSWER_COLUMN); p > cursor; --p)
+        a[p] = a[p - 1];
+    a[cursor] = ch;
+    a[ANSWER_LENGTH] = ANSWER_END_MARK;
+    drawFrom(st, cursor);
+    cursor = std::min(cursor + 1, LAST_ANSWER_COLUMN);
+}
+
+// The characters after `at` move one position left over it.
+void removeAt(ProgramState& st, int at, int end) {
+    Buffer& a = st.prompt.answer;
+    for (int p = at; p < end; ++p)
+        a[p] = a[p + 1];
+    drawFrom(st, at);
+}
+
+// Left: a blank that the cursor leaves behind at the end of the answer is dropped again.
+void moveLeft(PromptState& pr, int& cursor, int end) {
+    Buffer& a = pr.answer;
+    if (cursor == end && a[cursor - 1] == ' ')
+        a[cursor - 1] = ANSWER_END_MARK;
+    else if (cursor == LAST_ANSWER_COLUMN && a[cursor] == ' ')
+        a[cursor] = ANSWER_END_MARK;
+    --cursor;
+}
+
+// Right past the end of the answer lengthens it by a blank.
+void moveRight(PromptState& pr, int& cursor, int end) {
+    if (cursor == end) pr.answer[cursor] = ' ';
+    ++cursor;
+}
+
+struct Ending {
+    bool ends = false;
+    AnswerKey key = AnswerKey::Enter;
+};
+
+Ending extendedKey(ProgramState& st, std::uint8_t key, int& cursor, int end) {
+    PromptState& pr = st.prompt;
+    bool shift = st.control.keyName == "Alt+F4";
+    switch (key) {
+    case scan::UP:
+    case scan::DOWN:
+        if (!shift) break;
+        st.control.commandKeyFlag = 'Y';
+        pr.arrowStep = key == scan::UP ? 1 : -1;
+        return {true, key == scan::UP ? AnswerKey::Up : AnswerKey::Down};
+    case scan::ALT_Z:
+        if (pr.toneQuestion == ToneQuestion::None) break;
+        switchOffOpenQuestion(st);
+        return {true, AnswerKey::AltZ};
+    case scan::LEFT:
+        if (cursor > pr.answerColumn) moveLeft(pr, cursor, end);
+        break;
+    case scan::RIGHT:
+        if (cursor < LAST_ANSWER_COLUMN) moveRight(pr, cursor, end);
+        break;
+    case scan::DELETE:
+        if (cursor < end) removeAt(st, cursor, end);
+        break;
+    case scan::HOME:
+        cursor = pr.answerColumn;
+        break;
+    case scan::END:
+        cursor = std::min(end, LAST_ANSWER_COLUMN);
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void emptyAnswer(ProgramState& st) { st.prompt.answer.fill(ANSWER_END_MARK); }
+
+int answerEnd(ProgramState& st) {
+    Buffer& a = st.prompt.answer;
+    a[ANSWER_LENGTH] = ANSWER_END_MARK;
+    int p = 1;
+    while (a[p] != ANSWER_END_MARK)
+        ++p;
+    return p;
+}
+
+bool restIsEmpty(const ProgramState& st, int from) {
+    if (from > ANSWER_LENGTH) return true;
+    const Buffer& a = st.prompt.answer;
+    int p = std::max(from, 1);
+    while (p < LAST_ANSWER_COLUMN && a[p] == ' ')
+        ++p;
+    return a[p] == ANSWER_END_MARK || (p == LAST_ANSWER_COLUMN && a[p] == ' ');
+}
+
+std::string answerText(const ProgramState& st) {
+    std::string s;
+    const Buffer& a = st.prompt.answer;
+    for (int p = st.prompt.answerColumn; p < ANSWER_LENGTH && a[p] != ANSWER_END_MARK; ++p)
+        s.push_back(static_cast<char>(a[p]));
+    return s;
+}
+
+void startAnswer(ProgramState& st) {
+    const console::Screen& s = screenOf(st);
+    int column =
+        s.cursorLine == ANSWER_LINE ? std::min(s.cursorColumn, ANSWER_LENGTH) : ANSWER_LENGTH;
+    st.prompt.answerColumn = column;
+    st.prompt.errorColumn = column;
+    prepareFrom(st.prompt, column);
+}
+
+AnswerKey ask(ProgramState& st, std::string_view question, std::string_view firstLine) {
+    protocol::clearFirstMessageLine(st);
+    console::writeText(screenOf(st), firstLine);
+    protocol::clearSecondMessageLine(st);
+    console::writeText(screenOf(st), question);
+    startAnswer(st);
+    return readAnswer(st);
+}
+
+AnswerKey readAnswer(ProgramState& st) {
+    PromptState& pr = st.prompt;
+    pr.answerColumn = std::clamp(pr.answerColumn, 1, ANSWER_LENGTH);
+    if (answerEnd(st) < pr.answerColumn)
+        prepareFrom(pr, pr.answerColumn); // emptied since the question: start afresh
+    st.control.commandWaiting = 'Y';
+    protocol::drawHintLine(st);
+    int cursor = pr.answerColumn;
+    Ending ending;
+    while (!ending.ends) {
+        int end = answerEnd(st);
+        placeCursor(st, cursor);
+        protocol::waitCommandKey(st); // drops the type-ahead first
+        std::uint8_t c = st.screen.lastCode;
+        if (c == code::ESC) {
+            cancelQuestion(st);
+            ending = {true, AnswerKey::Escape};
+        } else if (c == 0) {
+            ending = extendedKey(st, st.screen.lastScan, cursor, end);
+        } else if (c == code::ENTER) {
+            st.control.commandKeyFlag = 'Y';
+            ending = {true, AnswerKey::Enter};
+        } else if (c == code::BACKSPACE) {
+            if (cursor > pr.answerColumn) {
+                removeAt(st, cursor - 1, end);
+                --cursor;
+            }
+        } else if (c >= code::SPACE && cursor < ANSWER_LENGTH) {
+            // Control characters type nothing, as on the working line.
+            insertAt(st, cursor, end, c);
+        }
+    }
+    pr.lastKey = ending.key;
+    st.control.commandWaiting = 'N';
+    protocol::drawHintLine(st);
+    return ending.key;
+}
+
+AnswerKey showAgainForCorrection(ProgramState& st) {
+    PromptState& pr = st.prompt;
+    bool search = st.control.keyName == "Alt+F7";
+    if (search) {
+        drawFrom(st, pr.answerColumn);
+    } else {
+        protocol::clearSecondMessageLine(st);
+        drawFrom(st, 1);
+    }
+    placeCursor(st, pr.errorColumn);
+    st.control.toneLength = search ? 0 : st.options.beepDuration;
+    protocol::beep(st);
+    return readAnswer(st);
+}
+
+} // namespace prompt
