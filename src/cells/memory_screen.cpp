@@ -214,12 +214,10 @@ void reportProtectedCell(ProgramState& st, int c) {
                                     withNumber(first, text::PROTECTED_1_BEFORE, c,
                                                text::PROTECTED_CELL_WIDTH, text::PROTECTED_1_AFTER),
                                     text::PROTECTED_2);
-    screen::clearFirstMessageLine(st);
-    console::writeText(screenOf(st), withNumber(third, text::PROTECTED_3_BEFORE, c,
-                                                text::PROTECTED_CELL_WIDTH,
-                                                text::PROTECTED_3_AFTER));
-    screen::clearSecondMessageLine(st);
-    console::writeText(screenOf(st), text::PROTECTED_4);
+    screen::showMessage(st,
+                        withNumber(third, text::PROTECTED_3_BEFORE, c, text::PROTECTED_CELL_WIDTH,
+                                   text::PROTECTED_3_AFTER),
+                        text::PROTECTED_4);
     waitForEsc(st);
     st.control.commandCancelled = 'Y';
     screen::showInputHint(st);
@@ -241,10 +239,7 @@ void reportTooLongForCell(ProgramState& st, int c) {
 void reportTooLongAfterCopy(ProgramState& st) {
     st.control.toneLength = st.options.beepDuration;
     screen::beep(st);
-    screen::clearFirstMessageLine(st);
-    console::writeText(screenOf(st), text::TOO_LONG_AFTER_COPY_1);
-    screen::clearSecondMessageLine(st);
-    console::writeText(screenOf(st), text::TOO_LONG_AFTER_COPY_2);
+    screen::showMessage(st, text::TOO_LONG_AFTER_COPY_1, text::TOO_LONG_AFTER_COPY_2);
 }
 
 } // namespace cells

@@ -82,10 +82,7 @@ void clearWorkingLine(ProgramState& st) {
     ed.selectionStart = NO_SELECTION;
     if (ed.line.endPosition > PAGE_LENGTH + 1) {
         console::Screen& s = screenOf(st);
-        screen::clearFirstMessageLine(st);
-        console::writeText(s, text::CLEAR_CONFIRM_1);
-        screen::clearSecondMessageLine(st);
-        console::writeText(s, text::CLEAR_CONFIRM_2);
+        screen::showMessage(st, text::CLEAR_CONFIRM_1, text::CLEAR_CONFIRM_2);
         for (auto& c : s.cells[screen::HINT_LINE - 1])
             c = console::ScreenCell{' ', s.fg, s.bg};
         console::gotoXY(s, 1, screen::HINT_LINE);

@@ -67,10 +67,7 @@ void nameApart(ProgramState& st) {
 void showAbout(ProgramState& st) {
     screen::clearFormulaLine(st);
     console::writeText(screenOf(st), text::ABOUT_1);
-    screen::clearFirstMessageLine(st);
-    console::writeText(screenOf(st), text::ABOUT_2);
-    screen::clearSecondMessageLine(st);
-    console::writeText(screenOf(st), text::ABOUT_3);
+    screen::showMessage(st, text::ABOUT_2, text::ABOUT_3);
     st.eval.authShown = 'Y';
 }
 

@@ -181,10 +181,7 @@ void startAnswer(ProgramState& st) {
 }
 
 AnswerKey ask(ProgramState& st, std::string_view question, std::string_view firstLine) {
-    protocol::clearFirstMessageLine(st);
-    console::writeText(screenOf(st), firstLine);
-    protocol::clearSecondMessageLine(st);
-    console::writeText(screenOf(st), question);
+    protocol::showMessage(st, firstLine, question);
     startAnswer(st);
     return readAnswer(st);
 }
