@@ -152,6 +152,7 @@ Evaluation evaluateFormula(ProgramState& st) {
     ControlState& c = st.control;
     eval::Reduction reduction = eval::reduceFormula(st);
     if (reduction == eval::Reduction::Exit) return Evaluation::Exit;
+    // A refused replacement comes after a clean pass: the error state stays the pass's 1.
     c.errorState = reduction == eval::Reduction::PassFailed ? 2 : 1;
     switch (reduction) {
     case eval::Reduction::PassFailed:
@@ -177,6 +178,8 @@ Evaluation evaluateFormula(ProgramState& st) {
     bool reproducing = cycleRunning(st) && st.cycles.altVariant == 'Y';
     if (!reproducing) editor::dropSelection(st);
     result::keepResult(st, st.eval.seriesValue);
+    // The display's first step: the comments before the result are checked with the
+    // evaluator's own report.
     if (!eval::leadingCommentsClosed(st)) return Evaluation::Error;
     result::showResult(st);
     if (c.runState == 'e')
