@@ -3,7 +3,6 @@
 // needing its own pass over the line).
 #include "console/headless.h"
 #include "control/main_loop.h"
-#include "editor/working_line.h"
 #include "eval/evaluator.h"
 
 #include <benchmark/benchmark.h>
@@ -20,12 +19,7 @@ struct Bench {
         control::initialiseState(st);
     }
     control::Evaluation run(const std::string& formula) {
-        editor::emptyWorkingLine(st);
-        for (std::size_t i = 0; i < formula.size(); ++i)
-            st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
-        st.editor.endPosition = static_cast<int>(formula.size()) + 1;
-        st.control.errorFlag = 'N';
-        st.eval.reductionPending = 1;
+        control::loadFormula(st, formula);
         control::Evaluation e = control::evaluateFormula(st);
         con.clearTones();
         return e;
@@ -60,21 +54,13 @@ BENCHMARK(BM_TypicalFormula);
 void BM_TypicalFormulaPassesOnly(benchmark::State& state) {
     Bench b;
     const std::string formula = "2*(3+4)-sin(0)";
+    eval::Reduction outcome = eval::Reduction::Complete;
     for (auto _ : state) {
-        editor::emptyWorkingLine(b.st);
-        for (std::size_t i = 0; i < formula.size(); ++i)
-            b.st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
-        b.st.editor.endPosition = static_cast<int>(formula.size()) + 1;
-        b.st.control.errorFlag = 'N';
-        b.st.eval.passCount = 0;
-        do {
-            eval::reducePass(b.st);
-            if (b.st.eval.reductionPending == 1)
-                eval::replaceRegion(b.st);
-        } while (b.st.eval.reductionPending != 0 && b.st.control.errorFlag == 'N');
+        control::loadFormula(b.st, formula);
+        outcome = eval::reduceFormula(b.st);
         benchmark::DoNotOptimize(b.st.eval.seriesValue);
     }
-    if (b.st.control.errorFlag != 'N' || b.st.eval.seriesValue != 14)
+    if (outcome != eval::Reduction::Complete || b.st.eval.seriesValue != 14)
         state.SkipWithError("unexpected outcome");
 }
 BENCHMARK(BM_TypicalFormulaPassesOnly);

@@ -519,9 +519,9 @@ struct Scenario {
 Setup lineWith(std::string text, int windowStart, int column) {
     return [text = std::move(text), windowStart, column](ProgramState& st) {
         editor::EditorState& ed = st.editor;
-        ed.text.fill(editor::END_MARK);
+        ed.line.text.fill(editor::END_MARK);
         for (std::size_t i = 0; i < text.size(); ++i)
-            ed.text[i + 1] = static_cast<std::uint8_t>(text[i]);
+            ed.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
         ed.windowStart = windowStart;
         ed.savedCursorColumn = column;
         ed.selectionStart = editor::NO_SELECTION;
@@ -531,11 +531,11 @@ Setup lineWith(std::string text, int windowStart, int column) {
 auto expect(int endPosition, int windowStart, int cursorColumn) {
     return [=](const ProgramState& st) {
         const editor::EditorState& ed = st.editor;
-        if (ed.endPosition == endPosition && ed.windowStart == windowStart &&
+        if (ed.line.endPosition == endPosition && ed.windowStart == windowStart &&
             ed.cursorColumn == cursorColumn)
             return true;
         std::fprintf(stderr, "program_bench: end %d window %d column %d, expected %d %d %d\n",
-                     ed.endPosition, ed.windowStart, ed.cursorColumn, endPosition, windowStart,
+                     ed.line.endPosition, ed.windowStart, ed.cursorColumn, endPosition, windowStart,
                      cursorColumn);
         return false;
     };

@@ -6,12 +6,14 @@
 #include "control/main_loop.h"
 #include "eval/evaluator.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace {
 
-constexpr int PASS_BOUND = editor::END_SLOT; // every pass but the last removes a ")"
+constexpr int PASS_BOUND = line::END_SLOT; // every pass but the last removes a ")"
 
 void check(bool condition) {
     if (!condition) __builtin_trap();
@@ -20,35 +22,25 @@ void check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > static_cast<std::size_t>(editor::LINE_LENGTH)) return -1;
+    if (size > static_cast<std::size_t>(line::LINE_LENGTH)) return -1;
     static console::HeadlessConsole con;
     static ProgramState st;
     st = ProgramState{};
     st.console = &con;
     control::initialiseState(st);
     st.options.angleUnit = size % 2 == 0 ? 'R' : 'G';
-    for (std::size_t i = 0; i < size; ++i)
-        st.editor.text[i + 1] = data[i] == 0 ? ' ' : data[i];
-    st.editor.endPosition = static_cast<int>(size) + 1;
+    std::string text(reinterpret_cast<const char*>(data), size);
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    control::loadFormula(st, text);
 
-    eval::EvalState& ev = st.eval;
-    ev.passCount = 0;
-    int passes = 0;
-    do {
-        check(++passes <= PASS_BOUND);
-        ev.authShown = 'N';
-        eval::reducePass(st);
-        if (st.control.errorFlag == 'Y' || ev.authShown == 'Y' || ev.sumRequested == 'Y') break;
-        if (ev.reductionPending == 1) {
-            eval::replaceRegion(st);
-            if (st.control.errorFlag == 'Y') break;
-        }
-    } while (ev.reductionPending != 0);
+    // A pass that never ends is caught by the fuzzer's time limit.
+    eval::reduceFormula(st);
+    check(st.eval.passCount <= PASS_BOUND);
 
-    check(st.editor.text[0] == 0 && st.editor.text[editor::END_SLOT] == 0);
-    check(st.editor.endPosition >= 1 && st.editor.endPosition <= editor::END_SLOT);
+    check(st.editor.line.text[0] == 0 && st.editor.line.text[line::END_SLOT] == 0);
+    check(st.editor.line.endPosition >= 1 && st.editor.line.endPosition <= line::END_SLOT);
     if (st.control.errorFlag == 'Y')
-        check(st.control.errorPosition >= 1 && st.control.errorPosition <= editor::LINE_LENGTH);
+        check(st.control.errorPosition >= 1 && st.control.errorPosition <= line::LINE_LENGTH);
     con.clearTones();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "options/options_state.h"
 #include "prompt/prompt_state.h"
 #include "result/result_state.h"
+#include "screen/screen_state.h"
 #include "search/search_state.h"
 
 struct ProgramState {
@@ -31,6 +32,7 @@ struct ProgramState {
     help::HelpState help;                // help pages
     search::SearchState search;          // search commands
     prompt::PromptState prompt;          // answer line
+    screen::ScreenState screen;          // message protocol: the last key, the error page
 };
 
 inline console::Screen& screenOf(ProgramState& st) { return st.console->screen(); }

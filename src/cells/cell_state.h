@@ -17,6 +17,13 @@ constexpr std::uint8_t SIGN_NORMAL = ':';
 constexpr std::uint8_t SIGN_PROTECTED = '!';
 constexpr std::uint8_t PIPE = '|';
 
+// A list of cell or page numbers with every entry unused.
+constexpr std::array<int, AUX_CELL + 1> EMPTY_LIST = [] {
+    std::array<int, AUX_CELL + 1> list{};
+    list.fill(EMPTY_ENTRY);
+    return list;
+}();
+
 // byte 0 the sign, byte 1 text position 0, bytes 2..74 text positions 1..73.
 using CellRow = std::array<std::uint8_t, ROW_BYTES>;
 
@@ -28,8 +35,8 @@ struct CellState {
     std::array<int, SCREEN_ROWS + 1> screenCells{};
     int auxRowIndex = 16;                         // index of the aux entry in screenCells
     int rulerLine = 18;                           // screen line of the ruler last drawn
-    std::array<int, AUX_CELL + 1> targetCells{};  // 1..501, EMPTY_ENTRY when unused
-    std::array<int, AUX_CELL + 1> targetPages{};
+    std::array<int, AUX_CELL + 1> targetCells = EMPTY_LIST; // 1..501, EMPTY_ENTRY when unused
+    std::array<int, AUX_CELL + 1> targetPages = EMPTY_LIST;
 };
 
 } // namespace cells

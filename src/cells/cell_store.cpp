@@ -33,6 +33,19 @@ void initialiseCells(ProgramState& st) {
     cs.rulerLine = cs.auxRowIndex + 2;
 }
 
+void setAuxText(ProgramState& st, const std::uint8_t* text, int count) {
+    CellRow& row = st.cells.rows[AUX_CELL];
+    row.fill(END_MARK);
+    row[0] = SIGN_NORMAL;
+    for (int p = 1; p <= std::min(count, CELL_TEXT_LENGTH); ++p)
+        cellAt(st, AUX_CELL, p) = text[p - 1];
+}
+
+void clearTargetLists(ProgramState& st) {
+    st.cells.targetCells.fill(EMPTY_ENTRY);
+    st.cells.targetPages.fill(EMPTY_ENTRY);
+}
+
 bool cellHasText(const ProgramState& st, int c) {
     if (!validCell(c))
         return false;

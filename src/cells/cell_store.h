@@ -19,6 +19,11 @@ constexpr std::uint8_t BLANK = ' ';
 // Every cell empty (":", blank position 0, no text); the aux cell with end marks only.
 // The memory-screen rows are then laid out from topCell (entry 1 of screenCells).
 void initialiseCells(ProgramState& st);
+// The aux cell holds `count` positions of text from position 1 on (end marks after them),
+// as ENTER copies the window into it; nothing is drawn.
+void setAuxText(ProgramState& st, const std::uint8_t* text, int count);
+// The lists of target cells and pages of the cell commands are empty.
+void clearTargetLists(ProgramState& st);
 // The byte at text position p (0..73) of cell c (1..501).
 std::uint8_t& cellAt(ProgramState& st, int c, int p);
 std::uint8_t cellAt(const ProgramState& st, int c, int p);

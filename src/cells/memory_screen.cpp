@@ -1,7 +1,7 @@
 #include "cells/memory_screen.h"
 
 #include "cells/messages.h"
-#include "control/screen.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <array>
@@ -72,8 +72,8 @@ void writeAuxRows(ProgramState& st, int rows) {
 
 void waitForEsc(ProgramState& st) {
     do {
-        control::waitCommandKey(st);
-    } while (st.editor.lastCode != console::code::ESC);
+        screen::waitCommandKey(st);
+    } while (st.screen.lastCode != console::code::ESC);
 }
 
 bool isUserCell(int c) { return c >= FIRST_CELL && c <= CELL_COUNT; }
@@ -109,11 +109,9 @@ void drawCellRow(ProgramState& st, int c, RowHighlight highlight) {
     for (; p <= CELL_TEXT_LENGTH; ++p) {
         std::uint8_t ch = cellAt(st, c, p);
         bool inRange = lit && p >= highlight.first && p <= highlight.last;
-        if (inRange)
-            control::highlightColour(st);
+        if (inRange) screen::highlightColour(st);
         console::writeChar(s, ch); // an end mark shows as a blank
-        if (inRange)
-            control::normalColour(st);
+        if (inRange) screen::normalColour(st);
         if (partial && lit && p == highlight.last)
             break;
         if (ch == END_MARK && p >= 1)
@@ -131,7 +129,7 @@ void redrawCell(ProgramState& st, int c) {
     int line = s.cursorLine;
     int column = s.cursorColumn;
     auto redrawOn = [&](int screenLine) {
-        control::normalColour(st);
+        screen::normalColour(st);
         blankLine(st, screenLine);
         drawCellRow(st, c);
     };
@@ -166,11 +164,11 @@ void rebuildScreenCells(ProgramState& st) {
 }
 
 void drawMemoryScreen(ProgramState& st) {
-    control::normalColour(st);
+    screen::normalColour(st);
     for (int line = 1; line <= MEMORY_SCREEN_LAST_LINE; ++line)
         blankLine(st, line);
     st.control.commandWaiting = 'N';
-    control::drawHintLine(st);
+    screen::drawHintLine(st);
     writeHeader(st);
     Screen& s = screenOf(st);
     const CellState& cs = st.cells;
@@ -190,7 +188,7 @@ void redrawCellRows(ProgramState& st) {
     cs.topCell = std::clamp(cs.topCell, FIRST_CELL, CELL_COUNT);
     int n = std::min(VISIBLE_CELLS, CELL_COUNT - cs.topCell + 1);
     cs.rulerLine = std::max(cs.rulerLine, n + FIRST_ROW_LINE);
-    control::normalColour(st);
+    screen::normalColour(st);
     // Blanking down to the old closing rule removes the old layout and the new one's area.
     for (int line = FIRST_ROW_LINE; line <= std::min(cs.rulerLine + 2, MEMORY_SCREEN_LAST_LINE);
          ++line)
@@ -205,48 +203,43 @@ void redrawCellRows(ProgramState& st) {
     writeAuxRows(st, n);
     rebuildScreenCells(st);
     st.control.runState = 'c';
-    control::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+    screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
 }
 
 void reportProtectedCell(ProgramState& st, int c) {
     MessageBuffer first;
     MessageBuffer third;
-    control::clearFormulaLine(st);
-    control::showCommandErrorAndWait(
-        st, withNumber(first, text::PROTECTED_1_BEFORE, c, text::PROTECTED_CELL_WIDTH,
-                       text::PROTECTED_1_AFTER),
-        text::PROTECTED_2);
-    control::clearMessageLine23(st);
-    console::writeText(screenOf(st), withNumber(third, text::PROTECTED_3_BEFORE, c,
-                                                text::PROTECTED_CELL_WIDTH,
-                                                text::PROTECTED_3_AFTER));
-    control::clearMessageLine24(st);
-    console::writeText(screenOf(st), text::PROTECTED_4);
+    screen::clearFormulaLine(st);
+    screen::showCommandErrorAndWait(st,
+                                    withNumber(first, text::PROTECTED_1_BEFORE, c,
+                                               text::PROTECTED_CELL_WIDTH, text::PROTECTED_1_AFTER),
+                                    text::PROTECTED_2);
+    screen::showMessage(st,
+                        withNumber(third, text::PROTECTED_3_BEFORE, c, text::PROTECTED_CELL_WIDTH,
+                                   text::PROTECTED_3_AFTER),
+                        text::PROTECTED_4);
     waitForEsc(st);
     st.control.commandCancelled = 'Y';
-    control::showInputHint(st);
-    control::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+    screen::showInputHint(st);
+    screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
     st.control.commandWaiting = 'N';
-    control::drawHintLine(st);
+    screen::drawHintLine(st);
 }
 
 void reportTooLongForCell(ProgramState& st, int c) {
     MessageBuffer message;
-    control::showCommandErrorLater(
-        st, withNumber(message, text::TOO_LONG_BEFORE, c, text::TOO_LONG_CELL_WIDTH,
-                       text::TOO_LONG_AFTER),
-        "");
-    control::cursorToWorkingRow(st, 1);
+    screen::showCommandErrorLater(st,
+                                  withNumber(message, text::TOO_LONG_BEFORE, c,
+                                             text::TOO_LONG_CELL_WIDTH, text::TOO_LONG_AFTER),
+                                  "");
+    screen::cursorToWorkingRow(st, 1);
     st.control.commandKeyFlag = 'N';
 }
 
 void reportTooLongAfterCopy(ProgramState& st) {
     st.control.toneLength = st.options.beepDuration;
-    control::beep(st);
-    control::clearMessageLine23(st);
-    console::writeText(screenOf(st), text::TOO_LONG_AFTER_COPY_1);
-    control::clearMessageLine24(st);
-    console::writeText(screenOf(st), text::TOO_LONG_AFTER_COPY_2);
+    screen::beep(st);
+    screen::showMessage(st, text::TOO_LONG_AFTER_COPY_1, text::TOO_LONG_AFTER_COPY_2);
 }
 
 } // namespace cells

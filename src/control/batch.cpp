@@ -6,11 +6,10 @@
 #include "control/batch_input.h"
 #include "control/main_loop.h"
 #include "control/messages.h"
-#include "control/screen.h"
-#include "editor/working_line.h"
 #include "eval/evaluator.h"
 #include "files/settings.h"
 #include "result/format.h"
+#include "screen/screen.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -91,32 +90,19 @@ void blankRow(console::Screen& s, int line) {
 // cleared line 24 in column 78, and no message has a "]" there of its own.
 std::string messageText(const console::Screen& s, int line) {
     std::string bytes = console::lineBytes(s, line);
-    if (line == MESSAGE_LINE_2 && bytes[MESSAGE_EDGE_COLUMN - 1] == ']' &&
-        bytes.find_first_not_of(' ', MESSAGE_EDGE_COLUMN) == std::string::npos)
-        bytes[MESSAGE_EDGE_COLUMN - 1] = ' ';
+    if (line == screen::MESSAGE_LINE_2 && bytes[screen::MESSAGE_EDGE_COLUMN - 1] == ']' &&
+        bytes.find_first_not_of(' ', screen::MESSAGE_EDGE_COLUMN) == std::string::npos)
+        bytes[screen::MESSAGE_EDGE_COLUMN - 1] = ' ';
     return console::cp866ToUtf8(trim(bytes));
 }
 
-void loadFormula(ProgramState& st, const std::string& cp866) {
-    editor::emptyWorkingLine(st);
-    editor::EditorState& ed = st.editor;
-    for (std::size_t i = 0; i < cp866.size(); ++i)
-        ed.text[i + 1] = static_cast<std::uint8_t>(cp866[i]);
-    ed.endPosition = static_cast<int>(cp866.size()) + 1;
-    ed.windowStart = 0;
-    ed.cursorColumn = 1;
-    for (int p = 0; p < result::FORMULA_COPY_LENGTH; ++p)
-        st.result.formulaCopy[p] = ed.text[p + 1];
-    st.control.errorFlag = 'N';
-    st.control.runState = 'T';
-    st.eval.reductionPending = 1;
-    // What one formula asked of the main loop must not carry over to the next.
-    st.eval.sumRequested = 'N';
-    st.eval.authShown = 'N';
-    st.editor.commandMode.clear();
+// The formula in the working line as ENTER would hand it over, on message lines that hold
+// nothing of the formula before.
+void loadForBatch(ProgramState& st, const std::string& cp866) {
+    loadFormula(st, cp866);
     console::Screen& s = screenOf(st);
-    for (int line : {FORMULA_LINE, MESSAGE_LINE_1, MESSAGE_LINE_2})
-        blankRow(s, line);
+    for (int row : {screen::FORMULA_LINE, screen::MESSAGE_LINE_1, screen::MESSAGE_LINE_2})
+        blankRow(s, row);
 }
 
 std::string resultLine(ProgramState& st, const BatchOptions& options) {
@@ -125,8 +111,8 @@ std::string resultLine(ProgramState& st, const BatchOptions& options) {
         result::FormatOutcome f = result::formatResult(st.result, st.result.resultValue);
         text.assign(f.exponential.chars.data(), f.exponential.length);
     } else {
-        for (int p = 1; p <= result::RESULT_TEXT_LENGTH && st.editor.text[p] != 0; ++p)
-            text.push_back(static_cast<char>(st.editor.text[p]));
+        for (int p = 1; p <= result::RESULT_TEXT_LENGTH && st.editor.line.text[p] != 0; ++p)
+            text.push_back(static_cast<char>(st.editor.line.text[p]));
     }
     if (!text.empty() && text[0] == ' ')
         text.erase(0, 1);
@@ -136,7 +122,7 @@ std::string resultLine(ProgramState& st, const BatchOptions& options) {
 }
 
 std::string tooLongText() {
-    return text::BATCH_TOO_LONG_1 + std::to_string(editor::LINE_LENGTH) + text::BATCH_TOO_LONG_2;
+    return text::BATCH_TOO_LONG_1 + std::to_string(line::LINE_LENGTH) + text::BATCH_TOO_LONG_2;
 }
 
 std::string faultText(const FormulaText& f) {
@@ -167,7 +153,7 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
         return;
     }
     ProgramState& st = b.st;
-    loadFormula(st, formula.cp866);
+    loadForBatch(st, formula.cp866);
     if (int label = eval::firstCellLabel(st); label != 0) {
         refuse(b, line, label, text::BATCH_CELLS);
         return;
@@ -185,15 +171,15 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
         print(b, resultLine(st, b.options));
         break;
     case Evaluation::Error: {
-        std::string first = messageText(s, MESSAGE_LINE_1);
-        std::string second = messageText(s, MESSAGE_LINE_2);
+        std::string first = messageText(s, screen::MESSAGE_LINE_1);
+        std::string second = messageText(s, screen::MESSAGE_LINE_2);
         refuse(b, line, st.control.errorPosition, first + (second.empty() ? "" : " ") + second);
         break;
     }
     case Evaluation::Message:
-        print(b, messageText(s, FORMULA_LINE));
-        print(b, messageText(s, MESSAGE_LINE_1));
-        print(b, messageText(s, MESSAGE_LINE_2));
+        print(b, messageText(s, screen::FORMULA_LINE));
+        print(b, messageText(s, screen::MESSAGE_LINE_1));
+        print(b, messageText(s, screen::MESSAGE_LINE_2));
         break;
     case Evaluation::Handed:
     case Evaluation::Exit:

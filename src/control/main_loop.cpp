@@ -1,13 +1,18 @@
 #include "control/main_loop.h"
 
 #include "cells/memory_screen.h"
-#include "control/screen.h"
+#include "cycles/cycles.h"
 #include "editor/key_loop.h"
+#include "editor/turns.h"
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
 #include "files/settings.h"
+#include "files/start_values.h"
+#include "line/line_text.h"
 #include "options/status_line.h"
+#include "prompt/answer_line.h"
 #include "result/display.h"
+#include "screen/screen.h"
 
 namespace control {
 namespace {
@@ -28,27 +33,7 @@ void clearAfterResult(ProgramState& st) {
                        st.editor.freshFormula == 'N' && st.control.commandKeyFlag != 'Y' &&
                        st.control.commandCancelled != 'Y' && cy.cycleStop != 'Y' &&
                        cy.altVariant != 'Y';
-    if (inCycle || afterResult) {
-        if (editor::clearResultAmongFormulas(st))
-            return;
-        // 72 makes the clearing treat the text as one page: no multi-page warning.
-        st.editor.endPosition = 72;
-        editor::clearWorkingLine(st);
-    }
-}
-
-void endCycle(ProgramState& st) {
-    cycles::CycleState& cy = st.cycles;
-    cy.cycleMode = 'b';
-    cy.answer = 'Q';
-    cy.cycleStop = 'N';
-    cy.cycleCells.fill(cells::EMPTY_ENTRY);
-    cy.stepCount = 0;
-    cy.shiftVariant = cy.ctrlVariant = cy.altVariant = 'N';
-    int column = screenOf(st).cursorColumn;
-    clearFormulaLine(st);
-    showInputHint(st);
-    cursorToWorkingRow(st, column);
+    if (inCycle || afterResult) editor::clearAfterResult(st);
 }
 
 void resetTurnFlags(ProgramState& st) {
@@ -58,11 +43,9 @@ void resetTurnFlags(ProgramState& st) {
     c.commandWaiting = 'N';
     c.commandCancelled = 'N';
     c.runState = 'T';
-    st.editor.commandMode.clear();
+    editor::resetTurn(st);
     c.optionDialogueResult = 0;
-    st.editor.cursorToColumnOne = 'N';
-    st.eval.sumRequested = 'N';
-    st.eval.authShown = 'N';
+    eval::forgetRequests(st);
     if (c.keyName != "Ctrl+C" && c.keyName != "Alt+F7")
         c.keyName = "N";
 }
@@ -104,14 +87,14 @@ Turn afterKeyLoop(ProgramState& st) {
 
 Turn oneTurn(ProgramState& st) {
     ControlState& c = st.control;
-    if (st.eval.reductionPending == 1)
-        clearFormulaLine(st);
+    if (st.eval.reductionPending == 1) screen::clearFormulaLine(st);
     clearAfterResult(st);
     // Autosave poll: with the settings file and autosave.
-    if (c.commandErrorShown == 'Y')
-        acknowledgeCommandError(st);
-    if (cycleRunning(st) && st.cycles.cycleStop == 'Y')
-        endCycle(st);
+    if (c.commandErrorShown == 'Y') {
+        screen::acknowledgeCommandError(st);
+        eval::dropPendingAssignment(st);
+    }
+    if (cycleRunning(st) && st.cycles.cycleStop == 'Y') cycles::endCycle(st);
     resetTurnFlags(st);
     options::drawStatusLine(st);
     st.prompt.promptState = 1;
@@ -131,47 +114,32 @@ void initialiseState(ProgramState& st) {
     st = ProgramState{};
     st.console = con;
     st.files.dataDirectory = dir;
-    st.cells.targetCells.fill(cells::EMPTY_ENTRY);
-    st.cells.targetPages.fill(cells::EMPTY_ENTRY);
-    st.cycles.cycleCells.fill(cells::EMPTY_ENTRY);
-    st.files.recentFiles[0] = {1, 1};
+    st.screen.errorPage = editor::showErrorPage;
 }
 
 void startUp(ProgramState& st) {
-    Extended now = timeOfDaySeconds(st);
-    st.files.lastSaveTime = now;
-    st.editor.lastTypedTime = now;
+    Extended now = screen::timeOfDaySeconds(st);
     files::readSettings(st);
     // Nothing is drawn before the settings are known, so one clearing in the scheme they
     // choose serves for the start-up's first step.
-    normalColour(st);
+    screen::normalColour(st);
     console::clearScreen(screenOf(st));
-    if (st.files.activeFile < 1 || st.files.activeFile > st.files.highestFile)
-        st.files.activeFile = 1;
-    st.files.previousFile = st.files.activeFile;
-    st.files.earlierFile = st.files.activeFile;
+    files::settleStartValues(st, now);
     cells::initialiseCells(st);
-    st.prompt.answer.fill(prompt::ANSWER_END_MARK);
-    st.cells.targetCells.fill(cells::EMPTY_ENTRY);
-    st.cells.targetPages.fill(cells::EMPTY_ENTRY);
-    st.cycles.cycleCells.fill(cells::EMPTY_ENTRY);
+    prompt::emptyAnswer(st);
+    cells::clearTargetLists(st);
+    cycles::clearCycleCells(st);
     st.help.helpShown = 'N';
     st.control.runState = 'T';
-    st.editor.windowStart = 0;
-    st.editor.commandMode.clear();
     st.control.errorPosition = 1;
-    st.eval.regionEnd = 1;
+    eval::resetForStart(st);
     cells::drawMemoryScreen(st);
-    cursorToWorkingRow(st, 1);
-    st.eval.reductionPending = 1;
-    st.result.formulaCopy.fill(0);
-    editor::emptyWorkingLine(st);
-    showInputHint(st);
-    clearWorkingRow(st);
+    screen::cursorToWorkingRow(st, 1);
+    result::resetForStart(st);
+    editor::resetForStart(st, now);
+    screen::showInputHint(st);
+    screen::clearWorkingRow(st);
     st.control.errorFlag = 'N';
-    st.editor.markColumn = 1;
-    st.editor.selectionStart = editor::NO_SELECTION;
-    st.files.autosaveOn = st.files.autosaveInterval == 999 ? 'N' : 'Y';
     options::drawStatusLine(st);
 }
 
@@ -182,63 +150,57 @@ void mainLoop(ProgramState& st) {
 
 Evaluation evaluateFormula(ProgramState& st) {
     ControlState& c = st.control;
-    eval::EvalState& ev = st.eval;
-    ev.passCount = 0;
-    do {
-        ev.authShown = 'N';
-        eval::reducePass(st);
-        if (c.runState == 'e')
-            return Evaluation::Exit;
-        if (c.errorFlag == 'Y') {
-            c.errorState = 2;
-            return Evaluation::Error;
-        }
-        c.errorState = 1;
-        if (ev.authShown == 'Y') {
-            waitCommandKey(st);
-            c.commandWaiting = 'N';
-            drawHintLine(st);
-            editor::emptyWorkingLine(st);
-            showInputHint(st);
-            clearWorkingRow(st);
-            return Evaluation::Message;
-        }
-        if (ev.sumRequested == 'Y') {
-            // The cells' texts are copied into the line by the copy commands.
-            editor::emptyWorkingLine(st);
-            st.editor.savedCursorColumn = 1;
-            return Evaluation::Handed;
-        }
-        if (ev.reductionPending == 1) {
-            eval::replaceRegion(st);
-            if (c.errorFlag == 'Y')
-                return Evaluation::Error;
-        }
-    } while (ev.reductionPending != 0);
+    eval::Reduction reduction = eval::reduceFormula(st);
+    if (reduction == eval::Reduction::Exit) return Evaluation::Exit;
+    // A refused replacement comes after a clean pass: the error state stays the pass's 1.
+    c.errorState = reduction == eval::Reduction::PassFailed ? 2 : 1;
+    switch (reduction) {
+    case eval::Reduction::PassFailed:
+    case eval::Reduction::ReplaceFailed:
+        return Evaluation::Error;
+    case eval::Reduction::About:
+        screen::waitCommandKey(st);
+        c.commandWaiting = 'N';
+        screen::drawHintLine(st);
+        editor::emptyWorkingLine(st);
+        screen::showInputHint(st);
+        screen::clearWorkingRow(st);
+        return Evaluation::Message;
+    case eval::Reduction::SumRequested:
+        // The cells' texts are copied into the line by the copy commands.
+        editor::handLineToCommand(st);
+        return Evaluation::Handed;
+    case eval::Reduction::Complete:
+    case eval::Reduction::Exit:
+        break;
+    }
 
     bool reproducing = cycleRunning(st) && st.cycles.altVariant == 'Y';
-    if (!reproducing)
-        st.editor.selectionStart = editor::NO_SELECTION;
-    st.result.resultCellCopy = st.result.formulaCopy;
-    st.result.resultValue = ev.seriesValue;
+    if (!reproducing) editor::dropSelection(st);
+    result::keepResult(st, st.eval.seriesValue);
+    // The display's first step: the comments before the result are checked with the
+    // evaluator's own report.
+    if (!eval::leadingCommentsClosed(st)) return Evaluation::Error;
     result::showResult(st);
     if (c.runState == 'e')
         return Evaluation::Exit;
     if (c.errorFlag == 'Y')
         return Evaluation::Error;
-    if (!reproducing)
-        st.editor.selectionStart = editor::NO_SELECTION;
-    st.editor.endPosition = editor::PAGE_LENGTH;
-    for (int p = 1; p <= editor::PAGE_LENGTH; ++p)
-        if (st.editor.text[p] == editor::END_MARK) {
-            st.editor.endPosition = p;
-            break;
-        }
+    if (!reproducing) editor::dropSelection(st);
+    editor::takeResultLine(st);
     // Assignments (m12:=...) are written into their cells with the cell references.
-    st.editor.windowStart = 0;
     c.resultShown = 'Y';
-    st.editor.freshFormula = 'N';
     return Evaluation::Complete;
+}
+
+void loadFormula(ProgramState& st, std::string_view cp866) {
+    line::loadFormula(st.editor.line, cp866);
+    editor::showFromStart(st);
+    editor::resetTurn(st);
+    result::copyFormula(st);
+    st.control.errorFlag = 'N';
+    st.control.runState = 'T';
+    eval::startFormula(st);
 }
 
 } // namespace control

@@ -6,6 +6,8 @@
 
 #include "program_state.h"
 
+#include <string_view>
+
 namespace control {
 
 // Start values of every field, without touching screen or files.
@@ -25,5 +27,9 @@ enum class Evaluation {
 };
 // Reduces the working line pass by pass and shows the result.
 Evaluation evaluateFormula(ProgramState& st);
+// A formula put into the working line from outside the key loop (scripts, tests,
+// benchmarks), as ENTER would hand it over: shown from its start, copied as the formula of
+// the result, with no error, request or command left from before.
+void loadFormula(ProgramState& st, std::string_view cp866);
 
 } // namespace control

@@ -1,20 +1,9 @@
-// Texts of the screen layout and the message protocol.
+// Texts of the non-interactive mode.
 #pragma once
 
 namespace control::text {
 
-constexpr const char* INPUT_HINT =
-    "type calculated formula and press ENTER key (see also Help in the upper line).";
-constexpr const char* INPUT_RULE =
-    "                          --------------------                           ";
-constexpr const char* HINT_NORMAL =
-    "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit";
-constexpr const char* HINT_HELP_KEYS =
-    "do not operate keys, marked by * (press Shift+F1, Alt+F1). F1, Ctrl+F1 - return";
-constexpr const char* HINT_COMMAND =
-    "attention: only keys indicated in command can operate. Canceling command - ESC.";
-
-// The non-interactive mode, after "quorbel: " and the line and position they name.
+// After "quorbel: " and the line and position they name.
 constexpr const char* BATCH_TOO_LONG_1 = "the formula is longer than ";
 constexpr const char* BATCH_TOO_LONG_2 = " characters";
 constexpr const char* BATCH_NOT_UTF8 = "the formula is not valid UTF-8 here";

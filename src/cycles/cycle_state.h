@@ -1,6 +1,8 @@
 // The F9 family of repeated calculations.
 #pragma once
 
+#include "cells/cell_state.h"
+
 #include <array>
 
 namespace cycles {
@@ -13,7 +15,7 @@ struct CycleState {
     char ctrlVariant = 'N';      // Ctrl+F9: the automatic cycle
     char altVariant = 'N';       // Alt+F9: the reproducing cycle
     char answer = 'Q';           // Shift+F9 question: 'Q' not asked, 'Y' ENTER, 'N' SPACEBAR
-    std::array<int, 502> cycleCells{}; // 1..501, 999 empty
+    std::array<int, cells::AUX_CELL + 1> cycleCells = cells::EMPTY_LIST; // 1..501, 999 empty
 };
 
 } // namespace cycles

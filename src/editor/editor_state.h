@@ -3,6 +3,7 @@
 #pragma once
 
 #include "extended.h"
+#include "line/line_state.h"
 
 #include <array>
 #include <cstdint>
@@ -10,24 +11,21 @@
 
 namespace editor {
 
-constexpr int LINE_LENGTH = 7300;   // characters the working line holds
-constexpr int END_SLOT = 7301;      // always holds the end mark
-constexpr int PAGE_LENGTH = 73;     // one page, and the width of the window
-constexpr int PAGE_COUNT = 100;
+using line::END_MARK;
+using line::END_SLOT;
+using line::LINE_LENGTH;
+using line::PAGE_COUNT;
+using line::PAGE_LENGTH;
 constexpr int LAST_WINDOW_START = 7228;
-constexpr int NO_SELECTION = 7311;  // stored in selectionStart to cancel the selection
-constexpr int WORKING_ROW = 25;     // screen line of the window
-constexpr int WINDOW_EDGE_COLUMN = 74; // the "]" after the window
-constexpr std::uint8_t END_MARK = 0;
+constexpr int NO_SELECTION = 7311; // stored in selectionStart to cancel the selection
 // resultPage: the result stands alone (the clearing option empties the whole line), or
 // its page among other formulas has already been cleared; otherwise the page's start.
 constexpr int RESULT_ALONE = -1;
 constexpr int RESULT_CLEARED = -2;
 
 struct EditorState {
-    std::array<std::uint8_t, END_SLOT + 1> text{}; // positions 0..7301; 0 is the end mark
+    line::LineText line;        // the text and its end
     int windowStart = 0;        // the window shows positions windowStart+1..+73
-    int endPosition = 1;        // first position holding the end mark
     int cursorColumn = 1;       // 1..73 on line 25
     int selectionStart = NO_SELECTION; // inclusive; no selection when >= 7301
     int selectionEnd = 0;
@@ -47,8 +45,6 @@ struct EditorState {
     int commandWindowPage = 1;      // page of the window's start when an F4-family key was pressed
     int copySwitch = 1;             // cycles: copy the window to the aux cell at ENTER (1) or not (2)
     // Key loop.
-    std::uint8_t lastCode = 0;      // character code of the last key read
-    std::uint8_t lastScan = 0;      // its scan code when lastCode is 0
     std::uint8_t lastTypedChar = 0; // repeat guard
     Extended lastTypedTime = 0;
     char guardMessageShown = 'N';   // the repeat-guard message stands on lines 23 and 24

@@ -4,9 +4,10 @@
 // what the evaluation left (the result, nothing, or the formula as rewritten up to an
 // error) takes the place of the formula's pages, and the other formulas stay where they
 // were. They move by whole pages only when a rewritten formula outgrew its pages.
-#include "control/screen.h"
 #include "editor/line_ops.h"
 #include "editor/working_line.h"
+#include "line/line_text.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,13 +37,13 @@ bool oneFormulaInLine(const EditorState& ed, int lineEnd) {
     int first = 0;
     int last = 0;
     for (int page = 1; lineEnd > 1 && page <= pageOf(lineEnd - 1); ++page)
-        if (!pageIsEmpty(ed, page)) {
+        if (!line::pageIsEmpty(ed.line, page)) {
             if (first == 0)
                 first = page;
             last = page;
         }
     for (int page = first + 1; page < last; ++page)
-        if (pageIsEmpty(ed, page))
+        if (line::pageIsEmpty(ed.line, page))
             return false;
     return true;
 }
@@ -58,16 +59,16 @@ void takeFormulaApart(ProgramState& st) {
     const int end = ed.formulaEnd;
     // Measured from the last character, not from endPosition: nothing after a stray end
     // mark may be taken for empty and lost.
-    const int lineEnd = textEndOf(ed.text);
-    const bool othersAfter = anyText(ed.text, end, lineEnd - 1);
-    if (!anyText(ed.text, 1, start) && !othersAfter)
+    const int lineEnd = textEndOf(ed.line.text);
+    const bool othersAfter = anyText(ed.line.text, end, lineEnd - 1);
+    if (!anyText(ed.line.text, 1, start) && !othersAfter)
         return; // a formula alone is evaluated as the line stands
     // The blanks after its last character only pad its pages; alone it would end there.
     const int length = std::max(ed.formulaTextEnd - 1 - start, 0);
     // A cursor on empty pages away from the line's only formula still means that one.
     if (length == 0 && oneFormulaInLine(ed, lineEnd))
         return;
-    ed.lineAside = ed.text;
+    ed.lineAside = ed.line.text;
     ed.apartStart = start;
     ed.apartEnd = end;
     if (othersAfter) {
@@ -77,9 +78,9 @@ void takeFormulaApart(ProgramState& st) {
     } else {
         ed.lineRoom = LINE_LENGTH - start;
     }
-    std::memmove(&ed.text[1], &ed.text[start + 1], static_cast<std::size_t>(length));
-    std::memset(&ed.text[length + 1], END_MARK, static_cast<std::size_t>(END_SLOT - length));
-    ed.endPosition = length + 1;
+    std::memmove(&ed.line.text[1], &ed.line.text[start + 1], static_cast<std::size_t>(length));
+    std::memset(&ed.line.text[length + 1], END_MARK, static_cast<std::size_t>(END_SLOT - length));
+    ed.line.endPosition = length + 1;
     ed.windowStart = std::max(ed.windowStart - start, 0);
     ed.selectionStart = NO_SELECTION; // its positions belong to the whole line
     ed.formulaApart = 'Y';
@@ -91,12 +92,12 @@ void rejoinFormula(ProgramState& st, bool result) {
         return;
     ed.formulaApart = 'N';
     ed.lineRoom = LINE_LENGTH;
-    const Line left = ed.text;
+    const Line left = ed.line.text;
     int length = textEndOf(left) - 1;
     const int start = ed.apartStart;
     const int end = ed.apartEnd;
     const int asideEnd = textEndOf(ed.lineAside);
-    ed.text = ed.lineAside;
+    ed.line.text = ed.lineAside;
     // The room the evaluation had (lineRoom) keeps all this inside the line; the limits
     // below only make sure of it.
     if (anyText(ed.lineAside, end, asideEnd - 1)) {
@@ -104,16 +105,16 @@ void rejoinFormula(ProgramState& st, bool result) {
         int needed = (length + PAGE_LENGTH - 1) / PAGE_LENGTH;
         int moved = std::min(end + std::max(needed - pages, 0) * PAGE_LENGTH, END_SLOT);
         int after = std::clamp(asideEnd - end, 0, END_SLOT - moved);
-        std::memmove(&ed.text[moved], &ed.lineAside[end], static_cast<std::size_t>(after));
-        std::memset(&ed.text[moved + after], END_MARK,
+        std::memmove(&ed.line.text[moved], &ed.lineAside[end], static_cast<std::size_t>(after));
+        std::memset(&ed.line.text[moved + after], END_MARK,
                     static_cast<std::size_t>(END_SLOT + 1 - moved - after));
-        std::memset(&ed.text[start + 1], ' ', static_cast<std::size_t>(moved - start - 1));
+        std::memset(&ed.line.text[start + 1], ' ', static_cast<std::size_t>(moved - start - 1));
         length = std::min(length, moved - start - 1);
     } else {
-        std::memset(&ed.text[start + 1], END_MARK, static_cast<std::size_t>(END_SLOT - start));
+        std::memset(&ed.line.text[start + 1], END_MARK, static_cast<std::size_t>(END_SLOT - start));
         length = std::min(length, LINE_LENGTH - start);
     }
-    std::memcpy(&ed.text[start + 1], &left[1], static_cast<std::size_t>(length));
+    std::memcpy(&ed.line.text[start + 1], &left[1], static_cast<std::size_t>(length));
     normaliseLine(st);
 
     control::ControlState& ctl = st.control;
@@ -145,10 +146,10 @@ bool clearResultAmongFormulas(ProgramState& st) {
     const int start = ed.resultPage;
     const int last = start + PAGE_LENGTH;
     ed.resultPage = RESULT_CLEARED;
-    if (anyText(ed.text, last + 1, textEndOf(ed.text) - 1))
-        std::memset(&ed.text[start + 1], ' ', PAGE_LENGTH);
+    if (anyText(ed.line.text, last + 1, textEndOf(ed.line.text) - 1))
+        std::memset(&ed.line.text[start + 1], ' ', PAGE_LENGTH);
     else
-        std::memset(&ed.text[start + 1], END_MARK, static_cast<std::size_t>(END_SLOT - start));
+        std::memset(&ed.line.text[start + 1], END_MARK, static_cast<std::size_t>(END_SLOT - start));
     normaliseLine(st);
     ed.selectionStart = NO_SELECTION;
     ed.windowStart = start;
@@ -156,7 +157,7 @@ bool clearResultAmongFormulas(ProgramState& st) {
     ed.entryColumn = 1;
     markTextChanged(st);
     redrawWindow(st);
-    control::showInputHint(st);
+    screen::showInputHint(st);
     placeCursor(st);
     return true;
 }

@@ -4,12 +4,13 @@
 #include "editor/key_loop.h"
 
 #include "cells/memory_screen.h"
-#include "control/screen.h"
 #include "editor/command_hooks.h"
 #include "editor/key_table.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "result/display.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,12 +21,12 @@ namespace {
 namespace code = console::code;
 
 bool cursorOnWorkingRow(const ProgramState& st) {
-    return st.console->screen().cursorLine == WORKING_ROW;
+    return st.console->screen().cursorLine == screen::WORKING_ROW;
 }
 
 // Column of the end mark in the window: 73 when the text runs on, 1 when it ends before.
 int endOfShownText(const EditorState& ed) {
-    return std::clamp(ed.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+    return std::clamp(ed.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
 }
 
 int errorColumn(const ProgramState& st) {
@@ -38,7 +39,7 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
     EditorState& ed = st.editor;
     control::ControlState& ctl = st.control;
     bool afterSearch = ctl.keyName == "Alt+F7";
-    bool redraw = ((ed.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
+    bool redraw = ((ed.line.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
                    st.cycles.cycleMode == 'c') &&
                   ed.confirmationKept != 'Y';
     if (redraw) {
@@ -69,9 +70,8 @@ void enterLoop(ProgramState& st) {
     EditorState& ed = st.editor;
     control::ControlState& ctl = st.control;
     ctl.commandWaiting = 'N';
-    control::drawHintLine(st);
-    if (st.cycles.cycleMode == 'c')
-        control::cursorToWorkingRow(st, ed.savedCursorColumn);
+    screen::drawHintLine(st);
+    if (st.cycles.cycleMode == 'c') screen::cursorToWorkingRow(st, ed.savedCursorColumn);
     bool memoryKey = ed.memoryKeyPressed == 'Y';
     bool cleared = ed.lineJustCleared == 'Y';
     if (!memoryKey && !cleared)
@@ -79,7 +79,7 @@ void enterLoop(ProgramState& st) {
     else
         recomputeEndPosition(st);
     int column = ed.savedCursorColumn;
-    int endColumn = ed.endPosition - ed.windowStart;
+    int endColumn = ed.line.endPosition - ed.windowStart;
     if (ctl.errorFlag == 'Y')
         column = errorColumn(st);
     else if (ed.entryColumn > 0)
@@ -101,9 +101,9 @@ void leaveLoop(ProgramState& st) {
 }
 
 void showRepeatGuardMessage(ProgramState& st) {
-    control::clearMessageLine23(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), text::REPEAT_GUARD_1);
-    control::clearMessageLine24(st);
+    screen::clearSecondMessageLine(st);
     char interval[16];
     std::snprintf(interval, sizeof interval, "%*.1Lf", text::REPEAT_INTERVAL_FIELD,
                   st.options.repeatInterval);
@@ -121,7 +121,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
         insertCharacter(st, ch, Typed::Key);
         return;
     }
-    Extended t = control::timeOfDaySeconds(st);
+    Extended t = screen::timeOfDaySeconds(st);
     Extended elapsed = t - ed.lastTypedTime;
     if (elapsed < 0)
         elapsed += SECONDS_PER_DAY; // the clock passed midnight
@@ -131,7 +131,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
     if (refused) {
         showRepeatGuardMessage(st);
         st.control.toneLength = st.options.repeatInterval;
-        control::beep(st);
+        screen::beep(st);
         ed.guardMessageShown = 'Y';
         return;
     }
@@ -142,11 +142,8 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
 
 void copyWindowToAuxCell(ProgramState& st) {
     const EditorState& ed = st.editor;
-    cells::CellRow& row = st.cells.rows[cells::AUX_CELL];
-    row.fill(END_MARK);
-    row[0] = cells::SIGN_NORMAL;
-    for (int c = 1; c <= PAGE_LENGTH && ed.windowStart + c < END_SLOT; ++c)
-        row[c + 1] = ed.text[ed.windowStart + c];
+    cells::setAuxText(st, &ed.line.text[ed.windowStart + 1],
+                      std::min(PAGE_LENGTH, END_SLOT - 1 - ed.windowStart));
     cells::redrawCell(st, cells::AUX_CELL);
     placeCursor(st);
 }
@@ -162,8 +159,7 @@ KeyFlow enterKey(ProgramState& st) {
     if ((ed.freshFormula == 'Y' || cycleCopies) && st.help.helpShown == 'N')
         copyWindowToAuxCell(st);
     ed.usedLength = usedLengthOfWindow(st);
-    for (int i = 0; i < result::FORMULA_COPY_LENGTH; ++i)
-        st.result.formulaCopy[i] = ed.text[i + 1];
+    result::copyFormula(st);
     return KeyFlow::Return;
 }
 
@@ -255,8 +251,7 @@ void keyLoop(ProgramState& st) {
         }
         if (!key.pasted)
             ed.pasteRefused = 'N';
-        ed.lastCode = key.code;
-        ed.lastScan = key.code == 0 ? key.scan : 0;
+        screen::rememberKey(st, key);
         if (ctl.errorFlag == 'Y' && key.code == code::ESC && !key.pasted) {
             ctl.errorFlag = 'N';
             // The negative-base message offers ESC for cancelling the formula itself.

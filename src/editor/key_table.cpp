@@ -2,7 +2,7 @@
 
 #include "editor/command_hooks.h"
 #include "editor/working_line.h"
-
+#include "screen/screen.h"
 
 namespace editor {
 namespace {
@@ -118,7 +118,7 @@ constexpr CommandKey CTRL_C{0, OnWorkingRow, "Ctrl+C", startMemoryScreenCommand}
 
 bool conditionHolds(const ProgramState& st, KeyCondition condition) {
     bool help = st.help.helpShown == 'Y';
-    bool onRow = st.console->screen().cursorLine == WORKING_ROW;
+    bool onRow = st.console->screen().cursorLine == screen::WORKING_ROW;
     bool cycle = st.cycles.cycleMode == 'c';
     switch (condition) {
     case Always:

@@ -1,10 +1,12 @@
 // Line 25 and the page indicator: the window drawn from the text with the selection
 // highlighted, partial rewrites after an edit, and the refusal messages of the line.
-#include "control/screen.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "line/messages.h"
+#include "screen/screen.h"
 
+#include <algorithm>
 #include <string>
 
 namespace editor {
@@ -14,45 +16,46 @@ void writeWindowCell(ProgramState& st, int position, bool& highlighted) {
     const EditorState& ed = st.editor;
     bool selected = isSelected(ed, position);
     if (selected != highlighted) {
-        selected ? control::highlightColour(st) : control::normalColour(st);
+        selected ? screen::highlightColour(st) : screen::normalColour(st);
         highlighted = selected;
     }
-    console::writeChar(screenOf(st), ed.text[position]);
+    console::writeChar(screenOf(st), ed.line.text[position]);
 }
 
 } // namespace
 
-void placeCursor(ProgramState& st) { control::cursorToWorkingRow(st, st.editor.cursorColumn); }
+void placeCursor(ProgramState& st) { screen::cursorToWorkingRow(st, st.editor.cursorColumn); }
 
 void redrawWindow(ProgramState& st) {
     const EditorState& ed = st.editor;
-    control::normalColour(st);
-    control::clearWorkingRow(st);
-    bool highlighted = false;
-    for (int c = 1; c <= PAGE_LENGTH; ++c) {
-        int p = ed.windowStart + c;
-        if (p > END_SLOT || ed.text[p] == END_MARK)
-            break;
-        writeWindowCell(st, p, highlighted);
-    }
-    control::normalColour(st);
+    screen::normalColour(st);
+    screen::drawWorkingRow(st, ed.line, ed.windowStart, {ed.selectionStart, ed.selectionEnd});
+    placeCursor(st);
+}
+
+void showErrorPage(ProgramState& st) {
+    EditorState& ed = st.editor;
+    ed.selectionStart = NO_SELECTION;
+    int errorPosition = std::clamp(st.control.errorPosition, 1, LINE_LENGTH);
+    ed.windowStart = (errorPosition - 1) / PAGE_LENGTH * PAGE_LENGTH;
+    screen::drawWorkingRow(st, ed.line, ed.windowStart);
+    ed.cursorColumn = errorPosition - ed.windowStart;
     placeCursor(st);
 }
 
 void rewriteFromColumn(ProgramState& st, int column) {
     const EditorState& ed = st.editor;
     console::Screen& s = screenOf(st);
-    control::normalColour(st);
-    console::gotoXY(s, column, WORKING_ROW);
+    screen::normalColour(st);
+    console::gotoXY(s, column, screen::WORKING_ROW);
     bool highlighted = false;
     int c = column;
     for (; c <= PAGE_LENGTH; ++c) {
         int p = ed.windowStart + c;
-        if (p > END_SLOT || ed.text[p] == END_MARK)
-            break;
+        if (p > END_SLOT || ed.line.text[p] == END_MARK) break;
         writeWindowCell(st, p, highlighted);
     }
-    control::normalColour(st);
+    screen::normalColour(st);
     for (; c <= PAGE_LENGTH; ++c)
         console::writeChar(s, ' ');
     placeCursor(st);
@@ -63,14 +66,14 @@ void drawPosition(ProgramState& st, int position) {
     int column = position - ed.windowStart;
     if (column < 1 || column > PAGE_LENGTH)
         return;
-    console::gotoXY(screenOf(st), column, WORKING_ROW);
+    console::gotoXY(screenOf(st), column, screen::WORKING_ROW);
     bool highlighted = false;
-    control::normalColour(st);
-    if (ed.text[position] == END_MARK)
+    screen::normalColour(st);
+    if (ed.line.text[position] == END_MARK)
         console::writeChar(screenOf(st), ' ');
     else
         writeWindowCell(st, position, highlighted);
-    control::normalColour(st);
+    screen::normalColour(st);
     placeCursor(st);
 }
 
@@ -103,26 +106,25 @@ void writePageIndicator(ProgramState& st) {
     console::Screen& s = screenOf(st);
     int line = s.cursorLine;
     int column = s.cursorColumn;
-    control::normalColour(st);
-    console::gotoXY(s, INDICATOR_COLUMN, control::RESULT_LINE);
+    screen::normalColour(st);
+    console::gotoXY(s, INDICATOR_COLUMN, screen::RESULT_LINE);
     console::writeText(s, indicator);
     console::gotoXY(s, column, line);
 }
 
 void restorePromptLines(ProgramState& st) {
-    control::showInputHint(st);
+    screen::showInputHint(st);
     placeCursor(st);
 }
 
 void showLimitMessage(ProgramState& st, const char* message, bool withShortTone) {
     st.control.toneLength = st.options.beepDuration;
-    control::beep(st);
-    control::clearMessageLine23(st);
+    screen::beep(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), message);
-    console::writeNumber(screenOf(st), text::LIMIT_SHOWN, text::LIMIT_FIELD);
-    control::clearMessageLine24(st);
-    if (withShortTone)
-        control::shortTone(st);
+    console::writeNumber(screenOf(st), line::text::LIMIT_SHOWN, line::text::LIMIT_FIELD);
+    screen::clearSecondMessageLine(st);
+    if (withShortTone) screen::shortTone(st);
     placeCursor(st);
 }
 

@@ -1,9 +1,9 @@
 // Cursor and window moves: single columns with scrolling at the window's edges, Home and
 // End, the mark, whole pages, and the mark itself (Alt+M).
-#include "control/screen.h"
 #include "editor/line_ops.h"
-#include "editor/messages.h"
 #include "editor/working_line.h"
+#include "line/messages.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@ namespace {
 constexpr int RIGHT_EXTENDS_BELOW = 7299;
 
 void appendBlankUnderCursor(EditorState& ed, int cursor) {
-    if (ed.text[cursor] == END_MARK && ed.endPosition < RIGHT_EXTENDS_BELOW)
-        fillSpaces(ed, ed.endPosition, cursor);
+    if (ed.line.text[cursor] == END_MARK && ed.line.endPosition < RIGHT_EXTENDS_BELOW)
+        fillSpaces(ed, ed.line.endPosition, cursor);
 }
 
 } // namespace
@@ -23,9 +23,10 @@ void appendBlankUnderCursor(EditorState& ed, int cursor) {
 void cursorLeft(ProgramState& st) {
     EditorState& ed = st.editor;
     int cursor = cursorPosition(st);
-    if (ed.cursorColumn > 1 && ed.text[cursor] == END_MARK && ed.text[cursor - 1] == ' ') {
-        ed.text[cursor - 1] = END_MARK;
-        ed.endPosition = std::min(ed.endPosition, cursor - 1);
+    if (ed.cursorColumn > 1 && ed.line.text[cursor] == END_MARK &&
+        ed.line.text[cursor - 1] == ' ') {
+        ed.line.text[cursor - 1] = END_MARK;
+        ed.line.endPosition = std::min(ed.line.endPosition, cursor - 1);
     }
     if (ed.cursorColumn > 1) {
         --ed.cursorColumn;
@@ -38,8 +39,8 @@ void cursorLeft(ProgramState& st) {
 
 void cursorRight(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (ed.endPosition == RIGHT_EXTENDS_BELOW) {
-        showLimitMessage(st, text::LIMIT_TYPING, false);
+    if (ed.line.endPosition == RIGHT_EXTENDS_BELOW) {
+        showLimitMessage(st, line::text::LIMIT_TYPING, false);
         return;
     }
     int cursor = cursorPosition(st);
@@ -63,7 +64,7 @@ void cursorHome(ProgramState& st) {
 
 void cursorEnd(ProgramState& st) {
     EditorState& ed = st.editor;
-    ed.cursorColumn = std::clamp(ed.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+    ed.cursorColumn = std::clamp(ed.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
     placeCursor(st);
 }
 
@@ -74,8 +75,8 @@ void cursorToMark(ProgramState& st) {
 
 void cursorToWindowEnd(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (ed.endPosition <= ed.windowStart + PAGE_LENGTH)
-        fillSpaces(ed, ed.endPosition, ed.windowStart + PAGE_LENGTH - 1);
+    if (ed.line.endPosition <= ed.windowStart + PAGE_LENGTH)
+        fillSpaces(ed, ed.line.endPosition, ed.windowStart + PAGE_LENGTH - 1);
     ed.cursorColumn = PAGE_LENGTH;
     placeCursor(st);
 }
@@ -97,14 +98,14 @@ void pageDown(ProgramState& st) {
     // forward would show positions beyond the end slot.
     if (cursorPosition(st) + PAGE_LENGTH > END_SLOT ||
         ed.windowStart + PAGE_LENGTH > LAST_WINDOW_START) {
-        showLimitMessage(st, text::LIMIT_SHIFT, false);
+        showLimitMessage(st, line::text::LIMIT_SHIFT, false);
         return;
     }
-    if (ed.endPosition <= ed.windowStart + PAGE_LENGTH)
-        fillSpaces(ed, ed.endPosition, ed.windowStart + PAGE_LENGTH);
+    if (ed.line.endPosition <= ed.windowStart + PAGE_LENGTH)
+        fillSpaces(ed, ed.line.endPosition, ed.windowStart + PAGE_LENGTH);
     ed.windowStart += PAGE_LENGTH;
-    if (ed.endPosition < cursorPosition(st))
-        fillSpaces(ed, ed.endPosition, cursorPosition(st) - 1);
+    if (ed.line.endPosition < cursorPosition(st))
+        fillSpaces(ed, ed.line.endPosition, cursorPosition(st) - 1);
     redrawWindow(st);
 }
 
@@ -116,13 +117,13 @@ void windowToStart(ProgramState& st) {
 
 void windowToEnd(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (ed.endPosition < PAGE_LENGTH + 1) {
+    if (ed.line.endPosition < PAGE_LENGTH + 1) {
         ed.windowStart = 0;
-        ed.cursorColumn = ed.endPosition;
+        ed.cursorColumn = ed.line.endPosition;
     } else {
         // The page of the last character; pageOf(endPosition) would miss it on a full line.
-        ed.windowStart = PAGE_LENGTH * (pageOf(ed.endPosition - 1) - 1);
-        ed.cursorColumn = std::min(ed.endPosition - ed.windowStart, PAGE_LENGTH);
+        ed.windowStart = PAGE_LENGTH * (pageOf(ed.line.endPosition - 1) - 1);
+        ed.cursorColumn = std::min(ed.line.endPosition - ed.windowStart, PAGE_LENGTH);
     }
     redrawWindow(st);
 }
@@ -136,7 +137,7 @@ void alignWindow(ProgramState& st) {
 
 void setMark(ProgramState& st) {
     st.editor.markColumn = st.editor.cursorColumn;
-    control::shortTone(st);
+    screen::shortTone(st);
     placeCursor(st);
 }
 

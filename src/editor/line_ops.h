@@ -3,6 +3,7 @@
 // they use working_line.h.
 #pragma once
 
+#include "line/line_text.h"
 #include "program_state.h"
 
 #include <cstdint>
@@ -17,10 +18,9 @@ inline int cursorPosition(const ProgramState& st) {
     return st.editor.windowStart + st.editor.cursorColumn;
 }
 // The character at p; positions outside 0..7301 read as the end mark.
-inline std::uint8_t charAt(const EditorState& ed, int p) {
-    return p >= 0 && p <= END_SLOT ? ed.text[p] : END_MARK;
-}
-inline bool isBlank(std::uint8_t c) { return c == ' ' || c == END_MARK; }
+inline std::uint8_t charAt(const EditorState& ed, int p) { return line::charAt(ed.line, p); }
+using line::isBlank;
+using line::pageOf;
 inline bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool isLetter(std::uint8_t c);
 inline bool hasSelection(const EditorState& ed) { return ed.selectionStart < END_SLOT; }
@@ -30,8 +30,6 @@ inline bool isSelected(const EditorState& ed, int p) {
 // markColumn as used: 1 when it lies outside 1..73.
 int effectiveMark(const EditorState& ed);
 
-// All positions up to the page's end, or up to the end mark, are spaces.
-bool pageIsEmpty(const EditorState& ed, int page);
 // Blanks into from..to; a gap between the end mark and `from` is filled too, so the text
 // never holds an end mark inside it. endPosition follows.
 void fillSpaces(EditorState& ed, int from, int to);

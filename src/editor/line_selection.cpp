@@ -1,8 +1,8 @@
 // The selection (Ctrl+Right, Ctrl+Left, Ctrl+Z) and ESC's clearing of the whole line.
-#include "control/screen.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "screen/screen.h"
 
 namespace editor {
 namespace {
@@ -11,8 +11,7 @@ namespace {
 // position ends the text.
 void stepAfterSelecting(ProgramState& st, int cursor) {
     EditorState& ed = st.editor;
-    if (ed.cursorColumn < PAGE_LENGTH && ed.text[cursor + 1] != END_MARK)
-        ++ed.cursorColumn;
+    if (ed.cursorColumn < PAGE_LENGTH && ed.line.text[cursor + 1] != END_MARK) ++ed.cursorColumn;
 }
 
 // SPACEBAR or ENTER; every other key is read and ignored.
@@ -20,8 +19,7 @@ std::uint8_t readClearingAnswer(ProgramState& st) {
     for (;;) {
         st.console->discardTypeAhead();
         console::Key k = st.console->readKey();
-        st.editor.lastCode = k.code;
-        st.editor.lastScan = k.code == 0 ? k.scan : 0;
+        screen::rememberKey(st, k);
         if (k.code == console::code::ENTER || k.code == console::code::SPACE)
             return k.code;
     }
@@ -32,7 +30,7 @@ std::uint8_t readClearingAnswer(ProgramState& st) {
 void selectRight(ProgramState& st) {
     EditorState& ed = st.editor;
     int cursor = cursorPosition(st);
-    bool inText = ed.text[cursor] != END_MARK;
+    bool inText = ed.line.text[cursor] != END_MARK;
     if (!hasSelection(ed)) {
         if (!inText)
             return;
@@ -44,14 +42,13 @@ void selectRight(ProgramState& st) {
         drawPosition(st, cursor);
         stepAfterSelecting(st, cursor);
     } else if (cursor >= ed.selectionStart && cursor <= ed.selectionEnd) {
-        if (ed.cursorColumn < PAGE_LENGTH && cursor < ed.endPosition - 1)
-            ++ed.cursorColumn;
+        if (ed.cursorColumn < PAGE_LENGTH && cursor < ed.line.endPosition - 1) ++ed.cursorColumn;
     } else if (inText) {
         ed.selectionStart = ed.selectionEnd = cursor;
         redrawWindow(st);
         stepAfterSelecting(st, cursor);
     }
-    control::normalColour(st);
+    screen::normalColour(st);
     placeCursor(st);
 }
 
@@ -67,7 +64,7 @@ void selectLeft(ProgramState& st) {
         drawPosition(st, cursor - 1);
     }
     --ed.cursorColumn;
-    control::normalColour(st);
+    screen::normalColour(st);
     placeCursor(st);
 }
 
@@ -83,19 +80,16 @@ void clearWorkingLine(ProgramState& st) {
     EditorState& ed = st.editor;
     bool hadSelection = hasSelection(ed);
     ed.selectionStart = NO_SELECTION;
-    if (ed.endPosition > PAGE_LENGTH + 1) {
+    if (ed.line.endPosition > PAGE_LENGTH + 1) {
         console::Screen& s = screenOf(st);
-        control::clearMessageLine23(st);
-        console::writeText(s, text::CLEAR_CONFIRM_1);
-        control::clearMessageLine24(st);
-        console::writeText(s, text::CLEAR_CONFIRM_2);
-        for (auto& c : s.cells[control::HINT_LINE - 1])
+        screen::showMessage(st, text::CLEAR_CONFIRM_1, text::CLEAR_CONFIRM_2);
+        for (auto& c : s.cells[screen::HINT_LINE - 1])
             c = console::ScreenCell{' ', s.fg, s.bg};
-        console::gotoXY(s, 1, control::HINT_LINE);
+        console::gotoXY(s, 1, screen::HINT_LINE);
         console::writeText(s, text::CLEAR_CONFIRM_HINT);
         placeCursor(st);
         if (readClearingAnswer(st) == console::code::SPACE) {
-            control::drawHintLine(st);
+            screen::drawHintLine(st);
             restorePromptLines(st);
             ed.confirmationKept = 'Y';
             // The text stays; a selection it showed is gone, so its highlight must go too.
@@ -105,10 +99,10 @@ void clearWorkingLine(ProgramState& st) {
         }
     }
     emptyWorkingLine(st);
-    control::normalColour(st);
-    control::clearWorkingRow(st);
-    control::drawHintLine(st);
-    control::showInputHint(st);
+    screen::normalColour(st);
+    screen::clearWorkingRow(st);
+    screen::drawHintLine(st);
+    screen::showInputHint(st);
     ed.cursorColumn = 1;
     ed.lineJustCleared = 'Y';
     markTextChanged(st);

@@ -1,10 +1,11 @@
 // Tab: the text from the cursor to the end of the formula moves to the mark column of the
 // next page, and the window follows it. In column 73 the characters just past the window's
 // edge decide how a number or a word is split, asking first where the split looks wrong.
-#include "control/screen.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "line/messages.h"
+#include "screen/screen.h"
 
 #include <cstring>
 
@@ -13,9 +14,9 @@ namespace {
 
 // First non-blank position from p on, or the end slot.
 int firstTextFrom(const EditorState& ed, int p) {
-    while (p < ed.endPosition && ed.text[p] == ' ')
+    while (p < ed.line.endPosition && ed.line.text[p] == ' ')
         ++p;
-    return p < ed.endPosition ? p : END_SLOT;
+    return p < ed.line.endPosition ? p : END_SLOT;
 }
 
 bool isPunctuation(std::uint8_t c) { return c > ' ' && c != 0x7F && !isLetter(c) && !isDigit(c); }
@@ -23,10 +24,10 @@ bool isPunctuation(std::uint8_t c) { return c > ' ' && c != 0x7F && !isLetter(c)
 // The warning is answered by ENTER (go on) or ESC (cancel) only.
 bool confirmSplit(ProgramState& st, const char* first, const char* second) {
     st.control.toneLength = st.options.beepDuration;
-    control::beep(st);
-    int answer = control::askQuestion(st, first, second, "\r\x1b");
+    screen::beep(st);
+    int answer = screen::askQuestion(st, first, second, "\r\x1b");
     st.control.commandWaiting = 'N';
-    control::drawHintLine(st);
+    screen::drawHintLine(st);
     restorePromptLines(st);
     return answer == console::code::ENTER;
 }
@@ -98,36 +99,35 @@ void moveToNextPage(ProgramState& st) {
     while (textEnd + shift > ed.formulaEnd + PAGE_LENGTH * pages ||
            fillTo >= nextFormula + PAGE_LENGTH * pages)
         ++pages;
-    if (pages > 0 && ed.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
-        showLimitMessage(st, text::LIMIT_SHIFT, true);
+    if (pages > 0 && ed.line.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
+        showLimitMessage(st, line::text::LIMIT_SHIFT, true);
         return;
     }
     if (textEnd + shift >= END_SLOT || ed.windowStart + 2 * PAGE_LENGTH >= END_SLOT) {
         st.control.errorFlag = 'Y';
-        showLimitMessage(st, text::LIMIT_SHIFT, true);
+        showLimitMessage(st, line::text::LIMIT_SHIFT, true);
         return;
     }
     for (int i = 0; i < pages; ++i)
         insertEmptyPage(st);
 
     if (from < textEnd && shift != 0) {
-        std::memmove(&ed.text[from + shift], &ed.text[from],
+        std::memmove(&ed.line.text[from + shift], &ed.line.text[from],
                      static_cast<std::size_t>(textEnd - from));
         if (shift < 0)
-            std::memset(&ed.text[textEnd + shift], ed.text[textEnd],
+            std::memset(&ed.line.text[textEnd + shift], ed.line.text[textEnd],
                         static_cast<std::size_t>(-shift));
     }
     for (int p = cursor + split.keep; p <= fillTo; ++p)
-        ed.text[p] = ' ';
+        ed.line.text[p] = ' ';
     recomputeEndPosition(st);
-    if (cursor + split.keep > ed.endPosition)
-        fillSpaces(ed, ed.endPosition, fillTo);
+    if (cursor + split.keep > ed.line.endPosition) fillSpaces(ed, ed.line.endPosition, fillTo);
     ed.formulaTextEnd = textEnd + shift;
     markTextChanged(st);
 
     ed.windowStart += PAGE_LENGTH;
-    if (ed.endPosition < cursorPosition(st))
-        fillSpaces(ed, ed.endPosition, cursorPosition(st) - 1);
+    if (ed.line.endPosition < cursorPosition(st))
+        fillSpaces(ed, ed.line.endPosition, cursorPosition(st) - 1);
     redrawWindow(st);
 }
 

@@ -1,10 +1,10 @@
 // Typing and deleting: insertion inside the current formula only, a new empty page when
 // the formula grows into its separator, removal of the page it no longer reaches, and
 // Ctrl+Y. Later formulas never move by a character, only by whole pages.
-#include "control/screen.h"
 #include "editor/line_ops.h"
-#include "editor/messages.h"
 #include "editor/working_line.h"
+#include "line/messages.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +13,7 @@ namespace editor {
 namespace {
 
 bool atTypingLimit(const EditorState& ed) {
-    return ed.endPosition >= END_SLOT || ed.windowStart + PAGE_LENGTH >= END_SLOT;
+    return ed.line.endPosition >= END_SLOT || ed.windowStart + PAGE_LENGTH >= END_SLOT;
 }
 
 // Removes the character at p from the current formula. False when p is at or after the
@@ -25,9 +25,8 @@ bool removeFromFormula(ProgramState& st, int p) {
         return false;
     // p+1..textEnd move down; the vacated textEnd-1 takes what stood at textEnd, a blank
     // inside the line or the end mark at the end of the text.
-    std::memmove(&ed.text[p], &ed.text[p + 1], static_cast<std::size_t>(textEnd - p));
-    if (ed.text[textEnd - 1] == END_MARK)
-        ed.endPosition = textEnd - 1;
+    std::memmove(&ed.line.text[p], &ed.line.text[p + 1], static_cast<std::size_t>(textEnd - p));
+    if (ed.line.text[textEnd - 1] == END_MARK) ed.line.endPosition = textEnd - 1;
     if (hasSelection(ed)) {
         if (ed.selectionStart > p && ed.selectionStart < textEnd)
             --ed.selectionStart;
@@ -60,7 +59,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
         ed.limitMessageShown = 'N';
     }
     if (atLimit) {
-        showLimitMessage(st, text::LIMIT_TYPING, withShortTone);
+        showLimitMessage(st, line::text::LIMIT_TYPING, withShortTone);
         if (!altMinus)
             ed.limitMessageShown = 'Y';
         return false;
@@ -70,8 +69,8 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     bool betweenFormulas = ed.formulaTextEnd == ed.formulaEnd && cursor == ed.formulaEnd && space;
     if (!betweenFormulas &&
         (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
-        if (ed.endPosition + PAGE_LENGTH >= END_SLOT) {
-            showLimitMessage(st, text::LIMIT_SHIFT, withShortTone);
+        if (ed.line.endPosition + PAGE_LENGTH >= END_SLOT) {
+            showLimitMessage(st, line::text::LIMIT_SHIFT, withShortTone);
             if (!altMinus)
                 ed.limitMessageShown = 'Y';
             return false;
@@ -80,23 +79,21 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     }
     // A cursor left beyond the end of the text (the mark column, say) types after blanks,
     // never after end marks that would hide the character from the text.
-    if (cursor > ed.endPosition)
-        fillSpaces(ed, ed.endPosition, cursor - 1);
+    if (cursor > ed.line.endPosition) fillSpaces(ed, ed.line.endPosition, cursor - 1);
 
-    std::uint8_t under = ed.text[cursor];
+    std::uint8_t under = ed.line.text[cursor];
     int textEnd = ed.formulaTextEnd;
     if (cursor < textEnd) {
-        std::memmove(&ed.text[cursor + 1], &ed.text[cursor],
+        std::memmove(&ed.line.text[cursor + 1], &ed.line.text[cursor],
                      static_cast<std::size_t>(textEnd - cursor));
         shiftSelection(ed, cursor, textEnd, 1);
         ed.formulaTextEnd = textEnd + 1;
     } else if (!space) {
         ed.formulaTextEnd = cursor + 1;
     }
-    ed.text[cursor] = ch;
-    ed.endPosition = std::max(ed.endPosition, ed.formulaTextEnd);
-    if (cursor >= ed.endPosition)
-        ed.endPosition = cursor + 1;
+    ed.line.text[cursor] = ch;
+    ed.line.endPosition = std::max(ed.line.endPosition, ed.formulaTextEnd);
+    if (cursor >= ed.line.endPosition) ed.line.endPosition = cursor + 1;
     markTextChanged(st);
 
     if (ed.cursorColumn < PAGE_LENGTH) {
@@ -107,7 +104,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     }
     // Column 73: a hyphen typed at the window's edge before more text stays put, so a
     // word can be split by hand without the window running away.
-    bool moreAfterWindow = ed.endPosition > ed.windowStart + PAGE_LENGTH + 1;
+    bool moreAfterWindow = ed.line.endPosition > ed.windowStart + PAGE_LENGTH + 1;
     if (ch == '-' && !altMinus && under != ' ' && moreAfterWindow) {
         rewriteFromColumn(st, PAGE_LENGTH);
         return true;
@@ -127,10 +124,10 @@ void deleteBeforeCursor(ProgramState& st) {
     if (ed.cursorColumn <= 1)
         return;
     int cursor = cursorPosition(st);
-    if (ed.text[cursor] == END_MARK && ed.text[cursor - 1] == ' ') {
+    if (ed.line.text[cursor] == END_MARK && ed.line.text[cursor - 1] == ' ') {
         // A trailing blank: the text just gets shorter.
-        ed.text[cursor - 1] = END_MARK;
-        ed.endPosition = std::min(ed.endPosition, cursor - 1);
+        ed.line.text[cursor - 1] = END_MARK;
+        ed.line.endPosition = std::min(ed.line.endPosition, cursor - 1);
         markTextChanged(st);
         --ed.cursorColumn;
         placeCursor(st);
@@ -147,15 +144,16 @@ void deleteWindow(ProgramState& st, bool redraw) {
     EditorState& ed = st.editor;
     int first = ed.windowStart + 1;
     int last = ed.windowStart + PAGE_LENGTH;
-    int end = ed.endPosition;
+    int end = ed.line.endPosition;
     bool textContinues = end > last + 1;
     if (textContinues) {
-        std::memmove(&ed.text[first], &ed.text[last + 1], static_cast<std::size_t>(end - last));
-        std::memset(&ed.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
-        ed.endPosition = end - PAGE_LENGTH;
+        std::memmove(&ed.line.text[first], &ed.line.text[last + 1],
+                     static_cast<std::size_t>(end - last));
+        std::memset(&ed.line.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
+        ed.line.endPosition = end - PAGE_LENGTH;
     } else if (end >= first) {
-        std::memset(&ed.text[first], END_MARK, static_cast<std::size_t>(end - first + 1));
-        ed.endPosition = first;
+        std::memset(&ed.line.text[first], END_MARK, static_cast<std::size_t>(end - first + 1));
+        ed.line.endPosition = first;
     }
     if (hasSelection(ed) && ed.selectionEnd >= first) {
         int& s = ed.selectionStart;
@@ -181,8 +179,8 @@ void deleteWindow(ProgramState& st, bool redraw) {
     markTextChanged(st);
     if (!textContinues)
         ed.cursorColumn = 1;
-    else if (cursorPosition(st) > ed.endPosition)
-        ed.cursorColumn = std::clamp(ed.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+    else if (cursorPosition(st) > ed.line.endPosition)
+        ed.cursorColumn = std::clamp(ed.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
     redrawWindow(st);
 }
 

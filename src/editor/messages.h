@@ -3,13 +3,7 @@
 
 namespace editor::text {
 
-// Limit messages: the number LIMIT_SHOWN follows in a field of LIMIT_FIELD.
-constexpr int LIMIT_SHOWN = 7301;
-constexpr int LIMIT_FIELD = 4;
-constexpr const char* LIMIT_TYPING =
-    "the cursor may not move to the right - number of characters will exceed ";
-constexpr const char* LIMIT_SHIFT =
-    "after this shift the number of characters would exceed the upper limit ";
+// The limit messages are the working line's own (line/messages.h).
 
 // Tab in column 73.
 constexpr const char* NUMBER_WARNING_1 =

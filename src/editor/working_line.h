@@ -10,8 +10,6 @@
 
 namespace editor {
 
-// 1..73 -> 1, 74..146 -> 2, ...; beyond 7300 and below 1 -> 100.
-int pageOf(int position);
 // endPosition := first end mark from position 1, or 7301.
 void recomputeEndPosition(ProgramState& st);
 // The last non-zero position decides endPosition; zeros before it become blanks.
@@ -23,6 +21,9 @@ void locateFormula(ProgramState& st);
 // Line 25 from the text, selected positions highlighted; the cursor goes back to
 // cursorColumn.
 void redrawWindow(ProgramState& st);
+// The working line's part of a formula-error report (screen.errorPage): the selection is
+// cancelled, the window shows the page of control.errorPosition and the cursor stands on it.
+void showErrorPage(ProgramState& st);
 // "page12-13:40" at line 21, column 68.
 void writePageIndicator(ProgramState& st);
 // Column of the window's last non-blank character, 0 when none.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "extended.h"
+#include "line/line_state.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +28,7 @@ struct OperatorEntry {
 };
 
 struct EvalState {
-    int scanPosition = 0;         // working-line position every scanning step moves
-    int commentStart = 0;         // first '{' met by skipCommentsForward, 0 if none
-    int blanksAfterComments = 0;  // blanks stepped over after those comments
-    int blanksBeforeComments = 0; // blanks stepped over before comments, going back
+    line::ScanCursor scan; // working-line position every scanning step moves
     std::array<Extended, TERM_SLOTS + 1> termTable{}; // slot 0 unused
     int slotCount = 0;                                // slots 1..slotCount hold the series so far
     int currentSlot = 1;                              // the slot readNumber writes

@@ -9,12 +9,9 @@
 
 namespace eval {
 
-// Scanning primitives, moving eval.scanPosition over the working line.
-void skipBlanksForward(ProgramState& st);
-void skipBlanksBackward(ProgramState& st);
+// The line's comment steps over eval.scan, reporting an unclosed comment; the pre-check.
 void skipCommentsForward(ProgramState& st);
 void skipCommentsBackward(ProgramState& st);
-void closeHoles(ProgramState& st);
 void precheckFormula(ProgramState& st);
 
 // Numbers.
@@ -23,9 +20,33 @@ void readDecimal(ProgramState& st);
 void readExponent(ProgramState& st);
 void checkAfterNumber(ProgramState& st);
 
+// The passes of the formula in the working line, as the main loop runs them after ENTER.
+enum class Reduction {
+    Complete,      // seriesValue holds the value of the whole formula
+    PassFailed,    // a pass reported an error
+    ReplaceFailed, // a reduced region's value did not fit into the line
+    About,         // the auth lines are shown (authShown 'Y')
+    SumRequested,  // sum(N): the main loop adds the cells (sumRequested 'Y')
+    Exit,          // the user asked to leave
+};
+Reduction reduceFormula(ProgramState& st);
+// The blanks and comments at the start of the line stepped over with their check; false
+// after a report. A result is shown only after it.
+bool leadingCommentsClosed(ProgramState& st);
+
 // One reduction pass, and the replacement of the reduced region by its value.
 void reducePass(ProgramState& st);
 void replaceRegion(ProgramState& st);
+
+// Start values of the evaluator's fields that the main loop's start-up sets.
+void resetForStart(ProgramState& st);
+// A new formula in the line: it is to be reduced from its first pass, with no request of
+// an earlier one left.
+void startFormula(ProgramState& st);
+// The requests one formula makes of the main loop (the auth lines, sum(N)) are forgotten.
+void forgetRequests(ProgramState& st);
+// A command error was acknowledged: an assignment waiting for its cell is given up.
+void dropPendingAssignment(ProgramState& st);
 
 // Steps of a pass. locateInnermostBracket sets seriesStart and regionEnd (or reports the
 // empty formula); evaluateSeries sums the series from seriesStart into seriesValue and

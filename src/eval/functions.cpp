@@ -3,10 +3,10 @@
 // recognised here too: the first hands the main loop a cell summation, the second shows
 // three lines about the program.
 #include "cells/cell_state.h"
-#include "control/screen.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "screen/screen.h"
 
 #include <cmath>
 
@@ -65,12 +65,9 @@ void nameApart(ProgramState& st) {
 }
 
 void showAbout(ProgramState& st) {
-    control::clearFormulaLine(st);
+    screen::clearFormulaLine(st);
     console::writeText(screenOf(st), text::ABOUT_1);
-    control::clearMessageLine23(st);
-    console::writeText(screenOf(st), text::ABOUT_2);
-    control::clearMessageLine24(st);
-    console::writeText(screenOf(st), text::ABOUT_3);
+    screen::showMessage(st, text::ABOUT_2, text::ABOUT_3);
     st.eval.authShown = 'Y';
 }
 
@@ -100,7 +97,7 @@ bool angleIn(ProgramState& st, Extended x, Extended& radians) {
 
 void findFunctionName(ProgramState& st) {
     EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
+    int& p = ev.scan.position;
     int bracket = ev.seriesStart;
     ev.functionName = NO_FUNCTION;
     if (bracket == 1) {
@@ -128,7 +125,7 @@ void findFunctionName(ProgramState& st) {
         stepForward(st);
         skipCommentsForward(st);
         if (failed(st)) return;
-        if (ev.blanksAfterComments > 0) {
+        if (ev.scan.blanksAfterComments > 0) {
             nameApart(st); // blanks after a comment inside or after the name
             return;
         }

@@ -1,15 +1,11 @@
-// Stepping over blanks and comments, closing the holes of the working line, and the
+// Stepping over comments with the evaluator's reports, and the
 // pre-check of signs and brackets that runs once per ENTER before the first series.
-#include "control/screen.h"
-#include "editor/messages.h"
+#include "line/scan.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
-
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "line/messages.h"
+#include "screen/screen.h"
 
 namespace eval {
 
@@ -22,125 +18,37 @@ std::string inField(long long value, int width) {
 
 void showUpperLimitMessage(ProgramState& st, int position) {
     // The working line's own limit message, reported as a formula error.
-    std::string first = editor::text::LIMIT_SHIFT +
-                        inField(editor::text::LIMIT_SHOWN, editor::text::LIMIT_FIELD);
+    std::string first =
+        line::text::LIMIT_SHIFT + inField(line::text::LIMIT_SHOWN, line::text::LIMIT_FIELD);
     reportError(st, first, "", position);
-    control::shortTone(st);
+    screen::shortTone(st);
 }
 
-void skipBlanksForward(ProgramState& st) {
-    int& p = st.eval.scanPosition;
-    while (charAt(st, p) == ' ' && p < LINE_END)
-        ++p;
+namespace {
+
+void reportScanFault(ProgramState& st, const line::ScanFault& fault) {
+    switch (fault.kind) {
+    case line::ScanFault::None:
+        break;
+    case line::ScanFault::UnclosedComment:
+        reportError(st, text::NO_CLOSING_BRACE, "", fault.position);
+        break;
+    case line::ScanFault::LineEnd:
+        showUpperLimitMessage(st, fault.position);
+        break;
+    }
 }
 
-void skipBlanksBackward(ProgramState& st) {
-    int& p = st.eval.scanPosition;
-    while (p > 1 && charAt(st, p) == ' ')
-        --p;
-}
+} // namespace
 
 void skipCommentsForward(ProgramState& st) {
-    EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
-    ev.commentStart = 0;
-    ev.blanksAfterComments = 0;
-    while (charAt(st, p) == '{' && p < LINE_END) {
-        int open = p;
-        if (ev.commentStart == 0) ev.commentStart = open;
-        int depth = 1;
-        for (;;) {
-            ++p;
-            std::uint8_t c = charAt(st, p);
-            if (c == END_MARK) {
-                reportError(st, text::NO_CLOSING_BRACE, "", open);
-                return;
-            }
-            if (p >= LINE_END) {
-                // Only a line that lost its closing end mark gets here.
-                p = LINE_END;
-                showUpperLimitMessage(st, open);
-                return;
-            }
-            if (c == '{') {
-                ++depth;
-            } else if (c == '}') {
-                if (depth == 1) break;
-                --depth;
-            }
-        }
-        ++p; // past the closing brace
-        int afterBrace = p;
-        skipBlanksForward(st);
-        ev.blanksAfterComments += p - afterBrace;
-    }
+    if (line::ScanFault fault = line::skipCommentsForward(st.editor.line, st.eval.scan))
+        reportScanFault(st, fault);
 }
 
 void skipCommentsBackward(ProgramState& st) {
-    EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
-    ev.blanksBeforeComments = 0;
-    while (p > 1 && charAt(st, p) == '}') {
-        int close = p;
-        int depth = 1;
-        while (p > 1) {
-            --p;
-            std::uint8_t c = charAt(st, p);
-            if (c == '}') {
-                ++depth;
-            } else if (c == '{') {
-                if (depth == 1) break;
-                --depth;
-            }
-        }
-        if (charAt(st, p) != '{') {
-            reportError(st, text::NO_CLOSING_BRACE, "", close);
-            return;
-        }
-        if (p == 1) return; // the comment opens the line: nothing before it
-        --p;
-        int beforeBrace = p;
-        skipBlanksBackward(st);
-        ev.blanksBeforeComments += beforeBrace - p;
-    }
-}
-
-void closeHoles(ProgramState& st) {
-    editor::EditorState& ed = st.editor;
-    std::uint8_t* t = ed.text.data();
-    // Position 7301 is the end mark by construction, so the search starts below it. The
-    // line is mostly end marks above the text: step over them a block at a time, then
-    // eight positions at a time, then one.
-    int last = editor::LINE_LENGTH;
-#if defined(__SSE2__)
-    constexpr int BLOCK = 64;
-    const __m128i none = _mm_setzero_si128();
-    while (last >= BLOCK) {
-        const std::uint8_t* b = t + last - BLOCK + 1;
-        __m128i any =
-            _mm_or_si128(_mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16))),
-                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 32)),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 48))));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, none)) != 0xFFFF) break;
-        last -= BLOCK;
-    }
-#endif
-    while (last >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, t + last - 7, sizeof word);
-        if (word != 0) break;
-        last -= 8;
-    }
-    while (last >= 1 && t[last] == END_MARK)
-        --last;
-    ed.endPosition = last + 1;
-    for (int p = 1; p < ed.endPosition;) {
-        void* hole = std::memchr(t + p, END_MARK, static_cast<std::size_t>(ed.endPosition - p));
-        if (hole == nullptr) break;
-        *static_cast<std::uint8_t*>(hole) = ' ';
-        p = static_cast<int>(static_cast<std::uint8_t*>(hole) - t) + 1;
-    }
+    if (line::ScanFault fault = line::skipCommentsBackward(st.editor.line, st.eval.scan))
+        reportScanFault(st, fault);
 }
 
 namespace {
@@ -197,25 +105,25 @@ void precheckFormula(ProgramState& st) {
     EvalState& ev = st.eval;
     int lefts = 0;
     int rights = 0;
-    ev.scanPosition = 0;
+    ev.scan.position = 0;
     do {
         stepForward(st);
         if (!skipBlanksAndComments(st)) return;
         PrecheckStep s;
         if (currentChar(st) == '(') {
             ++lefts;
-            s.leftBracket = ev.scanPosition;
+            s.leftBracket = ev.scan.position;
             stepForward(st);
             if (!skipBlanksAndComments(st)) return;
         }
         if (currentChar(st) == ')') {
             ++rights;
-            s.rightBracket = ev.scanPosition;
+            s.rightBracket = ev.scan.position;
             stepForward(st);
             if (!skipBlanksAndComments(st)) return;
         }
         if (isOperator(currentChar(st))) {
-            s.sign = ev.scanPosition;
+            s.sign = ev.scan.position;
             stepForward(st);
             if (!skipBlanksAndComments(st)) return;
         }
@@ -223,16 +131,16 @@ void precheckFormula(ProgramState& st) {
         // The character that stopped this step starts the next one when it is a bracket
         // or the end: step back so that the next step's first move lands on it again.
         std::uint8_t c = currentChar(st);
-        if (s.sign != 0 && c == '(') --ev.scanPosition;
-        if (s.leftBracket != 0 && c == '(') --ev.scanPosition;
-        if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK)) --ev.scanPosition;
-    } while (currentChar(st) != END_MARK && ev.scanPosition != LINE_END);
+        if (s.sign != 0 && c == '(') --ev.scan.position;
+        if (s.leftBracket != 0 && c == '(') --ev.scan.position;
+        if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK)) --ev.scan.position;
+    } while (currentChar(st) != END_MARK && ev.scan.position != LINE_END);
 
     if (lefts != rights) {
         std::string first = text::BRACKET_COUNT_1 + inField(lefts, text::BRACKET_COUNT_WIDTH) +
                             text::BRACKET_COUNT_2 + inField(rights, text::BRACKET_COUNT_WIDTH) +
                             text::BRACKET_COUNT_3;
-        reportError(st, first, "", st.editor.endPosition);
+        reportError(st, first, "", st.editor.line.endPosition);
     }
 }
 

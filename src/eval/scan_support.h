@@ -4,9 +4,10 @@
 // end mark never leaves the array.
 #pragma once
 
-#include "control/screen.h"
 #include "eval/evaluator.h"
+#include "line/scan.h"
 #include "program_state.h"
+#include "screen/screen.h"
 
 #include <cstdint>
 #include <string>
@@ -14,16 +15,16 @@
 
 namespace eval {
 
-constexpr int LINE_END = editor::END_SLOT; // 7301: never text, always the end mark
-constexpr std::uint8_t END_MARK = editor::END_MARK;
+constexpr int LINE_END = line::END_SLOT; // 7301: never text, always the end mark
+constexpr std::uint8_t END_MARK = line::END_MARK;
 // pi rounded to the 64-bit mantissa of Extended: 3.14159265358979323851...
 constexpr Extended PI = 3.141592653589793238462643383279502884L;
 
 inline std::uint8_t charAt(const ProgramState& st, int position) {
-    return st.editor.text[static_cast<std::size_t>(position)];
+    return st.editor.line.text[static_cast<std::size_t>(position)];
 }
 inline std::uint8_t currentChar(const ProgramState& st) {
-    return charAt(st, st.eval.scanPosition);
+    return charAt(st, st.eval.scan.position);
 }
 inline bool failed(const ProgramState& st) {
     return st.control.errorFlag == 'Y';
@@ -46,29 +47,37 @@ inline bool mayFollowNumber(std::uint8_t c) {
 
 // One position on, never past the last slot of the line.
 inline void stepForward(ProgramState& st) {
-    if (st.eval.scanPosition < LINE_END) ++st.eval.scanPosition;
+    if (st.eval.scan.position < LINE_END) ++st.eval.scan.position;
 }
 // One position back, never before position 1.
 inline void stepBack(ProgramState& st) {
-    if (st.eval.scanPosition > 1) --st.eval.scanPosition;
+    if (st.eval.scan.position > 1) --st.eval.scan.position;
 }
 
 // A formula error through the message protocol. A position past the last character of a
 // full line (the end mark at 7301) is shown on that last character, so the cursor stays
 // inside the window.
 inline int shownPosition(int position) {
-    return position > editor::LINE_LENGTH ? editor::LINE_LENGTH : position;
+    return position > line::LINE_LENGTH ? line::LINE_LENGTH : position;
 }
 inline void reportError(ProgramState& st, std::string_view first, std::string_view second,
                         int position) {
-    control::reportFormulaError(st, first, second, shownPosition(position));
+    screen::reportFormulaError(st, first, second, shownPosition(position));
 }
 inline void reportErrorKeepLine24(ProgramState& st, std::string_view first, int position) {
-    control::reportFormulaErrorKeepLine24(st, first, shownPosition(position));
+    screen::reportFormulaErrorOnFirstLine(st, first, shownPosition(position));
 }
 
 // `value` right-aligned in a field of `width` (a wider number is written whole).
 std::string inField(long long value, int width);
+
+// The scanning primitives of the line over the evaluator's scan cursor.
+inline void skipBlanksForward(ProgramState& st) {
+    line::skipBlanksForward(st.editor.line, st.eval.scan);
+}
+inline void skipBlanksBackward(ProgramState& st) {
+    line::skipBlanksBackward(st.editor.line, st.eval.scan);
+}
 
 // skipCommentsForward, inline where no comment starts (the common case of a scan).
 inline void skipCommentsHere(ProgramState& st) {
@@ -76,8 +85,8 @@ inline void skipCommentsHere(ProgramState& st) {
         skipCommentsForward(st);
         return;
     }
-    st.eval.commentStart = 0;
-    st.eval.blanksAfterComments = 0;
+    st.eval.scan.commentStart = 0;
+    st.eval.scan.blanksAfterComments = 0;
 }
 
 // skipBlanksForward, then skipCommentsForward; false when a comment was not closed.
@@ -97,11 +106,11 @@ inline bool stepAndSkipComments(ProgramState& st) {
 // skipBlanksBackward, then skipCommentsBackward; false when a comment was not closed.
 inline bool skipBlanksAndCommentsBack(ProgramState& st) {
     if (currentChar(st) == ' ') skipBlanksBackward(st);
-    if (st.eval.scanPosition > 1 && currentChar(st) == '}') {
+    if (st.eval.scan.position > 1 && currentChar(st) == '}') {
         skipCommentsBackward(st);
         return !failed(st);
     }
-    st.eval.blanksBeforeComments = 0;
+    st.eval.scan.blanksBeforeComments = 0;
     return true;
 }
 

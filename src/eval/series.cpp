@@ -2,11 +2,12 @@
 // whole formula), sum its series of terms with ^ before * and / before + and -, let the
 // function stage apply a name written before the bracket, and write the value back as
 // 23-character exponential text. No syntax tree is built: the text is the state.
-#include "control/screen.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "line/line_text.h"
 #include "result/format.h"
+#include "screen/screen.h"
 
 #include <array>
 #include <cmath>
@@ -86,7 +87,7 @@ void closeWindowGap(EvalState& ev, int to) {
 void termLimitReached(ProgramState& st) {
     std::string first = text::TERM_LIMIT_1 + inField(TERM_LIMIT_SHOWN, text::TERM_LIMIT_WIDTH) +
                         text::TERM_LIMIT_1_END;
-    reportError(st, first, text::TERM_LIMIT_2, st.eval.scanPosition);
+    reportError(st, first, text::TERM_LIMIT_2, st.eval.scan.position);
 }
 
 // Reads one item into the next slot; the unary minus, if any, is already in termSign.
@@ -101,10 +102,10 @@ bool readItem(ProgramState& st) {
     }
     slot(st, ev.slotCount) = 0;
     if (!isItemStart(currentChar(st))) {
-        reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
+        reportError(st, text::WRONG_CHARACTER, "", ev.scan.position);
         return false;
     }
-    ev.window[static_cast<std::size_t>(ev.windowItems)].itemStart = ev.scanPosition;
+    ev.window[static_cast<std::size_t>(ev.windowItems)].itemStart = ev.scan.position;
     ev.currentSlot = ev.slotCount;
     readNumber(st);
     if (failed(st)) return false;
@@ -125,22 +126,22 @@ bool takeUnaryMinus(ProgramState& st) {
 bool readTermSigns(ProgramState& st) {
     EvalState& ev = st.eval;
     std::uint8_t c = currentChar(st);
-    if (c != '+' && c != '-') --ev.scanPosition;
+    if (c != '+' && c != '-') --ev.scan.position;
     ev.additiveSign = c == '-' ? -1 : 1;
     if (c == '-' && ev.firstItem) {
-        int minus = ev.scanPosition;
+        int minus = ev.scan.position;
         stepForward(st);
         if (!skipBlanksAndComments(st)) return false;
         if (currentChar(st) != '-') {
             // A leading minus negates the first number.
             ev.additiveSign = 1;
             ev.termSign = -1;
-            ev.scanPosition = minus + 1;
+            ev.scan.position = minus + 1;
             return true;
         }
-        ev.scanPosition = minus;
+        ev.scan.position = minus;
     }
-    if (c == '-' && startsWrittenNegative(st, ev.scanPosition)) {
+    if (c == '-' && startsWrittenNegative(st, ev.scan.position)) {
         ev.additiveSign = 1;
         ev.termSign = -1;
         stepForward(st);
@@ -203,24 +204,24 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
 
 void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
+    int& p = ev.scan.position;
     p = 1;
-    const char* line = reinterpret_cast<const char*>(st.editor.text.data());
+    const char* chars = reinterpret_cast<const char*>(st.editor.line.text.data());
     for (;;) {
         // Blanks and every other character are stepped over alike: only a comment, a
         // closing bracket or the end mark stops the scan. The end mark at 7301 ends the
         // search as it ends a C string.
-        p += static_cast<int>(std::strcspn(line + p, "){"));
+        p += static_cast<int>(std::strcspn(chars + p, "){"));
         if (currentChar(st) != '{') break;
         skipCommentsForward(st);
         if (failed(st)) return;
     }
     if (p >= LINE_END && currentChar(st) != END_MARK) {
         // Only a line that lost its closing end mark gets here.
-        showUpperLimitMessage(st, editor::LINE_LENGTH);
+        showUpperLimitMessage(st, line::LINE_LENGTH);
         return;
     }
-    if (currentChar(st) == END_MARK) st.editor.endPosition = p;
+    if (currentChar(st) == END_MARK) st.editor.line.endPosition = p;
     ev.regionEnd = p;
 
     int steps = 0;
@@ -233,12 +234,9 @@ void locateInnermostBracket(ProgramState& st) {
     std::uint8_t first = charAt(st, 1);
     if (steps == 1 && p == 1 &&
         (first == END_MARK || first == ' ' || first == '{' || first == '|')) {
-        control::clearMessageLine23(st);
-        console::writeText(screenOf(st), text::EMPTY_FORMULA);
-        control::clearMessageLine24(st);
+        // No tone and no error page: the key loop shows the first page.
         st.editor.windowStart = 0;
-        st.control.errorPosition = 1;
-        st.control.errorFlag = 'Y';
+        screen::reportFormulaErrorWithoutPage(st, text::EMPTY_FORMULA, 1);
         return;
     }
     ev.seriesStart = p;
@@ -247,13 +245,13 @@ void locateInnermostBracket(ProgramState& st) {
 void checkExpressionCharacters(ProgramState& st) {
     EvalState& ev = st.eval;
     if (ev.regionEnd == 1) return;
-    ev.scanPosition = ev.seriesStart;
+    ev.scan.position = ev.seriesStart;
     if (charAt(st, ev.seriesStart) == '(') stepForward(st);
     for (;;) {
         if (!skipBlanksAndComments(st)) return;
-        if (ev.scanPosition >= ev.regionEnd) return;
+        if (ev.scan.position >= ev.regionEnd) return;
         if (!isExpressionChar(currentChar(st))) {
-            reportError(st, text::IMPROPER_CHARACTER, "", ev.scanPosition);
+            reportError(st, text::IMPROPER_CHARACTER, "", ev.scan.position);
             return;
         }
         stepForward(st);
@@ -267,14 +265,14 @@ void evaluateSeries(ProgramState& st) {
     ev.seriesValue = 0;
     ev.slotCount = 0;
     ev.firstItem = true;
-    ev.scanPosition = charAt(st, ev.seriesStart) == '(' ? ev.seriesStart : 0;
+    ev.scan.position = charAt(st, ev.seriesStart) == '(' ? ev.seriesStart : 0;
     std::uint8_t end = END_MARK;
 
     for (;;) { // one additive term
         stepForward(st);
         if (!skipBlanksAndComments(st)) return;
         if (ev.firstItem && !isTermStart(currentChar(st))) {
-            reportError(st, text::WRONG_CHARACTER, "", ev.scanPosition);
+            reportError(st, text::WRONG_CHARACTER, "", ev.scan.position);
             return;
         }
         ev.window.fill(OperatorEntry{});
@@ -289,15 +287,15 @@ void evaluateSeries(ProgramState& st) {
             checkAfterNumber(st);
             if (failed(st)) return;
             std::uint8_t c = currentChar(st);
-            if (c == '-' && ev.scanPosition + SIGN_TO_E <= LINE_END &&
-                charAt(st, ev.scanPosition + SIGN_TO_E) == 'E') {
-                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2, ev.scanPosition);
+            if (c == '-' && ev.scan.position + SIGN_TO_E <= LINE_END &&
+                charAt(st, ev.scan.position + SIGN_TO_E) == 'E') {
+                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2, ev.scan.position);
                 return;
             }
             int n = ev.windowItems;
             OperatorEntry& last = ev.window[static_cast<std::size_t>(n)];
             last.code = operatorCode(c);
-            last.position = last.code != CODE_NONE ? ev.scanPosition : 0;
+            last.position = last.code != CODE_NONE ? ev.scan.position : 0;
             const OperatorEntry& before = ev.window[static_cast<std::size_t>(n - 1)];
             if (n >= 2 && before.code == CODE_POWER && last.code == CODE_POWER) {
                 reportError(st, text::POWER_OF_POWER_1, text::POWER_OF_POWER_2, last.position);
@@ -326,7 +324,7 @@ void evaluateSeries(ProgramState& st) {
                 }
             }
             if (c == '+' || c == '-' || c == ')' || c == END_MARK) {
-                if (c == '+' || c == '-') --ev.scanPosition;
+                if (c == '+' || c == '-') --ev.scan.position;
                 slot(st, ev.slotCount) *= ev.additiveSign;
                 end = c;
                 break;
@@ -351,9 +349,9 @@ void reducePass(ProgramState& st) {
     // Between the passes of one ENTER only replaceRegion writes the line, and it leaves
     // no holes and end marks above the text: closing the holes again would change
     // nothing, and would scan all 7300 positions once per bracket.
-    bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.endPosition;
+    bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.line.endPosition;
     ev.closedTextEnd = 0;
-    if (!unchanged) closeHoles(st);
+    if (!unchanged) line::closeHoles(st.editor.line);
     if (ev.passCount == 0) {
         substituteCellReferences(st);
         if (st.control.runState == 'e' || failed(st)) return;
@@ -362,7 +360,7 @@ void reducePass(ProgramState& st) {
     if (st.control.runState == 'e' || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
-        closeHoles(st);
+        line::closeHoles(st.editor.line);
         precheckFormula(st);
         if (failed(st)) return;
     }
@@ -376,30 +374,20 @@ void reducePass(ProgramState& st) {
 
 void replaceRegion(ProgramState& st) {
     EvalState& ev = st.eval;
-    editor::EditorState& ed = st.editor;
+    line::LineText& working = st.editor.line;
     char value[result::EXPONENTIAL_LENGTH];
     result::exponentialText(ev.seriesValue, value);
     int length = ev.regionEnd - ev.nameStart + 1;
     // The text after the replacement; a formula evaluated apart from others in the line
     // may grow only as far as they leave room.
-    int newLength = ed.endPosition - 1 - length + result::EXPONENTIAL_LENGTH;
-    if (newLength > ed.lineRoom) {
+    int newLength = working.endPosition - 1 - length + result::EXPONENTIAL_LENGTH;
+    if (newLength > st.editor.lineRoom) {
         showUpperLimitMessage(st, ev.nameStart);
         return;
     }
-    std::uint8_t* t = ed.text.data();
-    // Close the region, then open 23 places at its start for the value.
-    int oldEnd = ed.endPosition;
-    std::memmove(t + ev.nameStart, t + ev.nameStart + length,
-                 static_cast<std::size_t>(oldEnd - length - ev.nameStart + 1));
-    std::memset(t + oldEnd - length + 1, END_MARK, static_cast<std::size_t>(length));
-    ed.endPosition = oldEnd - length;
-    std::memmove(t + ev.nameStart + result::EXPONENTIAL_LENGTH, t + ev.nameStart,
-                 static_cast<std::size_t>(ed.endPosition - ev.nameStart + 1));
-    std::memcpy(t + ev.nameStart, value, result::EXPONENTIAL_LENGTH);
-    ed.endPosition += result::EXPONENTIAL_LENGTH;
-    if (t[ed.endPosition] == END_MARK && t[ed.endPosition - 1] != END_MARK)
-        ev.closedTextEnd = ed.endPosition;
+    line::replaceSpan(working, ev.nameStart, length, value, result::EXPONENTIAL_LENGTH);
+    int end = working.endPosition;
+    if (working.text[end] == END_MARK && working.text[end - 1] != END_MARK) ev.closedTextEnd = end;
 }
 
 } // namespace eval

@@ -4,6 +4,7 @@
 #include "extended.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -23,7 +24,8 @@ struct FilesState {
     bool pipesKept = true;
     int newFileSaveOption = 1;
     bool newFilePipesKept = true;
-    std::array<std::pair<int, int>, RECENT_FILES> recentFiles{}; // (file, topCell), most recent first
+    // (file, topCell), most recent first; file 1 at cell 1 until the settings say otherwise.
+    std::array<std::pair<int, int>, RECENT_FILES> recentFiles{{{1, 1}}};
     int autosaveInterval = 15;   // minutes, 999 off
     char autosaveOn = 'Y';
     Extended lastSaveTime = 0;   // time of day the autosave interval counts from
@@ -31,6 +33,10 @@ struct FilesState {
 };
 
 // "qrb007.txt" for file 7.
-std::string dataFileName(int fileNumber);
+inline std::string dataFileName(int fileNumber) {
+    char name[16];
+    std::snprintf(name, sizeof name, "qrb%03d.txt", fileNumber);
+    return name;
+}
 
 } // namespace files

@@ -6,12 +6,6 @@
 
 namespace files {
 
-std::string dataFileName(int fileNumber) {
-    char name[16];
-    std::snprintf(name, sizeof name, "qrb%03d.txt", fileNumber);
-    return name;
-}
-
 void applyDefaultSettings(ProgramState& st) {
     SettingsRecords r{};
     // The values a missing file stands for, records 3..18.

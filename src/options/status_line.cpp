@@ -1,6 +1,6 @@
 #include "options/status_line.h"
 
-#include "control/screen.h"
+#include "screen/screen.h"
 
 namespace options {
 namespace text {
@@ -16,11 +16,11 @@ void drawStatusLine(ProgramState& st) {
     console::Screen& s = screenOf(st);
     int line = s.cursorLine;
     int column = s.cursorColumn;
-    console::gotoXY(s, ANGLE_FIELD_COLUMN, control::RESULT_LINE);
+    console::gotoXY(s, ANGLE_FIELD_COLUMN, screen::RESULT_LINE);
     console::writeText(s, st.options.angleUnit == 'G' ? text::DEGREES : text::RADIANS);
-    console::gotoXY(s, AFTER_RESULT_FIELD_COLUMN, control::RESULT_LINE);
+    console::gotoXY(s, AFTER_RESULT_FIELD_COLUMN, screen::RESULT_LINE);
     console::writeText(s, st.options.afterResult == 'Y' ? text::CLEAR : text::KEEP);
-    console::gotoXY(s, RESULT_FORM_FIELD_COLUMN, control::RESULT_LINE);
+    console::gotoXY(s, RESULT_FORM_FIELD_COLUMN, screen::RESULT_LINE);
     console::writeText(s, st.result.resultForm == result::ResultForm::Exponential
                               ? text::EXPONENTIAL
                               : text::DECIMAL);

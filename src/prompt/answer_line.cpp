@@ -181,10 +181,7 @@ void startAnswer(ProgramState& st) {
 }
 
 AnswerKey ask(ProgramState& st, std::string_view question, std::string_view firstLine) {
-    protocol::clearMessageLine23(st);
-    console::writeText(screenOf(st), firstLine);
-    protocol::clearMessageLine24(st);
-    console::writeText(screenOf(st), question);
+    protocol::showMessage(st, firstLine, question);
     startAnswer(st);
     return readAnswer(st);
 }
@@ -202,12 +199,12 @@ AnswerKey readAnswer(ProgramState& st) {
         int end = answerEnd(st);
         placeCursor(st, cursor);
         protocol::waitCommandKey(st); // drops the type-ahead first
-        std::uint8_t c = st.editor.lastCode;
+        std::uint8_t c = st.screen.lastCode;
         if (c == code::ESC) {
             cancelQuestion(st);
             ending = {true, AnswerKey::Escape};
         } else if (c == 0) {
-            ending = extendedKey(st, st.editor.lastScan, cursor, end);
+            ending = extendedKey(st, st.screen.lastScan, cursor, end);
         } else if (c == code::ENTER) {
             st.control.commandKeyFlag = 'Y';
             ending = {true, AnswerKey::Enter};
@@ -233,7 +230,7 @@ AnswerKey showAgainForCorrection(ProgramState& st) {
     if (search) {
         drawFrom(st, pr.answerColumn);
     } else {
-        protocol::clearMessageLine24(st);
+        protocol::clearSecondMessageLine(st);
         drawFrom(st, 1);
     }
     placeCursor(st, pr.errorColumn);

@@ -34,7 +34,7 @@ bool isCycleCommand(const std::string& key) {
 
 void refuse(ProgramState& st, std::string_view message) {
     protocol::clearFormulaLine(st);
-    protocol::clearMessageLine23(st);
+    protocol::clearFirstMessageLine(st);
     console::writeText(screenOf(st), message);
     st.prompt.retry = 'Y';
     st.prompt.errorColumn = st.prompt.answerColumn;

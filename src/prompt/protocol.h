@@ -2,8 +2,8 @@
 // name, so that this subsystem names its home in one place only.
 #pragma once
 
-#include "control/screen.h"
+#include "screen/screen.h"
 
 namespace prompt {
-namespace protocol = control;
+namespace protocol = screen;
 } // namespace prompt

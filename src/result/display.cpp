@@ -1,11 +1,10 @@
 #include "result/display.h"
 
 #include "cells/memory_screen.h"
-#include "control/screen.h"
-#include "editor/working_line.h"
-#include "eval/evaluator.h"
+#include "line/line_text.h"
 #include "result/format.h"
 #include "result/messages.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +18,8 @@ using console::Screen;
 
 // The history below the memory screen scrolls only while it has room for it.
 constexpr int HISTORY_AUX_ROW_LIMIT = 15;
+// The first line below the memory screen: its rows, ruler, aux row and closing rule.
+constexpr int HISTORY_BELOW_AUX_ROW = 5;
 constexpr int FORMULA_FRAME = 3; // "{", "=" and "}" around a formula written with its result
 constexpr int MESSAGE_CAPACITY = 80;
 
@@ -33,26 +34,23 @@ bool reproducingCycle(const ProgramState& st) {
 // Positions without a character show as blanks.
 void writePositions(Screen& s, const std::uint8_t* first, int count) {
     for (int i = 0; i < count; ++i)
-        console::writeChar(s, first[i] == editor::END_MARK ? ' ' : first[i]);
+        console::writeChar(s, first[i] == line::END_MARK ? ' ' : first[i]);
 }
 
 // Positions 1..73 of the working line := the text, end marks after it.
 void placeInWorkingLine(ProgramState& st, const ResultBuffer& text) {
-    for (int p = 1; p <= RESULT_TEXT_LENGTH; ++p)
-        st.editor.text[p] =
-            p <= text.length ? static_cast<std::uint8_t>(text.chars[p - 1]) : editor::END_MARK;
+    line::writeFirstPage(st.editor.line, text.chars.data(), text.length);
 }
 
 // Nothing can be shown without a text form of the number: the message names the only way
 // on, and Alt+X takes the main loop to its exit path.
 void reportConversionFailure(ProgramState& st, int position) {
-    control::reportFormulaError(st, text::CONVERSION_FAILED_1, text::CONVERSION_FAILED_2,
-                                position);
+    screen::reportFormulaError(st, text::CONVERSION_FAILED_1, text::CONVERSION_FAILED_2, position);
     do {
-        control::waitCommandKey(st);
-    } while (!(st.editor.lastCode == 0 && st.editor.lastScan == console::scan::ALT_X));
+        screen::waitCommandKey(st);
+    } while (!(st.screen.lastCode == 0 && st.screen.lastScan == console::scan::ALT_X));
     st.control.commandWaiting = 'N';
-    control::drawHintLine(st);
+    screen::drawHintLine(st);
     st.control.runState = 'e';
 }
 
@@ -61,9 +59,10 @@ void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
     int length = std::snprintf(first.data(), first.size(), "%s%*d%s",
                                text::TOO_LONG_FOR_CELL_BEFORE, text::TOO_LONG_CELL_WIDTH, cell,
                                text::TOO_LONG_FOR_CELL_AFTER);
-    control::showCommandErrorLater(
-        st, std::string_view(first.data(), static_cast<std::size_t>(
-                                                std::clamp(length, 0, MESSAGE_CAPACITY))),
+    screen::showCommandErrorLater(
+        st,
+        std::string_view(first.data(),
+                         static_cast<std::size_t>(std::clamp(length, 0, MESSAGE_CAPACITY))),
         text::TOO_LONG_FOR_CELL_2);
     repaintWorkingLine(st, cursorColumn);
     st.control.commandErrorShown = 'Y';
@@ -71,30 +70,35 @@ void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
 
 } // namespace
 
-void showResult(ProgramState& st) {
-    st.eval.scanPosition = 1;
-    eval::skipBlanksForward(st);
-    eval::skipCommentsForward(st);
-    if (st.control.errorFlag == 'Y')
-        return;
+void copyFormula(ProgramState& st) {
+    for (int i = 0; i < FORMULA_COPY_LENGTH; ++i)
+        st.result.formulaCopy[i] = st.editor.line.text[i + 1];
+}
 
+void keepResult(ProgramState& st, Extended value) {
+    st.result.resultCellCopy = st.result.formulaCopy;
+    st.result.resultValue = value;
+}
+
+void resetForStart(ProgramState& st) { st.result.formulaCopy.fill(0); }
+
+void showResult(ProgramState& st) {
     Screen& s = screenOf(st);
     const bool automatic = automaticCycle(st);
     const bool reproducing = reproducingCycle(st);
     if (!automatic) {
-        if (!reproducing)
-            control::showInputHint(st);
+        if (!reproducing) screen::showInputHint(st);
         if (st.help.helpShown == 'N' && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
             // Two lines per result: the previous result and formula move up as a pair.
-            control::scrollHistory(st);
-            control::scrollHistory(st);
+            screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
+            screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
         }
-        control::clearFormulaLine(st);
+        screen::clearFormulaLine(st);
         writePositions(s, st.result.formulaCopy.data(), FORMULA_COPY_LENGTH);
     }
 
-    editor::emptyWorkingLine(st);
-    st.editor.endPosition = RESULT_TEXT_LENGTH;
+    line::empty(st.editor.line);
+    st.editor.line.endPosition = RESULT_TEXT_LENGTH;
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     placeInWorkingLine(st, f.exponential);
     if (!f.ok) {
@@ -102,18 +106,15 @@ void showResult(ProgramState& st) {
         return;
     }
     if (!automatic) {
-        console::gotoXY(s, 1, control::RESULT_LINE);
+        console::gotoXY(s, 1, screen::RESULT_LINE);
         console::writeText(s, std::string_view(f.exponential.chars.data(),
                                                static_cast<std::size_t>(f.exponential.length)));
     }
     placeInWorkingLine(st, f.resultText);
     // During automatic and reproducing cycles the text stays in the line for the cycle's
     // cell; with the clearing option the main loop empties the line itself.
-    if (!automatic && !reproducing && st.options.afterResult == 'N') {
-        control::clearWorkingRow(st);
-        writePositions(s, &st.editor.text[1], editor::PAGE_LENGTH);
-        console::writeChar(s, ']');
-    }
+    if (!automatic && !reproducing && st.options.afterResult == 'N')
+        screen::drawWorkingRow(st, st.editor.line, 0);
 }
 
 void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite what) {
@@ -126,7 +127,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
             pipe = p;
     const bool endsAtPipe = pipe != 0;
     const int room = endsAtPipe ? pipe - columnStart : cells::CELL_TEXT_LENGTH + 1 - columnStart;
-    const int length = editor::usedLengthOfWindow(st);
+    const int length = line::usedColumns(st.editor.line, st.editor.windowStart);
     const int formulaLength = std::clamp(st.editor.usedLength, 0, FORMULA_COPY_LENGTH);
     const bool withFormula = what == CellWrite::FormulaAndResult;
     const int need = withFormula ? formulaLength + length + FORMULA_FRAME : length;
@@ -151,7 +152,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
         put('}');
     }
     for (int i = 1; i <= length; ++i)
-        put(st.editor.text[st.editor.windowStart + i]);
+        put(st.editor.line.text[st.editor.windowStart + i]);
     // The rest of a pipe-bounded column keeps its width; at the row's end the text stops.
     for (; p < columnStart + room; ++p)
         cells::cellAt(st, cell, p) = endsAtPipe ? cells::BLANK : cells::END_MARK;
@@ -159,22 +160,9 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
 }
 
 void repaintWorkingLine(ProgramState& st, int cursorColumn) {
-    control::clearWorkingRow(st);
-    Screen& s = screenOf(st);
     const editor::EditorState& ed = st.editor;
-    const bool selection = ed.selectionStart < editor::END_SLOT;
-    for (int column = 1; column <= editor::PAGE_LENGTH; ++column) {
-        int p = ed.windowStart + column;
-        if (p >= editor::END_SLOT)
-            break;
-        bool selected = selection && p >= ed.selectionStart && p <= ed.selectionEnd;
-        if (selected)
-            control::highlightColour(st);
-        console::writeChar(s, ed.text[p] == editor::END_MARK ? ' ' : ed.text[p]);
-        if (selected)
-            control::normalColour(st);
-    }
-    control::cursorToWorkingRow(st, cursorColumn);
+    screen::drawWorkingRow(st, ed.line, ed.windowStart, {ed.selectionStart, ed.selectionEnd});
+    screen::cursorToWorkingRow(st, cursorColumn);
 }
 
 } // namespace result

@@ -7,6 +7,14 @@
 
 namespace result {
 
+// ENTER: positions 1..73 of the working line become the formula copy.
+void copyFormula(ProgramState& st);
+// A complete calculation handed over by the main loop: its value, and the formula copy
+// kept for writeResultToCell.
+void keepResult(ProgramState& st, Extended value);
+// Start-up: no formula copy.
+void resetForStart(ProgramState& st);
+
 // Shows result.resultValue and leaves its result text in positions 1..73 of the working
 // line. When the value has no text form: control.errorFlag 'Y' and, after Alt+X,
 // control.runState 'e'.

@@ -1,6 +1,6 @@
 #include "cells/memory_screen.h"
 
-#include "control/screen.h"
+#include "screen/screen.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
@@ -245,7 +245,7 @@ TEST(Refusals, ProtectedCellAsksForEscTwiceAndCancelsTheCommand) {
     Harness h;
     h.start();
     h.st.editor.savedCursorColumn = 12;
-    control::clearFormulaLine(h.st);
+    screen::clearFormulaLine(h.st);
     console::writeText(h.con.screen(), "old formula");
 
     h.con.type("x");

@@ -2,10 +2,10 @@
 // for the evaluator, the command keys it hands to the main loop, and where the cursor
 // stands when the loop starts again.
 #include "cells/cell_state.h"
-#include "control/screen.h"
 #include "editor/editor_support.h"
 #include "editor/key_loop.h"
 #include "editor/key_table.h"
+#include "screen/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +216,7 @@ TEST(KeyLoop, EveryReturnClearsTheErrorFlag) {
         Harness h;
         h.start();
         h.run("1+*2");
-        control::reportFormulaError(h.st, "error", "", 3);
+        screen::reportFormulaError(h.st, "error", "", 3);
         h.con.type(keys);
         editor::keyLoop(h.st);
         EXPECT_EQ(h.st.control.errorFlag, 'N') << keys;
@@ -327,9 +327,9 @@ TEST(Entry, APendingErrorPutsTheCursorOnItsPosition) {
     Harness h;
     h.start();
     setText(h, letters(100));
-    control::reportFormulaError(h.st, "error", "", 80);
+    screen::reportFormulaError(h.st, "error", "", 80);
     h.run("X");
-    EXPECT_EQ(h.st.editor.text[80], 'X');
+    EXPECT_EQ(h.st.editor.line.text[80], 'X');
     EXPECT_EQ(h.st.editor.windowStart, 73);
     EXPECT_EQ(h.cursorColumn(), 8);
     EXPECT_EQ(h.line(23), "error");
@@ -339,7 +339,7 @@ TEST(Entry, ZerosInsideTheTextBecomeBlanks) {
     Harness h;
     h.start();
     setText(h, "ab");
-    h.st.editor.text[6] = 'c';
+    h.st.editor.line.text[6] = 'c';
     h.run("");
     EXPECT_EQ(h.workingText(), "ab   c");
     EXPECT_EQ(h.cursorColumn(), 7);

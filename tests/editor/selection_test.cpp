@@ -1,7 +1,7 @@
 // The selection on line 25 (Ctrl+Right, Ctrl+Left, Ctrl+Z) and how edits carry it, and
 // ESC clearing the line with its confirmation for a long text.
-#include "control/screen.h"
 #include "editor/editor_support.h"
+#include "screen/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +154,7 @@ TEST(Clearing, EscAfterAnErrorOnlyTakesTheErrorAway) {
     Harness h;
     h.start();
     h.run("1+*2");
-    control::reportFormulaError(h.st, "error line one", "error line two", 3);
+    screen::reportFormulaError(h.st, "error line one", "error line two", 3);
     h.run("<Esc>");
     EXPECT_EQ(h.workingText(), "1+*2");
     EXPECT_EQ(h.line(23), INPUT_HINT);
@@ -163,7 +163,7 @@ TEST(Clearing, EscAfterAnErrorOnlyTakesTheErrorAway) {
     Harness twice;
     twice.start();
     twice.run("1+*2");
-    control::reportFormulaError(twice.st, "error line one", "error line two", 3);
+    screen::reportFormulaError(twice.st, "error line one", "error line two", 3);
     twice.run("<Esc><Esc>");
     EXPECT_EQ(twice.workingText(), "");
 }

@@ -370,8 +370,8 @@ TEST(EvaluatorPasses, OnePassPerBracketAndTheFormulaLineKeepsTheText) {
     ev.evaluate("");
     const std::string formula = "2*(3+4)-sin(0)";
     for (std::size_t i = 0; i < formula.size(); ++i)
-        ev.st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
-    ev.st.editor.endPosition = static_cast<int>(formula.size()) + 1;
+        ev.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
+    ev.st.editor.line.endPosition = static_cast<int>(formula.size()) + 1;
     ev.st.control.errorFlag = 'N';
     ev.st.eval.passCount = 0;
     do {

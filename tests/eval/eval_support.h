@@ -3,9 +3,8 @@
 #pragma once
 
 #include "control/main_loop.h"
-#include "control/screen.h"
-#include "editor/working_line.h"
 #include "result/format.h"
+#include "screen/screen.h"
 #include "support/harness.h"
 
 #include <string>
@@ -47,15 +46,8 @@ class Evaluator : public testing_support::Harness {
 
     // `formula` is CP866 text of at most 7300 characters.
     Outcome evaluate(std::string_view formula) {
-        editor::emptyWorkingLine(st);
-        for (std::size_t i = 0; i < formula.size(); ++i)
-            st.editor.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
-        st.editor.endPosition = static_cast<int>(formula.size()) + 1;
-        st.control.errorFlag = 'N';
-        st.control.runState = 'T';
-        st.eval.reductionPending = 1;
-        st.eval.sumRequested = 'N';
-        control::showInputHint(st);
+        control::loadFormula(st, formula);
+        screen::showInputHint(st);
         con.clearTones();
         Outcome o;
         try {

@@ -146,11 +146,8 @@ TEST(EvaluatorMessages, ExponentLetterWithoutANumberBeforeIt) {
     for (Case c : {Case{"e5", 1, 2}, Case{"+e5", 2, 2}}) {
         Evaluator ev;
         ev.evaluate("0"); // a clean state with the prompt lines drawn
-        editor::emptyWorkingLine(ev.st);
-        for (int i = 0; c.text[i]; ++i)
-            ev.st.editor.text[static_cast<std::size_t>(i + 1)] =
-                static_cast<std::uint8_t>(c.text[i]);
-        ev.st.eval.scanPosition = c.start;
+        control::loadFormula(ev.st, c.text);
+        ev.st.eval.scan.position = c.start;
         ev.st.eval.currentSlot = 1;
         eval::readNumber(ev.st);
         EXPECT_EQ(ev.st.control.errorFlag, 'Y') << c.text;

@@ -1,7 +1,7 @@
 #include "result/display.h"
 
 #include "cells/memory_screen.h"
-#include "control/screen.h"
+#include "screen/screen.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +135,7 @@ TEST(ShowResult, CyclesKeepTheScreenQuietAndTheResultInTheLine) {
     Harness h;
     h.start();
     show(h, 1, "1+0");
-    control::clearMessageLine23(h.st);
+    screen::clearFirstMessageLine(h.st);
     console::writeText(h.con.screen(), "cycle hint");
     h.st.cycles.cycleMode = 'c';
     h.st.cycles.altVariant = 'Y'; // reproducing: formula shown, no input hint, no line 25
@@ -178,10 +178,10 @@ TEST(ShowResult, ValueWithoutTextFormWaitsForAltXAndLeaves) {
 
 // The window's text as the working line holds it after a result or typed data.
 void setWindow(Harness& h, const std::string& text) {
-    h.st.editor.text.fill(0);
+    h.st.editor.line.text.fill(0);
     h.st.editor.windowStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        h.st.editor.text[i + 1] = static_cast<std::uint8_t>(text[i]);
+        h.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
 }
 
 void setCell(Harness& h, int c, const std::string& text) {
@@ -304,7 +304,7 @@ TEST(RepaintWorkingLine, WindowWithSelectionAndTheCursorColumn) {
 
     // The second page through a window that starts at 73; the cursor stays in the window.
     for (int p = 74; p <= 146; ++p)
-        h.st.editor.text[p] = 'z';
+        h.st.editor.line.text[p] = 'z';
     h.st.editor.windowStart = 73;
     h.st.editor.selectionStart = editor::NO_SELECTION;
     result::repaintWorkingLine(h.st, 73);

@@ -1,4 +1,4 @@
-#include "control/screen.h"
+#include "screen/screen.h"
 
 #include "support/harness.h"
 
@@ -10,12 +10,12 @@ namespace {
 
 TEST(MessageLines, ClearedLine24CarriesTheEdgeMarkAndALongMessageHidesIt) {
     Harness h;
-    control::clearMessageLine24(h.st);
+    screen::clearSecondMessageLine(h.st);
     EXPECT_EQ(h.fullLine(24).substr(77, 1), "]");
     EXPECT_EQ(h.cursorColumn(), 1);
     EXPECT_EQ(h.cursorLine(), 24);
     std::string text79(79, 'x');
-    control::reportFormulaError(h.st, "first", text79, 5);
+    screen::reportFormulaError(h.st, "first", text79, 5);
     EXPECT_EQ(h.line(24), text79);
     EXPECT_EQ(h.line(23), "first");
 }
@@ -37,7 +37,7 @@ TEST(ScreenModel, TextRunsOnToTheNextLineButNeverScrollsTheScreen) {
 
 TEST(MessageLines, InputHintFillsLines23And24) {
     Harness h;
-    control::showInputHint(h.st);
+    screen::showInputHint(h.st);
     EXPECT_EQ(h.line(23),
               "type calculated formula and press ENTER key (see also Help in the upper line).");
     EXPECT_EQ(h.fullLine(24).substr(0, 73),
@@ -54,8 +54,8 @@ TEST(ErrorPage, PositionPicksThePageAndTheCursorColumn) {
     for (Case c : {Case{1, 0, 1}, Case{73, 0, 73}, Case{74, 73, 1}, Case{7300, 7227, 73}}) {
         Harness h;
         for (int p = 1; p <= editor::LINE_LENGTH; ++p)
-            h.st.editor.text[p] = static_cast<std::uint8_t>('a' + (p - 1) / 73 % 26);
-        control::reportFormulaError(h.st, "e", "", c.position);
+            h.st.editor.line.text[p] = static_cast<std::uint8_t>('a' + (p - 1) / 73 % 26);
+        screen::reportFormulaError(h.st, "e", "", c.position);
         EXPECT_EQ(h.st.editor.windowStart, c.windowStart) << c.position;
         EXPECT_EQ(h.cursorColumn(), c.column) << c.position;
         EXPECT_EQ(h.cursorLine(), 25);
@@ -68,7 +68,7 @@ TEST(ErrorPage, PositionPicksThePageAndTheCursorColumn) {
 TEST(Tone, LastsTheConfiguredLengthOnTheVirtualClockAndAcrossMidnight) {
     Harness h;
     h.st.control.toneLength = 1.5L;
-    control::beep(h.st);
+    screen::beep(h.st);
     ASSERT_EQ(h.con.tones().size(), 1u);
     EXPECT_EQ(h.con.tones()[0].hertz, 1000);
     EXPECT_GT(h.con.tones()[0].lengthSeconds, 1.5 - 1e-9);
@@ -76,7 +76,7 @@ TEST(Tone, LastsTheConfiguredLengthOnTheVirtualClockAndAcrossMidnight) {
 
     h.con.setClock(23, 59, 59, 50);
     h.st.control.toneLength = 1;
-    control::beep(h.st);
+    screen::beep(h.st);
     EXPECT_GT(h.con.tones()[1].lengthSeconds, 1 - 1e-9);
     EXPECT_LT(h.con.tones()[1].lengthSeconds, 1.03);
 }
@@ -84,7 +84,7 @@ TEST(Tone, LastsTheConfiguredLengthOnTheVirtualClockAndAcrossMidnight) {
 TEST(Tone, ZeroLengthIsOneClockTick) {
     Harness h;
     h.st.control.toneLength = 0;
-    control::beep(h.st);
+    screen::beep(h.st);
     ASSERT_EQ(h.con.tones().size(), 1u);
     EXPECT_GT(h.con.tones()[0].lengthSeconds, 0);
     EXPECT_LE(h.con.tones()[0].lengthSeconds, 0.011);
@@ -93,7 +93,7 @@ TEST(Tone, ZeroLengthIsOneClockTick) {
 TEST(Questions, OnlyTheNamedKeysAnswerAndTypeAheadIsDropped) {
     Harness h;
     h.con.type("<ahead><Enter>x<F3><Space>");
-    int answer = control::askQuestion(h.st, "question", "ENTER or SPACEBAR", "\r ");
+    int answer = screen::askQuestion(h.st, "question", "ENTER or SPACEBAR", "\r ");
     EXPECT_EQ(answer, ' ');
     EXPECT_EQ(h.line(1).substr(0, 30), "attention: only keys indicated");
     EXPECT_TRUE(h.con.scriptEmpty());

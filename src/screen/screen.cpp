@@ -1,10 +1,10 @@
-#include "control/screen.h"
+#include "screen/screen.h"
 
-#include "control/messages.h"
+#include "screen/messages.h"
 
 #include <algorithm>
 
-namespace control {
+namespace screen {
 namespace {
 
 using console::Screen;
@@ -36,22 +36,53 @@ const Scheme& currentScheme(const ProgramState& st) {
 
 void clearWorkingRow(ProgramState& st) {
     Screen& s = screenOf(st);
-    console::gotoXY(s, 1, editor::WORKING_ROW);
-    for (int c = 1; c <= editor::PAGE_LENGTH; ++c)
+    console::gotoXY(s, 1, WORKING_ROW);
+    for (int c = 1; c <= line::PAGE_LENGTH; ++c)
         console::writeChar(s, ' ');
     console::writeChar(s, ']');
-    console::gotoXY(s, 1, editor::WORKING_ROW);
+    console::gotoXY(s, 1, WORKING_ROW);
 }
 
-void clearMessageLine24(ProgramState& st) {
+void drawWorkingRow(ProgramState& st, const line::LineText& text, int windowStart,
+                    Highlight highlighted) {
+    Screen& s = screenOf(st);
+    console::gotoXY(s, 1, WORKING_ROW);
+    bool inHighlight = false;
+    int c = 1;
+    for (; c <= line::PAGE_LENGTH; ++c) {
+        int p = windowStart + c;
+        if (p > line::END_SLOT) break;
+        std::uint8_t ch = text.text[static_cast<std::size_t>(p)];
+        if (ch == line::END_MARK) break;
+        bool lit = p >= highlighted.first && p <= highlighted.last;
+        if (lit != inHighlight) {
+            lit ? highlightColour(st) : normalColour(st);
+            inHighlight = lit;
+        }
+        console::writeChar(s, ch);
+    }
+    if (inHighlight) normalColour(st);
+    for (; c <= line::PAGE_LENGTH; ++c)
+        console::writeChar(s, ' ');
+    console::writeChar(s, ']');
+}
+
+void clearSecondMessageLine(ProgramState& st) {
     blankLine(st, MESSAGE_LINE_2);
     writeAt(st, MESSAGE_EDGE_COLUMN, MESSAGE_LINE_2, "]");
     console::gotoXY(screenOf(st), 1, MESSAGE_LINE_2);
 }
 
-void clearMessageLine23(ProgramState& st) {
+void clearFirstMessageLine(ProgramState& st) {
     blankLine(st, MESSAGE_LINE_1);
     console::gotoXY(screenOf(st), 1, MESSAGE_LINE_1);
+}
+
+void showMessage(ProgramState& st, std::string_view first, std::string_view second) {
+    clearFirstMessageLine(st);
+    console::writeText(screenOf(st), first);
+    clearSecondMessageLine(st);
+    console::writeText(screenOf(st), second);
 }
 
 void clearFormulaLine(ProgramState& st) {
@@ -59,22 +90,17 @@ void clearFormulaLine(ProgramState& st) {
     console::gotoXY(screenOf(st), 1, FORMULA_LINE);
 }
 
-void showInputHint(ProgramState& st) {
-    clearMessageLine23(st);
-    console::writeText(screenOf(st), text::INPUT_HINT);
-    clearMessageLine24(st);
-    console::writeText(screenOf(st), text::INPUT_RULE);
-}
+void showInputHint(ProgramState& st) { showMessage(st, text::INPUT_HINT, text::INPUT_RULE); }
 
-void scrollHistory(ProgramState& st) {
+void scrollHistory(ProgramState& st, int firstLine) {
     Screen& s = screenOf(st);
-    console::deleteLine(s, st.cells.auxRowIndex + 5);
+    console::deleteLine(s, firstLine);
     // deleteLine pulled lines 23..25 up by one; opening line 22 puts them back in place.
     console::insertLine(s, FORMULA_LINE);
 }
 
 void cursorToWorkingRow(ProgramState& st, int column) {
-    console::gotoXY(screenOf(st), std::clamp(column, 1, editor::PAGE_LENGTH), editor::WORKING_ROW);
+    console::gotoXY(screenOf(st), std::clamp(column, 1, line::PAGE_LENGTH), WORKING_ROW);
 }
 
 void highlightColour(ProgramState& st) {
@@ -102,18 +128,20 @@ void drawHintLine(ProgramState& st) {
         hint = text::HINT_HELP_KEYS;
     else if (st.control.commandWaiting == 'Y')
         hint = text::HINT_COMMAND;
-    if (hint)
-        writeAt(st, 1, HINT_LINE, hint);
+    if (hint) writeAt(st, 1, HINT_LINE, hint);
     console::gotoXY(s, column, line);
+}
+
+void rememberKey(ProgramState& st, const console::Key& key) {
+    st.screen.lastCode = key.code;
+    st.screen.lastScan = key.code == 0 ? key.scan : 0;
 }
 
 void waitCommandKey(ProgramState& st) {
     st.control.commandWaiting = 'Y';
     drawHintLine(st);
     st.console->discardTypeAhead();
-    console::Key k = st.console->readKey();
-    st.editor.lastCode = k.code;
-    st.editor.lastScan = k.code == 0 ? k.scan : 0;
+    rememberKey(st, st.console->readKey());
 }
 
 Extended timeOfDaySeconds(ProgramState& st) {
@@ -128,10 +156,8 @@ void beep(ProgramState& st) {
     st.console->startTone(TONE_HERTZ, static_cast<int>(length * 1000));
     for (;;) {
         Extended t = timeOfDaySeconds(st);
-        if (t < t0)
-            t += 86400; // the tone ran past midnight
-        if (t > t0 + length)
-            break;
+        if (t < t0) t += 86400; // the tone ran past midnight
+        if (t > t0 + length) break;
         // The clock counts hundredths: sleep to the next tick past the end, never spin.
         Extended rest = t0 + length - t;
         st.console->sleepSeconds(static_cast<double>(std::max<Extended>(rest, 0) + 0.005L));
@@ -146,56 +172,47 @@ void shortTone(ProgramState& st) {
     st.console->stopTone();
 }
 
+namespace {
+
+// The error page and the error tone after the flag and the position are set.
 void showErrorPage(ProgramState& st) {
-    editor::EditorState& ed = st.editor;
-    bool searchFind = st.control.keyName == "Alt+F7";
-    if (!searchFind)
-        ed.selectionStart = editor::NO_SELECTION;
     st.control.toneLength = st.options.beepDuration;
-    clearWorkingRow(st);
-    int errorPosition = std::clamp(st.control.errorPosition, 1, editor::LINE_LENGTH);
-    ed.windowStart = (errorPosition - 1) / editor::PAGE_LENGTH * editor::PAGE_LENGTH;
-    Screen& s = screenOf(st);
-    for (int c = 1; c <= editor::PAGE_LENGTH && ed.windowStart + c < editor::END_SLOT; ++c) {
-        if (ed.text[ed.windowStart + c] == editor::END_MARK)
-            break;
-        console::gotoXY(s, c, editor::WORKING_ROW);
-        console::writeChar(s, ed.text[ed.windowStart + c]);
-    }
-    ed.cursorColumn = errorPosition - ed.windowStart;
-    if (searchFind) {
-        // The search's own find loop lives with the search commands; its page shows here.
-        st.control.toneLength = 0;
-    }
-    cursorToWorkingRow(st, ed.cursorColumn);
+    if (st.screen.errorPage) st.screen.errorPage(st);
     beep(st);
 }
 
+} // namespace
+
 void reportFormulaError(ProgramState& st, std::string_view first, std::string_view second,
                         int position) {
-    clearMessageLine23(st);
-    console::writeText(screenOf(st), first);
-    clearMessageLine24(st);
-    console::writeText(screenOf(st), second);
+    showMessage(st, first, second);
     st.control.errorFlag = 'Y';
     st.control.errorPosition = position;
     showErrorPage(st);
 }
 
-void reportFormulaErrorKeepLine24(ProgramState& st, std::string_view first, int position) {
-    clearMessageLine23(st);
+void reportFormulaErrorOnFirstLine(ProgramState& st, std::string_view first, int position) {
+    clearFirstMessageLine(st);
     console::writeText(screenOf(st), first);
     st.control.errorFlag = 'Y';
     st.control.errorPosition = position;
     showErrorPage(st);
+}
+
+void reportFormulaErrorWithoutPage(ProgramState& st, std::string_view first, int position) {
+    clearFirstMessageLine(st);
+    console::writeText(screenOf(st), first);
+    clearSecondMessageLine(st);
+    st.control.errorPosition = position;
+    st.control.errorFlag = 'Y';
 }
 
 namespace {
 void writeCommandError(ProgramState& st, std::string_view first, std::string_view second) {
     st.control.toneLength = st.options.beepDuration;
     beep(st);
-    clearMessageLine24(st);
-    clearMessageLine23(st);
+    clearSecondMessageLine(st);
+    clearFirstMessageLine(st);
     console::writeText(screenOf(st), first);
     if (!second.empty()) {
         console::gotoXY(screenOf(st), 1, MESSAGE_LINE_2);
@@ -208,7 +225,7 @@ void showCommandErrorAndWait(ProgramState& st, std::string_view first, std::stri
     writeCommandError(st, first, second);
     do {
         waitCommandKey(st);
-    } while (st.editor.lastCode != console::code::ESC);
+    } while (st.screen.lastCode != console::code::ESC);
 }
 
 void showCommandErrorLater(ProgramState& st, std::string_view first, std::string_view second) {
@@ -220,17 +237,13 @@ void showCommandErrorLater(ProgramState& st, std::string_view first, std::string
 void acknowledgeCommandError(ProgramState& st) {
     do {
         waitCommandKey(st);
-    } while (st.editor.lastCode != console::code::ESC);
+    } while (st.screen.lastCode != console::code::ESC);
     st.control.commandWaiting = 'N';
     drawHintLine(st);
     showInputHint(st);
     st.control.runState = 'T';
     st.control.commandKeyFlag = 'N';
     if (st.control.commandErrorShown == 'Y') {
-        if (st.eval.assignmentPending == 'Y') {
-            st.eval.assignmentPending = 'N';
-            st.control.commandCancelled = 'Y';
-        }
         st.control.commandErrorShown = 'N';
         st.control.commandCancelled = 'Y';
     }
@@ -238,16 +251,12 @@ void acknowledgeCommandError(ProgramState& st) {
 
 int askQuestion(ProgramState& st, std::string_view first, std::string_view second,
                 std::string_view answers) {
-    clearMessageLine23(st);
-    console::writeText(screenOf(st), first);
-    clearMessageLine24(st);
-    console::writeText(screenOf(st), second);
+    showMessage(st, first, second);
     for (;;) {
         waitCommandKey(st);
-        std::uint8_t c = st.editor.lastCode;
-        if (c != 0 && answers.find(static_cast<char>(c)) != std::string_view::npos)
-            return c;
+        std::uint8_t c = st.screen.lastCode;
+        if (c != 0 && answers.find(static_cast<char>(c)) != std::string_view::npos) return c;
     }
 }
 
-} // namespace control
+} // namespace screen

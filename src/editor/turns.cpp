@@ -1,0 +1,52 @@
+#include "editor/turns.h"
+
+#include "editor/working_line.h"
+
+namespace editor {
+
+void resetForStart(ProgramState& st, Extended now) {
+    EditorState& ed = st.editor;
+    ed.lastTypedTime = now;
+    ed.commandMode.clear();
+    emptyWorkingLine(st);
+    ed.markColumn = 1;
+    ed.selectionStart = NO_SELECTION;
+}
+
+void resetTurn(ProgramState& st) {
+    st.editor.commandMode.clear();
+    st.editor.cursorToColumnOne = 'N';
+}
+
+void showFromStart(ProgramState& st) {
+    st.editor.windowStart = 0;
+    st.editor.cursorColumn = 1;
+}
+
+void clearAfterResult(ProgramState& st) {
+    if (clearResultAmongFormulas(st)) return;
+    // 72 makes the clearing treat the text as one page: no multi-page warning.
+    st.editor.line.endPosition = 72;
+    clearWorkingLine(st);
+}
+
+void dropSelection(ProgramState& st) { st.editor.selectionStart = NO_SELECTION; }
+
+void takeResultLine(ProgramState& st) {
+    EditorState& ed = st.editor;
+    ed.line.endPosition = PAGE_LENGTH;
+    for (int p = 1; p <= PAGE_LENGTH; ++p)
+        if (ed.line.text[p] == END_MARK) {
+            ed.line.endPosition = p;
+            break;
+        }
+    ed.windowStart = 0;
+    ed.freshFormula = 'N';
+}
+
+void handLineToCommand(ProgramState& st) {
+    emptyWorkingLine(st);
+    st.editor.savedCursorColumn = 1;
+}
+
+} // namespace editor

@@ -1,0 +1,27 @@
+// What the main loop asks of the working line and the key loop's fields around a turn: the
+// start values, the per-turn resets, and the line after a result or a handed-on request.
+#pragma once
+
+#include "extended.h"
+#include "program_state.h"
+
+namespace editor {
+
+// Start-up: the line empty, the window at its start, no selection, the mark in column 1;
+// the repeat guard counts from `now`.
+void resetForStart(ProgramState& st, Extended now);
+// Every turn: no command-mode text, no redraw-only entry.
+void resetTurn(ProgramState& st);
+// A formula loaded from outside the key loop is shown from its start.
+void showFromStart(ProgramState& st);
+// The clearing option after a result: the line is emptied without the several-pages warning.
+void clearAfterResult(ProgramState& st);
+// The selection is gone; nothing is redrawn.
+void dropSelection(ProgramState& st);
+// After a result: the text ends at the first end mark of the first page, which the window
+// shows, and it is no longer a fresh formula.
+void takeResultLine(ProgramState& st);
+// A sum(N) request: the line is emptied for the copy command, its cursor in column 1.
+void handLineToCommand(ProgramState& st);
+
+} // namespace editor

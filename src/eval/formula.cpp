@@ -1,0 +1,50 @@
+// The evaluator's entry points for the main loop: the passes of one formula until it is
+// reduced, and the fields a new formula, a new turn and the start-up set.
+#include "eval/evaluator.h"
+#include "eval/scan_support.h"
+
+namespace eval {
+
+Reduction reduceFormula(ProgramState& st) {
+    EvalState& ev = st.eval;
+    ev.passCount = 0;
+    do {
+        ev.authShown = 'N';
+        reducePass(st);
+        if (st.control.runState == 'e') return Reduction::Exit;
+        if (failed(st)) return Reduction::PassFailed;
+        if (ev.authShown == 'Y') return Reduction::About;
+        if (ev.sumRequested == 'Y') return Reduction::SumRequested;
+        if (ev.reductionPending == 1) {
+            replaceRegion(st);
+            if (failed(st)) return Reduction::ReplaceFailed;
+        }
+    } while (ev.reductionPending != 0);
+    return Reduction::Complete;
+}
+
+bool leadingCommentsClosed(ProgramState& st) {
+    st.eval.scan.position = 1;
+    skipBlanksForward(st);
+    skipCommentsForward(st);
+    return !failed(st);
+}
+
+void resetForStart(ProgramState& st) {
+    st.eval.regionEnd = 1;
+    st.eval.reductionPending = 1;
+}
+
+void startFormula(ProgramState& st) {
+    st.eval.reductionPending = 1;
+    forgetRequests(st);
+}
+
+void forgetRequests(ProgramState& st) {
+    st.eval.sumRequested = 'N';
+    st.eval.authShown = 'N';
+}
+
+void dropPendingAssignment(ProgramState& st) { st.eval.assignmentPending = 'N'; }
+
+} // namespace eval

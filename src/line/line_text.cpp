@@ -1,0 +1,145 @@
+#include "line/line_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace line {
+
+int pageOf(int position) {
+    return position >= 1 && position <= LINE_LENGTH ? (position - 1) / PAGE_LENGTH + 1 : PAGE_COUNT;
+}
+
+bool pageIsEmpty(const LineText& t, int page) {
+    int first = PAGE_LENGTH * (page - 1) + 1;
+    for (int p = first; p < first + PAGE_LENGTH; ++p) {
+        std::uint8_t c = t.text[static_cast<std::size_t>(p)];
+        if (c == END_MARK) return true;
+        if (c != ' ') return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Positions that hold no text: comparing with them finds the end of a text with the C
+// library's own fast scans.
+constexpr std::array<std::uint8_t, END_SLOT + 1> NO_TEXT{};
+
+// The first position from 1 on that holds the end mark, or 7301.
+int firstEndMark(const std::uint8_t* text) {
+    const void* hit = std::memchr(text + 1, END_MARK, LINE_LENGTH);
+    return hit ? static_cast<int>(static_cast<const std::uint8_t*>(hit) - text) : END_SLOT;
+}
+
+// The last position below 7301 that holds a character, 0 when none.
+int lastCharacter(const std::uint8_t* text) {
+    constexpr int WORD = 8;
+    int last = LINE_LENGTH;
+    while (last >= WORD) {
+        std::uint64_t word;
+        std::memcpy(&word, text + last - WORD + 1, sizeof word);
+        if (word != 0) break;
+        last -= WORD;
+    }
+    while (last >= 1 && text[last] == END_MARK)
+        --last;
+    return last;
+}
+
+} // namespace
+
+void closeHoles(LineText& t) {
+    std::uint8_t* text = t.text.data();
+    // Mostly only end marks follow the first one, and then there is no hole to close.
+    int first = firstEndMark(text);
+    if (first == END_SLOT || std::memcmp(text + first, NO_TEXT.data(),
+                                         static_cast<std::size_t>(END_SLOT - first)) == 0) {
+        t.endPosition = first;
+        return;
+    }
+    t.endPosition = lastCharacter(text) + 1;
+    for (int p = first; p < t.endPosition;) {
+        void* hole = std::memchr(text + p, END_MARK, static_cast<std::size_t>(t.endPosition - p));
+        if (hole == nullptr) break;
+        *static_cast<std::uint8_t*>(hole) = ' ';
+        p = static_cast<int>(static_cast<std::uint8_t*>(hole) - text) + 1;
+    }
+}
+
+void recomputeEnd(LineText& t) { t.endPosition = firstEndMark(t.text.data()); }
+
+void normalise(LineText& t) {
+    t.text[END_SLOT] = END_MARK;
+    closeHoles(t);
+}
+
+void empty(LineText& t) {
+    t.text.fill(END_MARK);
+    t.endPosition = 1;
+}
+
+void loadFormula(LineText& t, std::string_view cp866) {
+    empty(t);
+    std::size_t length = std::min<std::size_t>(cp866.size(), LINE_LENGTH);
+    std::memcpy(&t.text[1], cp866.data(), length);
+    t.endPosition = static_cast<int>(length) + 1;
+}
+
+void writeFirstPage(LineText& t, const char* chars, int length) {
+    for (int p = 1; p <= PAGE_LENGTH; ++p)
+        t.text[static_cast<std::size_t>(p)] =
+            p <= length ? static_cast<std::uint8_t>(chars[p - 1]) : END_MARK;
+}
+
+void replaceSpan(LineText& t, int first, int length, const char* value, int valueLength) {
+    std::uint8_t* text = t.text.data();
+    // Close the span, then open room for the value at its start.
+    int oldEnd = t.endPosition;
+    std::memmove(text + first, text + first + length,
+                 static_cast<std::size_t>(oldEnd - length - first + 1));
+    std::memset(text + oldEnd - length + 1, END_MARK, static_cast<std::size_t>(length));
+    t.endPosition = oldEnd - length;
+    std::memmove(text + first + valueLength, text + first,
+                 static_cast<std::size_t>(t.endPosition - first + 1));
+    std::memcpy(text + first, value, static_cast<std::size_t>(valueLength));
+    t.endPosition += valueLength;
+}
+
+int usedColumns(const LineText& t, int windowStart) {
+    for (int c = PAGE_LENGTH; c >= 1; --c)
+        if (!isBlank(charAt(t, windowStart + c))) return c;
+    return 0;
+}
+
+FormulaSpan locateFormula(const LineText& t, int position) {
+    int c = pageOf(position);
+    int e = pageOf(t.endPosition);
+    bool onBlank = isBlank(charAt(t, position));
+    // A position on a blank belongs to the formula before it: its own page may end that one.
+    int f = e + 1;
+    if (c < e) {
+        for (int j = 1;; ++j) {
+            int page = onBlank && c > 1 ? c + j - 1 : c + j;
+            if (pageIsEmpty(t, page)) {
+                f = page;
+                break;
+            }
+            if (c + j >= e || c + j >= PAGE_COUNT) break;
+        }
+    }
+    FormulaSpan span;
+    span.end = PAGE_LENGTH * (f - 1) + 1;
+    int p = PAGE_LENGTH * (f - 1);
+    while (p >= 1 && isBlank(t.text[static_cast<std::size_t>(p)]))
+        --p;
+    span.textEnd = p + 1;
+    for (int b = c - 1; b >= 1; --b)
+        if (pageIsEmpty(t, b)) {
+            span.start = PAGE_LENGTH * b;
+            break;
+        }
+    return span;
+}
+
+} // namespace line

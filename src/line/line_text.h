@@ -1,0 +1,53 @@
+// The operations on the working line's text that do not depend on how it is shown:
+// pages, the end of the text, emptying and loading it, closing the holes an edit left,
+// finding the formula around a position and replacing a span of it. Nothing here draws.
+#pragma once
+
+#include "line/line_state.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace line {
+
+inline bool isBlank(std::uint8_t c) { return c == ' ' || c == END_MARK; }
+// The character at p; positions outside 0..7301 read as the end mark.
+inline std::uint8_t charAt(const LineText& t, int p) {
+    return p >= 0 && p <= END_SLOT ? t.text[static_cast<std::size_t>(p)] : END_MARK;
+}
+
+// 1..73 -> 1, 74..146 -> 2, ...; beyond 7300 and below 1 -> 100.
+int pageOf(int position);
+// All positions up to the page's end, or up to the end mark, are blanks.
+bool pageIsEmpty(const LineText& t, int page);
+
+// endPosition := first end mark from position 1, or 7301.
+void recomputeEnd(LineText& t);
+// endPosition := just after the last character; end marks before it become blanks.
+void closeHoles(LineText& t);
+// closeHoles, for a line whose position 7301 may have been overwritten.
+void normalise(LineText& t);
+// Every position 0..7301 to the end mark, endPosition 1.
+void empty(LineText& t);
+// The line holds `cp866` from position 1 on and nothing else; at most 7300 characters.
+void loadFormula(LineText& t, std::string_view cp866);
+// Positions 1..73 := `chars`, end marks after them; endPosition stays.
+void writeFirstPage(LineText& t, const char* chars, int length);
+// Positions first..first+length-1 give way to `value`; the text after them moves and
+// endPosition follows. The caller has checked the room.
+void replaceSpan(LineText& t, int first, int length, const char* value, int valueLength);
+
+// Column (1..73) of the last character that is not a blank in the window that starts
+// after `windowStart`; 0 when there is none.
+int usedColumns(const LineText& t, int windowStart);
+
+// Formulas stand at least one empty page apart. The one around a position:
+struct FormulaSpan {
+    int start = 0;   // it begins at start+1
+    int end = 0;     // first position of the empty page after it
+    int textEnd = 0; // just after its last character that is not a blank
+};
+// A position on a blank belongs to the formula before it.
+FormulaSpan locateFormula(const LineText& t, int position);
+
+} // namespace line

@@ -1,0 +1,139 @@
+#include "line/line_text.h"
+#include "line/scan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+using line::LineText;
+
+// `text` from position 1 on; '~' stands for the end mark (a hole when text follows it).
+LineText lineOf(std::string_view text) {
+    LineText t;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        t.text[i + 1] = text[i] == '~' ? line::END_MARK : static_cast<std::uint8_t>(text[i]);
+    t.endPosition = 1;
+    return t;
+}
+
+// Positions 1..to with end marks as '~'.
+std::string positions(const LineText& t, int to) {
+    std::string s;
+    for (int p = 1; p <= to; ++p)
+        s.push_back(t.text[p] == line::END_MARK ? '~' : static_cast<char>(t.text[p]));
+    return s;
+}
+
+TEST(CloseHoles, EndMarksInsideTheTextBecomeBlanksAndTheEndFollowsTheLastCharacter) {
+    struct Case {
+        const char* text;
+        const char* closed; // positions 1..8
+        int end;
+    };
+    for (Case c : {Case{"", "~~~~~~~~", 1}, Case{"abc", "abc~~~~~", 4}, Case{"a~b", "a b~~~~~", 4},
+                   Case{"~~x", "  x~~~~~", 4}, Case{"ab~~~c~~", "ab   c~~", 7}}) {
+        LineText t = lineOf(c.text);
+        line::closeHoles(t);
+        EXPECT_EQ(positions(t, 8), c.closed) << c.text;
+        EXPECT_EQ(t.endPosition, c.end) << c.text;
+    }
+}
+
+TEST(CloseHoles, TextFarFromTheFirstEndMarkAndAFullLine) {
+    LineText t = lineOf("x");
+    t.text[5000] = 'y';
+    line::closeHoles(t);
+    EXPECT_EQ(t.endPosition, 5001);
+    EXPECT_EQ(positions(t, 5000), "x" + std::string(4998, ' ') + "y");
+
+    LineText full = lineOf(std::string(line::LINE_LENGTH, 'f'));
+    full.text[300] = line::END_MARK;
+    line::closeHoles(full);
+    EXPECT_EQ(full.endPosition, line::END_SLOT);
+    EXPECT_EQ(full.text[300], ' ');
+
+    // normalise also puts back the end mark that position 7301 must hold.
+    full.text[line::END_SLOT] = 'q';
+    line::normalise(full);
+    EXPECT_EQ(full.text[line::END_SLOT], line::END_MARK);
+    EXPECT_EQ(full.endPosition, line::END_SLOT);
+}
+
+TEST(LocateFormula, FormulasAreSeparatedByEmptyPages) {
+    LineText t = lineOf(std::string("abc") + std::string(143, ' ') + "def");
+    t.endPosition = 150; // "def" stands at 147..149, on page 3
+    struct Case {
+        int position;
+        int start, end, textEnd;
+    };
+    for (Case c : {Case{2, 0, 74, 4}, Case{75, 0, 74, 4}, Case{148, 146, 220, 150}}) {
+        line::FormulaSpan s = line::locateFormula(t, c.position);
+        EXPECT_EQ(s.start, c.start) << c.position;
+        EXPECT_EQ(s.end, c.end) << c.position;
+        EXPECT_EQ(s.textEnd, c.textEnd) << c.position;
+    }
+}
+
+TEST(ReplaceSpan, TheTextAfterTheSpanMovesAndTheEndFollows) {
+    LineText grown = lineOf("1+(2)*3");
+    grown.endPosition = 8;
+    line::replaceSpan(grown, 3, 3, "<value>", 7);
+    EXPECT_EQ(positions(grown, 14), "1+<value>*3~~~");
+    EXPECT_EQ(grown.endPosition, 12);
+
+    LineText shrunk = lineOf("1+(2+3+4)*3");
+    shrunk.endPosition = 12;
+    line::replaceSpan(shrunk, 3, 7, "v", 1);
+    EXPECT_EQ(positions(shrunk, 12), "1+v*3~~~~~~~");
+    EXPECT_EQ(shrunk.endPosition, 6);
+}
+
+TEST(Scan, CommentsNestAndTheBlanksAfterThemAreCounted) {
+    LineText t = lineOf("{a{b}c}  x {y}");
+    line::ScanCursor s;
+    s.position = 1;
+    EXPECT_FALSE(line::skipCommentsForward(t, s));
+    EXPECT_EQ(s.position, 10);
+    EXPECT_EQ(s.commentStart, 1);
+    EXPECT_EQ(s.blanksAfterComments, 2);
+
+    s.position = 14; // the last "}"
+    EXPECT_FALSE(line::skipCommentsBackward(t, s));
+    EXPECT_EQ(s.position, 10);
+    EXPECT_EQ(s.blanksBeforeComments, 1);
+}
+
+TEST(Scan, AnUnclosedCommentIsReportedAtItsBrace) {
+    struct Case {
+        const char* text;
+        int from;
+        bool forward;
+        int brace;
+    };
+    for (Case c : {Case{"1+{2", 3, true, 3}, Case{"{{2}", 1, true, 1}, Case{"1+2}", 4, false, 4},
+                   Case{"1}{2}", 5, false, 2}}) {
+        LineText t = lineOf(c.text);
+        line::ScanCursor s;
+        s.position = c.from;
+        line::ScanFault f =
+            c.forward ? line::skipCommentsForward(t, s) : line::skipCommentsBackward(t, s);
+        EXPECT_EQ(f.kind, line::ScanFault::UnclosedComment) << c.text;
+        EXPECT_EQ(f.position, c.brace) << c.text;
+    }
+}
+
+TEST(Scan, ALineWithoutItsClosingEndMarkStopsAtTheEndSlot) {
+    LineText t = lineOf("{" + std::string(line::LINE_LENGTH - 1, 'c'));
+    t.text[line::END_SLOT] = 'c';
+    line::ScanCursor s;
+    s.position = 1;
+    line::ScanFault f = line::skipCommentsForward(t, s);
+    EXPECT_EQ(f.kind, line::ScanFault::LineEnd);
+    EXPECT_EQ(f.position, 1);
+    EXPECT_EQ(s.position, line::END_SLOT);
+}
+
+} // namespace
