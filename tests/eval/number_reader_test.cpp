@@ -60,20 +60,20 @@ class Reader : public testing_support::Harness {
     Outcome read(std::string_view number, void (*reader)(ProgramState&)) {
         std::size_t n = number.size();
         for (std::size_t i = 0; i < n; ++i)
-            st.editor.text[i + 1] = static_cast<std::uint8_t>(number[i]);
+            st.editor.line.text[i + 1] = static_cast<std::uint8_t>(number[i]);
         for (std::size_t i = n + 1; i <= written_; ++i)
-            st.editor.text[i] = 0;
+            st.editor.line.text[i] = 0;
         written_ = n;
-        st.editor.endPosition = static_cast<int>(n) + 1;
+        st.editor.line.endPosition = static_cast<int>(n) + 1;
         st.control.errorFlag = 'N';
-        st.eval.scanPosition = 1;
+        st.eval.scan.position = 1;
         st.eval.currentSlot = FIRST;
         for (int s : {FIRST, FIRST + 1, eval::SCRATCH_SLOT})
             st.eval.termTable[static_cast<std::size_t>(s)] = UNTOUCHED;
         reader(st);
         Outcome o;
         o.errorFlag = st.control.errorFlag;
-        o.position = st.eval.scanPosition;
+        o.position = st.eval.scan.position;
         o.slots[0] = st.eval.termTable[FIRST];
         o.slots[1] = st.eval.termTable[FIRST + 1];
         o.slots[2] = st.eval.termTable[eval::SCRATCH_SLOT];

@@ -1,7 +1,7 @@
 // The number reader as it was before its integer part and its exponent factor were
 // computed by exact integer arithmetic and a table: the reference that the present reader
 // must match bit for bit, message for message. Kept as it was, apart from its namespace.
-#include "control/screen.h"
+#include "screen/screen.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
@@ -31,11 +31,11 @@ Extended& slot(ProgramState& st, int k) {
 }
 
 void pointError(ProgramState& st) {
-    reportError(st, text::POINT_1, text::POINT_2, st.eval.scanPosition);
+    reportError(st, text::POINT_1, text::POINT_2, st.eval.scan.position);
 }
 
 void oneBlankError(ProgramState& st) {
-    reportError(st, text::ONE_BLANK, "", st.eval.scanPosition);
+    reportError(st, text::ONE_BLANK, "", st.eval.scan.position);
 }
 
 void noPointAfterZero(ProgramState& st, int zero) {
@@ -49,7 +49,7 @@ Extended decimalMagnitude(Extended mantissa, Extended exponent) {
 }
 
 void numberTooGreat(ProgramState& st) {
-    reportError(st, text::NUMBER_TOO_GREAT, "", st.eval.scanPosition);
+    reportError(st, text::NUMBER_TOO_GREAT, "", st.eval.scan.position);
 }
 
 // The fraction after the point at `point`; F accumulates digit by digit.
@@ -59,26 +59,26 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     for (;;) {
         if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
-        if (ev.scanPosition == point + 1 || ev.commentStart == point + 1) {
-            if (ev.blanksAfterComments > 0 || !isDigit(c)) {
+        if (ev.scan.position == point + 1 || ev.scan.commentStart == point + 1) {
+            if (ev.scan.blanksAfterComments > 0 || !isDigit(c)) {
                 pointError(st);
                 return;
             }
         }
-        if (!(c != ' ' && ev.blanksAfterComments <= 1)) {
-            if (ev.blanksAfterComments > 1 && isDigit(c)) {
+        if (!(c != ' ' && ev.scan.blanksAfterComments <= 1)) {
+            if (ev.scan.blanksAfterComments > 1 && isDigit(c)) {
                 oneBlankError(st);
                 return;
             }
             if (c == ' ') {
-                int b1 = ev.scanPosition;
+                int b1 = ev.scan.position;
                 skipBlanksForward(st);
-                int b2 = ev.scanPosition;
+                int b2 = ev.scan.position;
                 skipCommentsForward(st);
                 if (failed(st)) return;
                 c = currentChar(st);
                 if (!isDigit(c)) return; // the number ends here
-                if (b2 > b1 + 1 || ev.blanksAfterComments > 0) {
+                if (b2 > b1 + 1 || ev.scan.blanksAfterComments > 0) {
                     oneBlankError(st);
                     return;
                 }
@@ -98,7 +98,7 @@ void readDecimal(ProgramState& st) {
     EvalState& ev = st.eval;
     Extended whole = 0;
     Extended fraction = 0;
-    int& p = ev.scanPosition;
+    int& p = ev.scan.position;
 
     if (currentChar(st) == '0') {
         int zero = p;
@@ -116,7 +116,7 @@ void readDecimal(ProgramState& st) {
         // 0.xxx: the point must follow the zero with no blank, even after a comment.
         p = zero;
         if (!stepAndSkipComments(st)) return;
-        if (ev.blanksAfterComments > 0) {
+        if (ev.scan.blanksAfterComments > 0) {
             noPointAfterZero(st, zero);
             return;
         }
@@ -129,17 +129,17 @@ void readDecimal(ProgramState& st) {
         whole = whole * 10 + static_cast<Extended>(currentChar(st) - '0');
         if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
-        if (c == '.' && ev.blanksAfterComments >= 1) {
+        if (c == '.' && ev.scan.blanksAfterComments >= 1) {
             pointError(st);
             return;
         }
         bool nextGroup = false; // decided where the digits go on
-        if (c != ' ' && ev.commentStart > 0 && ev.blanksAfterComments <= 1) nextGroup = true;
-        if (!nextGroup && isDigit(c) && ev.blanksAfterComments > 1) {
+        if (c != ' ' && ev.scan.commentStart > 0 && ev.scan.blanksAfterComments <= 1) nextGroup = true;
+        if (!nextGroup && isDigit(c) && ev.scan.blanksAfterComments > 1) {
             oneBlankError(st);
             return;
         }
-        if (!nextGroup && c != ' ' && ev.commentStart == 0) nextGroup = true;
+        if (!nextGroup && c != ' ' && ev.scan.commentStart == 0) nextGroup = true;
         if (!nextGroup) {
             if (c == ' ' && isDigit(charAt(st, p + 1))) {
                 ++p; // one blank between two digit groups
@@ -154,7 +154,7 @@ void readDecimal(ProgramState& st) {
                     pointError(st);
                     return;
                 }
-                if (isDigit(c) && (b2 > b1 + 1 || ev.blanksAfterComments > 0)) {
+                if (isDigit(c) && (b2 > b1 + 1 || ev.scan.blanksAfterComments > 0)) {
                     oneBlankError(st);
                     return;
                 }
@@ -173,7 +173,7 @@ void readDecimal(ProgramState& st) {
 
 void readExponent(ProgramState& st) {
     EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
+    int& p = ev.scan.position;
     auto startError = [&](int position) {
         reportError(st, text::EXPONENT_START_1, text::EXPONENT_START_2, position);
     };
@@ -182,7 +182,7 @@ void readExponent(ProgramState& st) {
     };
 
     if (!stepAndSkipComments(st)) return;
-    if (ev.blanksAfterComments > 0) {
+    if (ev.scan.blanksAfterComments > 0) {
         startError(p);
         return;
     }
@@ -195,7 +195,7 @@ void readExponent(ProgramState& st) {
     }
     if (isSign) {
         if (!stepAndSkipComments(st)) return;
-        if (ev.blanksAfterComments > 0) {
+        if (ev.scan.blanksAfterComments > 0) {
             digitsError(p - 1);
             return;
         }
@@ -214,7 +214,7 @@ void readExponent(ProgramState& st) {
         if (digits.size() < STANDARD_EXPONENT_DIGITS + 1) digits.push_back(static_cast<char>(c));
         if (firstSignificant == 0 && c != '0') firstSignificant = p;
         if (!stepAndSkipComments(st)) return;
-        if (ev.blanksAfterComments > 0) {
+        if (ev.scan.blanksAfterComments > 0) {
             bool early = standardForm && steps < STANDARD_EXPONENT_DIGITS;
             if (early || isDigit(currentChar(st))) {
                 digitsError(digitsStart - 1);
@@ -275,12 +275,12 @@ void readExponent(ProgramState& st) {
 
 void readNumber(ProgramState& st) {
     EvalState& ev = st.eval;
-    int& p = ev.scanPosition;
+    int& p = ev.scan.position;
     std::uint8_t c = currentChar(st);
     if (c == 'p' || c == 'P') {
         if (!stepAndSkipComments(st)) return;
         c = currentChar(st);
-        if ((c == 'i' || c == 'I') && ev.blanksAfterComments == 0) {
+        if ((c == 'i' || c == 'I') && ev.scan.blanksAfterComments == 0) {
             stepForward(st);
             slot(st, ev.currentSlot) = PI;
             return;
@@ -313,7 +313,7 @@ void readNumber(ProgramState& st) {
     stepBack(st);
     skipCommentsBackward(st);
     if (failed(st)) return;
-    if (isDigit(currentChar(st)) && ev.blanksBeforeComments == 0) {
+    if (isDigit(currentChar(st)) && ev.scan.blanksBeforeComments == 0) {
         p = letter;
         ++ev.currentSlot;
         readExponent(st);
@@ -336,7 +336,7 @@ void readNumber(ProgramState& st) {
 
 void checkAfterNumber(ProgramState& st) {
     if (!mayFollowNumber(currentChar(st)))
-        reportError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2, st.eval.scanPosition);
+        reportError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2, st.eval.scan.position);
 }
 
 } // namespace previous_reader
