@@ -111,7 +111,18 @@ FormulaText toFormula(std::string_view utf8) {
         f.position = static_cast<int>(MOST_CHARACTERS) + 1;
         return f;
     }
+    f.cp866.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        // Formulas are mostly printable ASCII, which is its own CP866 text: taken a run at
+        // a time.
+        std::size_t run = i;
+        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) >= 0x20 &&
+               static_cast<unsigned char>(utf8[run]) < 0x7F)
+            ++run;
+        f.cp866.append(utf8.data() + i, run - i);
+        i = run;
+        if (i == utf8.size())
+            break;
         std::size_t length = sequenceLength(utf8, i);
         if (length == 0)
             return refuse(FormulaFault::NotUtf8);
