@@ -50,7 +50,7 @@ TEST(PowersOfTen, EveryExponentTextAsTheStandardConversionReadsIt) {
 class Reader : public testing_support::Harness {
   public:
     struct Outcome {
-        char errorFlag = 'N';
+        bool errorFlag = false;
         int position = 0;
         int errorPosition = 0;
         Extended slots[3] = {}; // the number's slot, the exponent's and the scratch slot
@@ -65,7 +65,7 @@ class Reader : public testing_support::Harness {
             st.editor.line.text[i] = 0;
         written_ = n;
         st.editor.line.endPosition = static_cast<int>(n) + 1;
-        st.control.errorFlag = 'N';
+        st.control.errorFlag = false;
         st.eval.scan.position = 1;
         st.eval.currentSlot = FIRST;
         for (int s : {FIRST, FIRST + 1, eval::SCRATCH_SLOT})
@@ -77,7 +77,7 @@ class Reader : public testing_support::Harness {
         o.slots[0] = st.eval.termTable[FIRST];
         o.slots[1] = st.eval.termTable[FIRST + 1];
         o.slots[2] = st.eval.termTable[eval::SCRATCH_SLOT];
-        if (o.errorFlag == 'Y') {
+        if (o.errorFlag) {
             o.errorPosition = st.control.errorPosition;
             o.line23 = line(23);
             o.line24 = line(24);
@@ -109,7 +109,7 @@ class Comparison {
             if (!sameBits(now.slots[s], before.slots[s]))
                 what = "slot " + std::to_string(s) + " " + show(now.slots[s]) + ", before " +
                        show(before.slots[s]);
-        if (now.errorFlag == 'Y') ++refused_;
+        if (now.errorFlag) ++refused_;
         if (!what.empty() && ++differences_ <= 10)
             first_ += "\"" + number.substr(0, 80) + "\": " + what + "\n";
     }
