@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <string>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -179,8 +179,7 @@ TEST(InputLines, HandsOverOnlyWhenNothingMoreHasArrived) {
     int fds[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, fds), 0);
     auto send = [&](std::string_view packet) {
-        ASSERT_EQ(write(fds[1], packet.data(), packet.size()),
-                  static_cast<ssize_t>(packet.size()));
+        ASSERT_EQ(write(fds[1], packet.data(), packet.size()), static_cast<ssize_t>(packet.size()));
     };
     send("1\n");
     send("2+");

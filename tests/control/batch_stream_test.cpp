@@ -34,8 +34,7 @@ std::string answer(int fd) {
         if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
             return got + "<no answer>";
         char c;
-        if (read(fd, &c, 1) != 1)
-            return got + "<end>";
+        if (read(fd, &c, 1) != 1) return got + "<end>";
         got.push_back(c);
     }
     return got;
@@ -53,8 +52,8 @@ TEST(BatchStream, AProgramFeedingOneFormulaAtATimeGetsEachAnswerBeforeTheNext) {
         std::string formula;
         std::string result;
     };
-    for (const Exchange& e : {Exchange{"1+1\n", "2\n"}, Exchange{"2*3\n", "6\n"},
-                              Exchange{"10/4\r\n", "2.500\n"}}) {
+    for (const Exchange& e :
+         {Exchange{"1+1\n", "2\n"}, Exchange{"2*3\n", "6\n"}, Exchange{"10/4\r\n", "2.500\n"}}) {
         ASSERT_EQ(write(in[1], e.formula.data(), e.formula.size()),
                   static_cast<ssize_t>(e.formula.size()));
         EXPECT_EQ(answer(out[0]), e.result) << e.formula;
@@ -62,8 +61,7 @@ TEST(BatchStream, AProgramFeedingOneFormulaAtATimeGetsEachAnswerBeforeTheNext) {
     // A refusal comes at once too, and after the results before it.
     std::string bad = "2*\xC0\x33\n";
     ASSERT_EQ(write(in[1], bad.data(), bad.size()), static_cast<ssize_t>(bad.size()));
-    EXPECT_EQ(answer(err[0]),
-              "quorbel: line 4: position 3: the formula is not valid UTF-8 here\n");
+    EXPECT_EQ(answer(err[0]), "quorbel: line 4: position 3: the formula is not valid UTF-8 here\n");
     close(in[1]);
     batch.join();
     EXPECT_EQ(status, 1);
