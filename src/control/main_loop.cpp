@@ -1,6 +1,7 @@
 #include "control/main_loop.h"
 
 #include "cells/memory_screen.h"
+#include "control/commands.h"
 #include "cycles/cycles.h"
 #include "editor/key_loop.h"
 #include "editor/turns.h"
@@ -46,8 +47,12 @@ void resetTurnFlags(ProgramState& st) {
     editor::resetTurn(st);
     c.optionDialogueResult = 0;
     eval::forgetRequests(st);
-    if (c.keyName != "Ctrl+C" && c.keyName != "Alt+F7")
+    // The next entry of the key loop still asks for these two: where the cursor goes after
+    // a copy, and the redraw after a search in the working line.
+    if (c.command != CommandId::CopySelection && c.command != CommandId::SearchLine) {
+        c.command = CommandId::None;
         c.keyName = "N";
+    }
 }
 
 // The exit save of the active file comes with the data files; until then leaving saves
@@ -58,12 +63,7 @@ Turn exitPath(ProgramState& st) {
     return Turn::Exit;
 }
 
-bool isCommandKeyWithoutRoute(const std::string& name) {
-    // Keys whose commands are not carried out by this program yet end their turn quietly.
-    return name != "N";
-}
-
-// After the key loop: route what it returned with, or evaluate the formula.
+// After the key loop: the turn action of the command it returned with, or the formula.
 Turn afterKeyLoop(ProgramState& st) {
     ControlState& c = st.control;
     if (c.runState == 'e')
@@ -71,10 +71,13 @@ Turn afterKeyLoop(ProgramState& st) {
     if ((cycleRunning(st) && st.cycles.cycleStop == 'Y') || st.editor.cursorToColumnOne == 'Y' ||
         c.commandCancelled == 'Y' || c.optionDialogueResult != 0)
         return Turn::Next;
-    // Searches, cell commands, file commands and cycles are routed here as they arrive.
+    runTurnAction(st);
+    if (c.runState == 'e')
+        return exitPath(st);
     if (c.runState == 'c' || c.commandCancelled == 'Y' || c.commandErrorShown == 'Y')
         return Turn::Next;
-    if (c.commandKeyFlag == 'Y' || isCommandKeyWithoutRoute(c.keyName))
+    // No command goes on to an evaluation yet: its turn ends with its turn action.
+    if (c.commandKeyFlag == 'Y' || c.command != CommandId::None)
         return Turn::Next;
 
     Evaluation outcome = evaluateFormula(st);
@@ -115,6 +118,7 @@ void initialiseState(ProgramState& st) {
     st.console = con;
     st.files.dataDirectory = dir;
     st.screen.errorPage = editor::showErrorPage;
+    st.editor.commandKeys = commandKey;
 }
 
 void startUp(ProgramState& st) {
@@ -146,6 +150,11 @@ void startUp(ProgramState& st) {
 void mainLoop(ProgramState& st) {
     while (oneTurn(st) == Turn::Next) {
     }
+}
+
+KeyFlow exitKey(ProgramState& st) {
+    st.control.runState = 'e';
+    return KeyFlow::Return;
 }
 
 Evaluation evaluateFormula(ProgramState& st) {
