@@ -5,14 +5,14 @@ namespace {
 
 // No command yet: this turn evaluates nothing.
 KeyFlow handQuietly(ProgramState& st) {
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
     return KeyFlow::Hand;
 }
 
 } // namespace
 
 KeyFlow memoryScreenKey(ProgramState& st) {
-    st.control.commandKeyFlag = 'Y';
+    st.control.commandKeyFlag = true;
     return handQuietly(st);
 }
 KeyFlow cellToFormulaKey(ProgramState& st) { return handQuietly(st); }

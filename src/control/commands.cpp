@@ -29,8 +29,8 @@ void keep(ProgramState& st, KeyKeeps keeps) {
 bool conditionHolds(const ProgramState& st, KeyCondition condition) {
     if (condition.onWorkingRow && st.console->screen().cursorLine != screen::WORKING_ROW)
         return false;
-    return needMet(condition.helpShown, st.help.helpShown == 'Y') &&
-           needMet(condition.cycleRunning, st.cycles.cycleMode == 'c');
+    return needMet(condition.helpShown, st.help.helpShown) &&
+           needMet(condition.cycleRunning, st.cycles.cycleMode == cycles::CycleMode::Running);
 }
 
 const Command* findCommand(const ProgramState& st, const console::Key& key) {

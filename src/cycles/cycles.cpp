@@ -6,12 +6,12 @@ namespace cycles {
 
 void endCycle(ProgramState& st) {
     CycleState& cy = st.cycles;
-    cy.cycleMode = 'b';
-    cy.answer = 'Q';
-    cy.cycleStop = 'N';
+    cy.cycleMode = cycles::CycleMode::Idle;
+    cy.answer = cycles::CycleAnswer::NotAsked;
+    cy.cycleStop = false;
     clearCycleCells(st);
     cy.stepCount = 0;
-    cy.shiftVariant = cy.ctrlVariant = cy.altVariant = 'N';
+    cy.shiftVariant = cy.ctrlVariant = cy.altVariant = false;
     int column = screenOf(st).cursorColumn;
     screen::clearFormulaLine(st);
     screen::showInputHint(st);
@@ -21,7 +21,7 @@ void endCycle(ProgramState& st) {
 void clearCycleCells(ProgramState& st) { st.cycles.cycleCells.fill(cells::EMPTY_ENTRY); }
 
 KeyFlow startCycleKey(ProgramState& st) {
-    st.control.runState = 'c'; // no cycles yet: this turn evaluates nothing
+    st.control.runState = control::RunState::Performed; // no cycles yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 
@@ -30,7 +30,7 @@ void startCycle(ProgramState&) {}
 KeyFlow stopCycleKey(ProgramState& st) {
     screen::showInputHint(st);
     screen::cursorToWorkingRow(st, st.editor.cursorColumn);
-    st.cycles.cycleStop = 'Y';
+    st.cycles.cycleStop = true;
     return KeyFlow::Return;
 }
 

@@ -5,7 +5,7 @@ namespace files {
 KeyFlow saveKey(ProgramState&) { return KeyFlow::Continue; }
 
 KeyFlow startFileCommandKey(ProgramState& st) {
-    st.control.runState = 'c'; // no command yet: this turn evaluates nothing
+    st.control.runState = control::RunState::Performed; // no command yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 

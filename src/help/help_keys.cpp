@@ -3,7 +3,7 @@
 namespace help {
 
 KeyFlow firstPageKey(ProgramState& st) {
-    st.control.runState = 'c'; // no help pages yet: this turn evaluates nothing
+    st.control.runState = control::RunState::Performed; // no help pages yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 KeyFlow leaveKey(ProgramState&) { return KeyFlow::Continue; }

@@ -3,7 +3,7 @@
 namespace search {
 
 KeyFlow startSearchKey(ProgramState& st) {
-    st.control.runState = 'c'; // no search yet: this turn evaluates nothing
+    st.control.runState = control::RunState::Performed; // no search yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 

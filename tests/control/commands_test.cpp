@@ -18,6 +18,9 @@ using Id = CommandId;
 
 namespace {
 
+// Whether a key needs a help page shown, or a cycle running.
+enum class When { Either, Yes, No };
+
 // What a key does once its command is found: carried out inside the key loop, handed to
 // the main loop with its id and name, or a return to the main loop without a command.
 enum class Flow { InPlace, Hands, Returns };
@@ -26,60 +29,61 @@ struct Case {
     const char* key; // transcript notation
     Id id;
     const char* name;
-    char help;  // 'Y' only while a help page is shown, 'N' only while none is, '-' either
+    When help;
     bool row25; // only while the cursor is on line 25
-    char cycle; // 'Y' only while a cycle runs, 'N' only while none does, '-' either
+    When cycle;
     Flow flow;
 };
 
 using enum Flow;
+using enum When;
 
-// Written out from the key table of the program's help, not taken from its own table.
+// Written out by hand, not taken from the program's own table.
 const Case CASES[] = {
-    {"M-x", Id::Exit, "Alt+X", '-', false, '-', Returns},
-    {"M-r", Id::AngleUnit, "Alt+R", '-', false, '-', InPlace},
-    {"M-n", Id::ResultKeeping, "Alt+N", '-', false, '-', InPlace},
-    {"M-d", Id::ResultFormat, "Alt+D", '-', false, '-', InPlace},
-    {"M-s", Id::SearchSeparation, "Alt+S", 'Y', false, '-', InPlace},
-    {"M-c", Id::Colours, "Alt+C", '-', false, '-', InPlace},
-    {"M-t", Id::ToneAndGuard, "Alt+T", '-', false, '-', InPlace},
-    {"F1", Id::Help, "F1", 'N', false, '-', Hands},
-    {"F1", Id::LeaveHelp, "F1", 'Y', false, '-', InPlace},
-    {"C-F1", Id::LeaveHelp, "Ctrl+F1", 'Y', false, '-', InPlace},
-    {"S-F1", Id::HelpPageBefore, "Shift+F1", 'Y', false, '-', InPlace},
-    {"M-F1", Id::HelpPageAfter, "Alt+F1", 'Y', false, '-', InPlace},
-    {"C-F1", Id::HelpLastPage, "Ctrl+F1", 'N', false, '-', InPlace},
-    {"F2", Id::SaveFile, "F2", '-', false, '-', InPlace},
-    {"S-F2", Id::WriteToFile, "Shift+F2", '-', false, '-', Hands},
-    {"C-F2", Id::ChangeFile, "Ctrl+F2", '-', false, '-', Hands},
-    {"M-F2", Id::FileOptions, "Alt+F2", '-', false, '-', InPlace},
-    {"F3", Id::GoToCell, "F3", 'N', false, '-', Hands},
-    {"Up", Id::ScrollUp, "Ar_Up", 'N', false, '-', Hands},
-    {"Down", Id::ScrollDown, "Ar_Down", 'N', false, '-', Hands},
-    {"S-F3", Id::ScrollPageUp, "Shift+F3", 'N', false, '-', Hands},
-    {"C-F3", Id::ScrollBack, "Ctrl+F3", 'N', false, '-', Hands},
-    {"M-F3", Id::ScrollPageDown, "Alt+F3", 'N', false, '-', Hands},
-    {"C-c", Id::CopySelection, "Ctrl+C", '-', true, '-', Hands},
-    {"F4", Id::CellToFormula, "F4", '-', true, '-', Hands},
-    {"S-F4", Id::CellsAsPages, "Shift+F4", '-', true, '-', Hands},
-    {"C-F4", Id::CellsToFormula, "Ctrl+F4", '-', true, '-', Hands},
-    {"M-F4", Id::ShiftCells, "Alt+F4", '-', true, '-', Hands},
-    {"F5", Id::FormulaToCell, "F5", 'N', true, '-', Hands},
-    {"S-F5", Id::PagesToCells, "Shift+F5", 'N', true, '-', Hands},
-    {"C-F5", Id::FormulaToCells, "Ctrl+F5", 'N', true, '-', Hands},
-    {"F7", Id::SearchCells, "F7", 'N', true, '-', Hands},
-    {"S-F7", Id::SearchCellKind, "Shift+F7", 'N', true, '-', Hands},
-    {"C-F7", Id::ShowPage, "Ctrl+F7", '-', true, '-', Hands},
-    {"M-F7", Id::SearchLine, "Alt+F7", '-', true, '-', Hands},
-    {"F8", Id::DeleteCells, "F8", 'N', true, '-', Hands},
-    {"S-F8", Id::BlankCellParts, "Shift+F8", 'N', true, '-', Hands},
-    {"C-F8", Id::RemoveMarks, "Ctrl+F8", 'N', true, '-', Hands},
-    {"M-F8", Id::DeletePages, "Alt+F8", 'N', true, '-', Hands},
-    {"F9", Id::StopCycle, "F9", '-', true, 'Y', Returns},
-    {"F9", Id::Cycle, "F9", 'N', true, 'N', Hands},
-    {"S-F9", Id::TypedCycle, "Shift+F9", 'N', true, 'N', Hands},
-    {"C-F9", Id::AutomaticCycle, "Ctrl+F9", 'N', true, 'N', Hands},
-    {"M-F9", Id::ReproducingCycle, "Alt+F9", 'N', true, 'N', Hands},
+    {"M-x", Id::Exit, "Alt+X", Either, false, Either, Returns},
+    {"M-r", Id::AngleUnit, "Alt+R", Either, false, Either, InPlace},
+    {"M-n", Id::ResultKeeping, "Alt+N", Either, false, Either, InPlace},
+    {"M-d", Id::ResultFormat, "Alt+D", Either, false, Either, InPlace},
+    {"M-s", Id::SearchSeparation, "Alt+S", Yes, false, Either, InPlace},
+    {"M-c", Id::Colours, "Alt+C", Either, false, Either, InPlace},
+    {"M-t", Id::ToneAndGuard, "Alt+T", Either, false, Either, InPlace},
+    {"F1", Id::Help, "F1", No, false, Either, Hands},
+    {"F1", Id::LeaveHelp, "F1", Yes, false, Either, InPlace},
+    {"C-F1", Id::LeaveHelp, "Ctrl+F1", Yes, false, Either, InPlace},
+    {"S-F1", Id::HelpPageBefore, "Shift+F1", Yes, false, Either, InPlace},
+    {"M-F1", Id::HelpPageAfter, "Alt+F1", Yes, false, Either, InPlace},
+    {"C-F1", Id::HelpLastPage, "Ctrl+F1", No, false, Either, InPlace},
+    {"F2", Id::SaveFile, "F2", Either, false, Either, InPlace},
+    {"S-F2", Id::WriteToFile, "Shift+F2", Either, false, Either, Hands},
+    {"C-F2", Id::ChangeFile, "Ctrl+F2", Either, false, Either, Hands},
+    {"M-F2", Id::FileOptions, "Alt+F2", Either, false, Either, InPlace},
+    {"F3", Id::GoToCell, "F3", No, false, Either, Hands},
+    {"Up", Id::ScrollUp, "Ar_Up", No, false, Either, Hands},
+    {"Down", Id::ScrollDown, "Ar_Down", No, false, Either, Hands},
+    {"S-F3", Id::ScrollPageUp, "Shift+F3", No, false, Either, Hands},
+    {"C-F3", Id::ScrollBack, "Ctrl+F3", No, false, Either, Hands},
+    {"M-F3", Id::ScrollPageDown, "Alt+F3", No, false, Either, Hands},
+    {"C-c", Id::CopySelection, "Ctrl+C", Either, true, Either, Hands},
+    {"F4", Id::CellToFormula, "F4", Either, true, Either, Hands},
+    {"S-F4", Id::CellsAsPages, "Shift+F4", Either, true, Either, Hands},
+    {"C-F4", Id::CellsToFormula, "Ctrl+F4", Either, true, Either, Hands},
+    {"M-F4", Id::ShiftCells, "Alt+F4", Either, true, Either, Hands},
+    {"F5", Id::FormulaToCell, "F5", No, true, Either, Hands},
+    {"S-F5", Id::PagesToCells, "Shift+F5", No, true, Either, Hands},
+    {"C-F5", Id::FormulaToCells, "Ctrl+F5", No, true, Either, Hands},
+    {"F7", Id::SearchCells, "F7", No, true, Either, Hands},
+    {"S-F7", Id::SearchCellKind, "Shift+F7", No, true, Either, Hands},
+    {"C-F7", Id::ShowPage, "Ctrl+F7", Either, true, Either, Hands},
+    {"M-F7", Id::SearchLine, "Alt+F7", Either, true, Either, Hands},
+    {"F8", Id::DeleteCells, "F8", No, true, Either, Hands},
+    {"S-F8", Id::BlankCellParts, "Shift+F8", No, true, Either, Hands},
+    {"C-F8", Id::RemoveMarks, "Ctrl+F8", No, true, Either, Hands},
+    {"M-F8", Id::DeletePages, "Alt+F8", No, true, Either, Hands},
+    {"F9", Id::StopCycle, "F9", Either, true, Yes, Returns},
+    {"F9", Id::Cycle, "F9", No, true, No, Hands},
+    {"S-F9", Id::TypedCycle, "Shift+F9", No, true, No, Hands},
+    {"C-F9", Id::AutomaticCycle, "Ctrl+F9", No, true, No, Hands},
+    {"M-F9", Id::ReproducingCycle, "Alt+F9", No, true, No, Hands},
 };
 
 console::Key keyOf(const char* name) {
@@ -95,12 +99,12 @@ struct State {
 };
 
 void put(Harness& h, State s) {
-    h.st.help.helpShown = s.help ? 'Y' : 'N';
+    h.st.help.helpShown = s.help;
     h.con.screen().cursorLine = s.row25 ? 25 : 5;
-    h.st.cycles.cycleMode = s.cycle ? 'c' : 'b';
+    h.st.cycles.cycleMode = s.cycle ? cycles::CycleMode::Running : cycles::CycleMode::Idle;
 }
 
-bool fits(char need, bool value) { return need == '-' || (need == 'Y') == value; }
+bool fits(When need, bool value) { return need == Either || (need == Yes) == value; }
 bool holds(const Case& c, State s) {
     return fits(c.help, s.help) && (!c.row25 || s.row25) && fits(c.cycle, s.cycle);
 }
@@ -189,7 +193,7 @@ TEST(CommandTable, AKeyWhoseStateDoesNotFitIsTypedAndIgnored) {
             EXPECT_EQ(h.workingText(), "11") << describe(c, s);
             EXPECT_EQ(h.st.control.command, Id::None) << describe(c, s);
             EXPECT_EQ(h.st.control.keyName, "N") << describe(c, s);
-            EXPECT_EQ(h.st.control.runState, 'T') << describe(c, s);
+            EXPECT_EQ(h.st.control.runState, control::RunState::Ready) << describe(c, s);
             ++typed;
         }
     }
@@ -206,7 +210,7 @@ TEST(CommandTable, AHandedKeyLeavesItsIdAndNameForTheMainLoop) {
     for (const Case& c : CASES) {
         Harness h;
         h.start();
-        put(h, {c.help == 'Y', true, c.cycle == 'Y'});
+        put(h, {c.help == Yes, true, c.cycle == Yes});
         h.con.type(std::string("abcd<Left><") + c.key + ">x");
         bool returned = keyLoopReturns(h);
         EXPECT_EQ(returned, c.flow != InPlace) << c.key;
@@ -223,11 +227,11 @@ TEST(CommandTable, AHandedKeyEndsItsTurnWithoutEvaluating) {
         if (c.flow != Hands) continue;
         Harness h;
         h.start();
-        put(h, {c.help == 'Y', true, c.cycle == 'Y'});
+        put(h, {c.help == Yes, true, c.cycle == Yes});
         EXPECT_FALSE(h.run(std::string("1+1<") + c.key + ">")) << c.key;
         EXPECT_EQ(h.line(22), "") << c.key;
         EXPECT_EQ(h.workingText(), "1+1") << c.key;
-        EXPECT_EQ(h.st.control.runState, 'T') << c.key; // the next turn is waiting for a key
+        EXPECT_EQ(h.st.control.runState, control::RunState::Ready) << c.key; // the next turn is waiting for a key
     }
 }
 
