@@ -8,11 +8,11 @@
 // command, the search, the file commands). Each subsystem exports its two entry points from
 // its own header; the table only names them. The key loop lies below all of them and cannot
 // call up, so start-up gives it commandKey as editor.commandKeys: the loop asks it about every
-// key that is not one of its own editing keys, and types the key (where it is ignored) when
-// no row of that key holds in the present state. A key-time action that answers
-// KeyFlow::Hand sends its key back to the main loop: control.command gets the row's id, by
-// which the main loop routes, and control.keyName its name, which stays the text that the
-// questions and messages show.
+// key that is neither a printable character nor one of its own editing keys, and types the
+// key (where it is ignored) when no row of that key holds in the present state. A key-time
+// action that answers KeyFlow::Hand sends its key back to the main loop: control.command
+// gets the row's id, by which the main loop routes, and control.keyName its name, which
+// stays the text that the questions and messages show.
 #pragma once
 
 #include "command_keys.h"
