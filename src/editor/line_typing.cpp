@@ -3,7 +3,7 @@
 // Ctrl+Y. Later formulas never move by a character, only by whole pages.
 #include "editor/line_ops.h"
 #include "editor/working_line.h"
-#include "line/messages.h"
+#include "editor/messages.h"
 #include "screen/screen.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
         ed.limitMessageShown = 'N';
     }
     if (atLimit) {
-        showLimitMessage(st, line::text::LIMIT_TYPING, withShortTone);
+        showLimitMessage(st, text::LIMIT_TYPING, withShortTone);
         if (!altMinus)
             ed.limitMessageShown = 'Y';
         return false;
@@ -70,7 +70,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     if (!betweenFormulas &&
         (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
         if (ed.line.endPosition + PAGE_LENGTH >= END_SLOT) {
-            showLimitMessage(st, line::text::LIMIT_SHIFT, withShortTone);
+            showLimitMessage(st, text::LIMIT_SHIFT, withShortTone);
             if (!altMinus)
                 ed.limitMessageShown = 'Y';
             return false;

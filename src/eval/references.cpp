@@ -50,7 +50,7 @@ int firstCellLabel(const ProgramState& st) {
 
 void substituteCellReferences(ProgramState& st) {
     if (int label = firstCellLabel(st); label != 0)
-        reportError(st, text::CELLS_NOT_READ_1, text::CELLS_NOT_READ_2, label);
+        reportError(st, text::CELLS_NOT_READ, label);
 }
 
 } // namespace eval

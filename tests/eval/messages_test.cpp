@@ -150,6 +150,7 @@ TEST(EvaluatorMessages, ExponentLetterWithoutANumberBeforeIt) {
         ev.st.eval.scan.position = c.start;
         ev.st.eval.currentSlot = 1;
         eval::readNumber(ev.st);
+        editor::showFault(ev.st); // as the main loop shows the fault a pass ends with
         EXPECT_EQ(ev.st.control.errorFlag, 'Y') << c.text;
         EXPECT_EQ(ev.line(23), msg::NO_NUMBER_E_1) << c.text;
         EXPECT_EQ(eval_test::line24Message(ev), msg::NO_NUMBER_E_2) << c.text;
