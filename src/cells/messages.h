@@ -23,7 +23,7 @@ inline constexpr screen::Message TOO_LONG{
     screen::FaultKind::CommandLater};
 
 inline constexpr screen::Message TOO_LONG_AFTER_COPY{
-    "error: the expression would be too long after copying.",
-    "for command canceling press ESC.", screen::FaultKind::Command};
+    "error: the expression would be too long after copying.", "for command canceling press ESC.",
+    screen::FaultKind::Command};
 
 } // namespace cells::text

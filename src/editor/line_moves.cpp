@@ -1,8 +1,8 @@
 // Cursor and window moves: single columns with scrolling at the window's edges, Home and
 // End, the mark, whole pages, and the mark itself (Alt+M).
 #include "editor/line_ops.h"
-#include "editor/working_line.h"
 #include "editor/messages.h"
+#include "editor/working_line.h"
 #include "screen/screen.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // the formula grows into its separator, removal of the page it no longer reaches, and
 // Ctrl+Y. Later formulas never move by a character, only by whole pages.
 #include "editor/line_ops.h"
-#include "editor/working_line.h"
 #include "editor/messages.h"
+#include "editor/working_line.h"
 #include "screen/screen.h"
 
 #include <algorithm>

@@ -60,9 +60,7 @@ bool stopsNameSearch(std::uint8_t c) {
     return c == '(' || isOperator(c);
 }
 
-void nameApart(ProgramState& st) {
-    reportError(st, text::NAME_APART, st.eval.nameStart);
-}
+void nameApart(ProgramState& st) { reportError(st, text::NAME_APART, st.eval.nameStart); }
 
 void showAbout(ProgramState& st) {
     screen::clearFormulaLine(st);

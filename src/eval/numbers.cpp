@@ -30,13 +30,9 @@ Extended& slot(ProgramState& st, int k) {
     return st.eval.termTable[static_cast<std::size_t>(k)];
 }
 
-void pointError(ProgramState& st) {
-    reportError(st, text::POINT, st.eval.scan.position);
-}
+void pointError(ProgramState& st) { reportError(st, text::POINT, st.eval.scan.position); }
 
-void oneBlankError(ProgramState& st) {
-    reportError(st, text::ONE_BLANK, st.eval.scan.position);
-}
+void oneBlankError(ProgramState& st) { reportError(st, text::ONE_BLANK, st.eval.scan.position); }
 
 void noPointAfterZero(ProgramState& st, int zero) {
     reportError(st, text::NO_POINT_AFTER_ZERO, zero);
@@ -175,12 +171,8 @@ void readDecimal(ProgramState& st) {
 void readExponent(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scan.position;
-    auto startError = [&](int position) {
-        reportError(st, text::EXPONENT_START, position);
-    };
-    auto digitsError = [&](int position) {
-        reportError(st, text::EXPONENT_DIGITS, position);
-    };
+    auto startError = [&](int position) { reportError(st, text::EXPONENT_START, position); };
+    auto digitsError = [&](int position) { reportError(st, text::EXPONENT_DIGITS, position); };
 
     if (!stepAndSkipComments(st)) return;
     if (ev.scan.blanksAfterComments > 0) {
@@ -304,9 +296,7 @@ void readNumber(ProgramState& st) {
         return;
     }
     int letter = p;
-    auto noNumberBefore = [&]() {
-        reportError(st, text::NO_NUMBER_BEFORE_E, p + 1);
-    };
+    auto noNumberBefore = [&]() { reportError(st, text::NO_NUMBER_BEFORE_E, p + 1); };
     if (letter == 1) {
         noNumberBefore();
         return;

@@ -77,7 +77,8 @@ struct FaultPage {
 // the keys the fault waits for, each as its kind says.
 void showFault(ProgramState& st, const Fault& fault, FaultPage page = {});
 // A message that is no fault (a warning, a question's lines) with its values written in.
-void showMessage(ProgramState& st, const Message& message, std::initializer_list<Value> values = {});
+void showMessage(ProgramState& st, const Message& message,
+                 std::initializer_list<Value> values = {});
 // The top of a turn after a CommandLater fault: wait for ESC and restore the prompt
 // lines; the command counts as cancelled.
 void acknowledgeCommandError(ProgramState& st);
