@@ -109,8 +109,7 @@ void drawCellRow(ProgramState& st, int c, RowHighlight highlight) {
 }
 
 void redrawCell(ProgramState& st, int c) {
-    if (st.help.helpShown == 'Y')
-        return;
+    if (st.help.helpShown) return;
     Screen& s = screenOf(st);
     int line = s.cursorLine;
     int column = s.cursorColumn;
@@ -153,7 +152,7 @@ void drawMemoryScreen(ProgramState& st) {
     screen::normalColour(st);
     for (int line = 1; line <= MEMORY_SCREEN_LAST_LINE; ++line)
         blankLine(st, line);
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
     writeHeader(st);
     Screen& s = screenOf(st);
@@ -188,7 +187,7 @@ void redrawCellRows(ProgramState& st) {
     cs.screenCells[n + 1] = AUX_CELL;
     writeAuxRows(st, n);
     rebuildScreenCells(st);
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
 }
 
@@ -197,17 +196,17 @@ void reportProtectedCell(ProgramState& st, int c) {
     screen::reportCommandFault(st, screen::makeFault(text::PROTECTED, 0, {{"cell", c}}));
     screen::showMessage(st, text::PROTECTED_ADVICE, {{"cell", c}});
     waitForEsc(st);
-    st.control.commandCancelled = 'Y';
+    st.control.commandCancelled = true;
     screen::showInputHint(st);
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
 }
 
 void reportTooLongForCell(ProgramState& st, int c) {
     screen::reportCommandFault(st, screen::makeFault(text::TOO_LONG, 0, {{"cell", c}}));
     screen::cursorToWorkingRow(st, 1);
-    st.control.commandKeyFlag = 'N';
+    st.control.commandKeyFlag = false;
 }
 
 void reportTooLongAfterCopy(ProgramState& st) {

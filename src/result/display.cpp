@@ -20,13 +20,11 @@ constexpr int HISTORY_AUX_ROW_LIMIT = 15;
 constexpr int HISTORY_BELOW_AUX_ROW = 5;
 constexpr int FORMULA_FRAME = 3; // "{", "=" and "}" around a formula written with its result
 
-bool cycleRunning(const ProgramState& st) { return st.cycles.cycleMode == 'c'; }
-bool automaticCycle(const ProgramState& st) {
-    return cycleRunning(st) && st.cycles.ctrlVariant == 'Y';
+bool cycleRunning(const ProgramState& st) {
+    return st.cycles.cycleMode == cycles::CycleMode::Running;
 }
-bool reproducingCycle(const ProgramState& st) {
-    return cycleRunning(st) && st.cycles.altVariant == 'Y';
-}
+bool automaticCycle(const ProgramState& st) { return cycleRunning(st) && st.cycles.ctrlVariant; }
+bool reproducingCycle(const ProgramState& st) { return cycleRunning(st) && st.cycles.altVariant; }
 
 // Positions without a character show as blanks.
 void writePositions(Screen& s, const std::uint8_t* first, int count) {
@@ -48,7 +46,7 @@ void reportConversionFailure(ProgramState& st, int position) {
 void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
     screen::reportCommandFault(st, screen::makeFault(text::TOO_LONG_FOR_CELL, 0, {{"cell", cell}}));
     repaintWorkingLine(st, cursorColumn);
-    st.control.commandErrorShown = 'Y';
+    st.control.commandErrorShown = true;
 }
 
 } // namespace
@@ -71,7 +69,7 @@ void showResult(ProgramState& st) {
     const bool reproducing = reproducingCycle(st);
     if (!automatic) {
         if (!reproducing) screen::showInputHint(st);
-        if (st.help.helpShown == 'N' && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
+        if (!st.help.helpShown && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
             // Two lines per result: the previous result and formula move up as a pair.
             screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
             screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
@@ -96,7 +94,7 @@ void showResult(ProgramState& st) {
     placeInWorkingLine(st, f.resultText);
     // During automatic and reproducing cycles the text stays in the line for the cycle's
     // cell; with the clearing option the main loop empties the line itself.
-    if (!automatic && !reproducing && st.options.afterResult == 'N')
+    if (!automatic && !reproducing && st.options.afterResult == options::AfterResult::Keep)
         screen::drawWorkingRow(st, st.editor.line, 0);
 }
 

@@ -122,12 +122,12 @@ void drawHintLine(ProgramState& st) {
     int column = s.cursorColumn;
     const char* hint = nullptr;
     int page = st.help.page;
-    if (st.help.helpShown == 'N' && st.control.commandWaiting == 'N')
+    if (!st.help.helpShown && !st.control.commandWaiting)
         hint = text::HINT_NORMAL;
-    else if (st.help.helpShown == 'Y' && st.control.commandWaiting == 'N' &&
+    else if (st.help.helpShown && !st.control.commandWaiting &&
              (page == 2 || page == 4 || page == 5))
         hint = text::HINT_HELP_KEYS;
-    else if (st.control.commandWaiting == 'Y')
+    else if (st.control.commandWaiting)
         hint = text::HINT_COMMAND;
     if (hint) writeAt(st, 1, HINT_LINE, hint);
     console::gotoXY(s, column, line);
@@ -139,7 +139,7 @@ void rememberKey(ProgramState& st, const console::Key& key) {
 }
 
 void waitCommandKey(ProgramState& st) {
-    st.control.commandWaiting = 'Y';
+    st.control.commandWaiting = true;
     drawHintLine(st);
     st.console->discardTypeAhead();
     rememberKey(st, st.console->readKey());
@@ -206,9 +206,9 @@ void showFormulaFault(ProgramState& st, const Fault& fault, FaultPage page) {
         // Nothing can be shown without a text form of the number: the message names the
         // only way on.
         waitForKey(st, altXRead);
-        st.control.commandWaiting = 'N';
+        st.control.commandWaiting = false;
         drawHintLine(st);
-        st.control.runState = 'e';
+        st.control.runState = control::RunState::Exit;
     }
 }
 
@@ -226,8 +226,8 @@ void showCommandFault(ProgramState& st, const Fault& fault) {
     if (fault.kind() == FaultKind::CommandWaitsForEsc) {
         waitForKey(st, escRead);
     } else if (fault.kind() == FaultKind::CommandLater) {
-        st.control.runState = 'c';
-        st.control.commandErrorShown = 'Y';
+        st.control.runState = control::RunState::Performed;
+        st.control.commandErrorShown = true;
     }
 }
 
@@ -236,7 +236,7 @@ void showCommandFault(ProgramState& st, const Fault& fault) {
 void recordFault(ProgramState& st, const Fault& fault) {
     st.screen.fault = fault;
     if (isFormulaKind(fault.kind())) {
-        st.control.errorFlag = 'Y';
+        st.control.errorFlag = true;
         st.control.errorPosition = fault.position;
     }
 }
@@ -260,14 +260,14 @@ void showMessage(ProgramState& st, const Message& message, std::initializer_list
 
 void acknowledgeCommandError(ProgramState& st) {
     waitForKey(st, escRead);
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     drawHintLine(st);
     showInputHint(st);
-    st.control.runState = 'T';
-    st.control.commandKeyFlag = 'N';
-    if (st.control.commandErrorShown == 'Y') {
-        st.control.commandErrorShown = 'N';
-        st.control.commandCancelled = 'Y';
+    st.control.runState = control::RunState::Ready;
+    st.control.commandKeyFlag = false;
+    if (st.control.commandErrorShown) {
+        st.control.commandErrorShown = false;
+        st.control.commandCancelled = true;
     }
 }
 

@@ -13,6 +13,7 @@ using testing_support::Harness;
 namespace {
 
 using K = screen::FaultKind;
+using RS = control::RunState;
 
 // Positions 1..146 of a line: page 1 all 'a', page 2 all 'b'.
 line::LineText twoPages() {
@@ -30,19 +31,19 @@ TEST(FaultRenderer, EachKindDrawsItsLinesPageAndTonesAndReadsItsKeys) {
         bool page;          // line 25 shows page 2 with the cursor on the fault
         std::size_t tones;
         std::size_t keysRead; // of "x<Esc><M-x>y"
-        char runState;
-        char commandErrorShown;
+        control::RunState runState;
+        bool commandErrorShown;
     };
     const std::string page2 = std::string(73, 'b') + "]";
     const Case cases[] = {
-        {K::Formula, "second 42", true, 1, 0, 'T', 'N'},
-        {K::FormulaFirstLine, "kept", true, 1, 0, 'T', 'N'},
-        {K::FormulaWithoutPage, "second 42", false, 0, 0, 'T', 'N'},
-        {K::FormulaWithClick, "second 42", true, 2, 0, 'T', 'N'},
-        {K::FormulaUntilExit, "second 42", true, 1, 3, 'e', 'N'},
-        {K::Command, "second 42", false, 1, 0, 'T', 'N'},
-        {K::CommandWaitsForEsc, "second 42", false, 1, 2, 'T', 'N'},
-        {K::CommandLater, "second 42", false, 1, 0, 'c', 'Y'},
+        {K::Formula, "second 42", true, 1, 0, RS::Ready, false},
+        {K::FormulaFirstLine, "kept", true, 1, 0, RS::Ready, false},
+        {K::FormulaWithoutPage, "second 42", false, 0, 0, RS::Ready, false},
+        {K::FormulaWithClick, "second 42", true, 2, 0, RS::Ready, false},
+        {K::FormulaUntilExit, "second 42", true, 1, 3, RS::Exit, false},
+        {K::Command, "second 42", false, 1, 0, RS::Ready, false},
+        {K::CommandWaitsForEsc, "second 42", false, 1, 2, RS::Ready, false},
+        {K::CommandLater, "second 42", false, 1, 0, RS::Performed, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -71,7 +72,7 @@ TEST(FaultRenderer, EachKindDrawsItsLinesPageAndTonesAndReadsItsKeys) {
         EXPECT_EQ(h.con.tones().size(), c.tones);
         EXPECT_EQ(h.st.control.runState, c.runState);
         EXPECT_EQ(h.st.control.commandErrorShown, c.commandErrorShown);
-        EXPECT_EQ(h.st.control.errorFlag, 'N'); // showing sets no flag: recording does
+        EXPECT_FALSE(h.st.control.errorFlag); // showing sets no flag: recording does
         EXPECT_EQ(h.con.keysRead(), c.keysRead);
     }
 }
@@ -82,7 +83,7 @@ TEST(FaultRenderer, RecordingSetsTheFlagOfAFormulaFaultAndDrawsNothing) {
     const std::string hint = h.line(23);
     const screen::Message formula{"formula %n", "", K::Formula};
     screen::recordFault(h.st, screen::makeFault(formula, 12, {{"n", 1}}));
-    EXPECT_EQ(h.st.control.errorFlag, 'Y');
+    EXPECT_TRUE(h.st.control.errorFlag);
     EXPECT_EQ(h.st.control.errorPosition, 12);
     EXPECT_TRUE(h.st.screen.fault.is(formula));
     EXPECT_EQ(h.line(23), hint);
@@ -92,14 +93,14 @@ TEST(FaultRenderer, RecordingSetsTheFlagOfAFormulaFaultAndDrawsNothing) {
     const screen::Message command{"command", "", K::CommandLater};
     g.st.control.errorPosition = 3;
     screen::recordFault(g.st, screen::makeFault(command, 40));
-    EXPECT_EQ(g.st.control.errorFlag, 'N');
+    EXPECT_FALSE(g.st.control.errorFlag);
     EXPECT_EQ(g.st.control.errorPosition, 3);
     EXPECT_TRUE(g.st.screen.fault.is(command));
-    EXPECT_EQ(g.st.control.commandErrorShown, 'N');
+    EXPECT_FALSE(g.st.control.commandErrorShown);
 
     screen::reportCommandFault(g.st, screen::makeFault(command, 40));
     EXPECT_EQ(g.line(23), "command");
-    EXPECT_EQ(g.st.control.commandErrorShown, 'Y');
+    EXPECT_TRUE(g.st.control.commandErrorShown);
     EXPECT_EQ(g.con.tones().size(), 1u);
 }
 
