@@ -86,16 +86,31 @@ void drawPosition(ProgramState& st, int position) {
     placeCursor(st);
 }
 
+namespace {
+
+// The indicator is written at every key, so it is put together from its pieces here rather
+// than filled from a text with fields, which costs a measurable part of a cursor move.
+std::string rightAligned(int value, int width) {
+    std::string digits = std::to_string(value);
+    return std::string(digits.size() < static_cast<std::size_t>(width) ? width - digits.size() : 0,
+                       ' ') +
+           digits;
+}
+
+} // namespace
+
 void writePageIndicator(ProgramState& st) {
     const EditorState& ed = st.editor;
     int first = ed.windowStart / PAGE_LENGTH + 1;
     int next = first + 1;
+    std::string indicator = text::PAGE_WORD + rightAligned(first, text::PAGE_FIELD);
     // A window at 7228 ends on the end slot, not on a page 101: it reads as page 100 alone,
     // which also keeps the indicator inside column 80.
-    bool onOnePage = ed.windowStart % PAGE_LENGTH == 0 || next > PAGE_COUNT;
-    std::string indicator =
-        screen::fillText(onOnePage ? text::PAGE_ALIGNED : text::PAGE_SPAN,
-                         {{"first", first}, {"next", next}, {"column", ed.cursorColumn}});
+    if (ed.windowStart % PAGE_LENGTH == 0 || next > PAGE_COUNT)
+        indicator += text::PAGE_ALIGNED;
+    else
+        indicator += text::PAGE_SPAN + rightAligned(next, text::PAGE_FIELD) + text::PAGE_COLUMN;
+    indicator += rightAligned(ed.cursorColumn, text::PAGE_FIELD);
     // "page100   :73" is one column wider than the others: blank what it left behind.
     indicator.resize(INDICATOR_WIDTH, ' ');
 

@@ -40,9 +40,11 @@ inline constexpr screen::Message REPEAT_GUARD{
 constexpr const char* SAVED_CONFIRMATION =
     "data are saved in active file. Now you can type formula and - ENTER.";
 
-// Page indicator on line 21: "page12-13:40" for a window across two pages, "page 1   : 5"
-// for a window on one.
-constexpr const char* PAGE_SPAN = "page%2first-%2next:%2column";
-constexpr const char* PAGE_ALIGNED = "page%2first   :%2column";
+// Page indicator on line 21: "page12-13:40", "page 1   : 5".
+constexpr const char* PAGE_WORD = "page";
+constexpr const char* PAGE_ALIGNED = "   :";
+constexpr const char* PAGE_SPAN = "-";
+constexpr const char* PAGE_COLUMN = ":";
+constexpr int PAGE_FIELD = 2;
 
 } // namespace editor::text

@@ -1,6 +1,6 @@
 #include "screen/text_fill.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace screen {
 namespace {
@@ -25,8 +25,8 @@ void appendValue(std::string& out, const Value& v, int width) {
     if (v.isText()) {
         shown = std::string_view(v.chars.data(), static_cast<std::size_t>(v.textLength));
     } else {
-        int length = std::snprintf(number, sizeof number, "%lld", v.number);
-        shown = std::string_view(number, static_cast<std::size_t>(std::max(length, 0)));
+        std::to_chars_result r = std::to_chars(number, number + sizeof number, v.number);
+        shown = std::string_view(number, static_cast<std::size_t>(r.ptr - number));
     }
     if (static_cast<int>(shown.size()) < width)
         out.append(static_cast<std::size_t>(width) - shown.size(), ' ');
@@ -37,7 +37,6 @@ void appendValue(std::string& out, const Value& v, int width) {
 
 std::string fillText(std::string_view text, std::span<const Value> values) {
     std::string out;
-    out.reserve(text.size() + 8);
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '%') {
