@@ -35,6 +35,7 @@ void redrawWindow(ProgramState& st) {
 
 void showFault(ProgramState& st) {
     const screen::Fault& fault = st.screen.fault;
+    if (!fault.message) return;
     if (!screen::isFormulaKind(fault.kind())) {
         screen::showFault(st, fault);
         return;

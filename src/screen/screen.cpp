@@ -254,6 +254,16 @@ void showFault(ProgramState& st, const Fault& fault, FaultPage page) {
         showCommandFault(st, fault);
 }
 
+void showCommandErrorAndWait(ProgramState& st, std::string_view first, std::string_view second) {
+    const Message m{first, second, FaultKind::CommandWaitsForEsc};
+    showFault(st, makeFault(m));
+}
+
+void showCommandErrorLater(ProgramState& st, std::string_view first, std::string_view second) {
+    const Message m{first, second, FaultKind::CommandLater};
+    showFault(st, makeFault(m));
+}
+
 void showMessage(ProgramState& st, const Message& message, std::initializer_list<Value> values) {
     showMessage(st, fillText(message.first, values), fillText(message.second, values));
 }

@@ -76,6 +76,10 @@ struct FaultPage {
 // The one renderer: lines 23 and 24, the page with the cursor on the fault, the tones and
 // the keys the fault waits for, each as its kind says.
 void showFault(ProgramState& st, const Fault& fault, FaultPage page = {});
+// A command error whose texts were put together elsewhere (a path, a system's reason):
+// shown by the same renderer as a CommandWaitsForEsc or CommandLater fault, not recorded.
+void showCommandErrorAndWait(ProgramState& st, std::string_view first, std::string_view second);
+void showCommandErrorLater(ProgramState& st, std::string_view first, std::string_view second);
 // A message that is no fault (a warning, a question's lines) with its values written in.
 void showMessage(ProgramState& st, const Message& message,
                  std::initializer_list<Value> values = {});

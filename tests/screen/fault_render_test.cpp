@@ -104,4 +104,24 @@ TEST(FaultRenderer, RecordingSetsTheFlagOfAFormulaFaultAndDrawsNothing) {
     EXPECT_EQ(g.con.tones().size(), 1u);
 }
 
+// Texts filled elsewhere go through the same renderer and leave no record behind.
+TEST(FaultRenderer, CommandErrorsWithReadyTextsAreShownButNotRecorded) {
+    Harness h;
+    h.con.type("x<Esc>y");
+    screen::showCommandErrorAndWait(h.st, "cannot read 100% of it", "second");
+    EXPECT_EQ(h.line(23), "cannot read 100% of it");
+    EXPECT_EQ(h.line(24).substr(0, 6), "second");
+    EXPECT_EQ(h.con.keysRead(), 2u);
+    EXPECT_EQ(h.con.tones().size(), 1u);
+    EXPECT_EQ(h.st.screen.fault.message, nullptr);
+
+    Harness g;
+    screen::showCommandErrorLater(g.st, "later", "");
+    EXPECT_EQ(g.line(23), "later");
+    EXPECT_EQ(g.st.control.runState, RS::Performed);
+    EXPECT_TRUE(g.st.control.commandErrorShown);
+    EXPECT_EQ(g.con.keysRead(), 0u);
+    EXPECT_EQ(g.st.screen.fault.message, nullptr);
+}
+
 } // namespace
