@@ -4,7 +4,7 @@
 #include "cells/cell_state.h"
 #include "editor/editor_support.h"
 #include "editor/key_loop.h"
-#include "editor/key_table.h"
+#include "control/commands.h"
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +219,7 @@ TEST(KeyLoop, EveryReturnClearsTheErrorFlag) {
         Harness h;
         h.start();
         h.run("1+*2");
-        screen::reportFormulaError(h.st, "error", "", 3);
+        h.showFormulaError("error", "", 3);
         h.con.type(keys);
         editor::keyLoop(h.st);
         EXPECT_FALSE(h.st.control.errorFlag) << keys;
@@ -283,11 +283,11 @@ TEST(CommandKeys, CursorOffTheWorkingRowDisablesTheLine25Keys) {
     Harness h;
     h.start();
     h.con.screen().cursorLine = 5;
-    EXPECT_EQ(editor::findCommandKey(h.st, console::scan::F4), nullptr);
-    EXPECT_EQ(editor::findCommandKey(h.st, console::scan::F9), nullptr);
-    ASSERT_NE(editor::findCommandKey(h.st, console::scan::F3), nullptr);
+    EXPECT_EQ(control::findCommand(h.st, console::extKey(console::scan::F4)), nullptr);
+    EXPECT_EQ(control::findCommand(h.st, console::extKey(console::scan::F9)), nullptr);
+    ASSERT_NE(control::findCommand(h.st, console::extKey(console::scan::F3)), nullptr);
     h.con.screen().cursorLine = 25;
-    ASSERT_NE(editor::findCommandKey(h.st, console::scan::F4), nullptr);
+    ASSERT_NE(control::findCommand(h.st, console::extKey(console::scan::F4)), nullptr);
 }
 
 TEST(CommandKeys, F9DuringACycleAsksItToStop) {
@@ -330,7 +330,7 @@ TEST(Entry, APendingErrorPutsTheCursorOnItsPosition) {
     Harness h;
     h.start();
     setText(h, letters(100));
-    screen::reportFormulaError(h.st, "error", "", 80);
+    h.showFormulaError("error", "", 80);
     h.run("X");
     EXPECT_EQ(h.st.editor.line.text[80], 'X');
     EXPECT_EQ(h.st.editor.windowStart, 73);
