@@ -162,6 +162,7 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
         refuse(b, line, label, text::BATCH_CELLS);
         return;
     }
+    eval::trustLoadedLine(st);
     // Nothing here waits for a key: faults and the auth lines are printed from their texts.
     switch (computeFormula(st)) {
     case Evaluation::Complete:
@@ -219,6 +220,7 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     st.console = &b.con;
     st.files.dataDirectory = options.dataDirectory;
     initialiseState(st);
+    st.control.presentation = Presentation::PrintOnly;
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
     if (options.plain)

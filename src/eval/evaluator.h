@@ -43,6 +43,10 @@ void resetForStart(ProgramState& st);
 // A new formula in the line: it is to be reduced from its first pass, with no request of
 // an earlier one left.
 void startFormula(ProgramState& st);
+// The line was just loaded into an emptied line and holds no cell label: until the next
+// reduceFormula ends, the passes read only the positions below its end mark when they
+// close holes, as every position from there on holds an end mark.
+void trustLoadedLine(ProgramState& st);
 // The requests one formula makes of the main loop (the auth lines, sum(N)) are forgotten.
 void forgetRequests(ProgramState& st);
 // A command error was acknowledged: an assignment waiting for its cell is given up.

@@ -5,9 +5,12 @@
 
 namespace eval {
 
-Reduction reduceFormula(ProgramState& st) {
+namespace {
+
+Reduction runPasses(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.passCount = 0;
+    ev.resumeScanAt = 0; // the line may have changed since the last formula
     do {
         ev.authShown = false;
         reducePass(st);
@@ -22,6 +25,17 @@ Reduction reduceFormula(ProgramState& st) {
     } while (ev.reductionPending != 0);
     return Reduction::Complete;
 }
+
+} // namespace
+
+Reduction reduceFormula(ProgramState& st) {
+    Reduction r = runPasses(st);
+    // The editor may write anywhere in the line before the next reduction.
+    st.eval.lineClearFrom = 0;
+    return r;
+}
+
+void trustLoadedLine(ProgramState& st) { st.eval.lineClearFrom = st.editor.line.endPosition; }
 
 bool leadingCommentsClosed(ProgramState& st) {
     st.eval.scan.position = 1;

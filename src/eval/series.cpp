@@ -203,7 +203,8 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
 void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scan.position;
-    p = 1;
+    p = ev.resumeScanAt > 0 ? ev.resumeScanAt : 1;
+    ev.resumeScanAt = 0;
     const char* chars = reinterpret_cast<const char*>(st.editor.line.text.data());
     for (;;) {
         // Blanks and every other character are stepped over alike: only a comment, a
@@ -340,6 +341,18 @@ void evaluateSeries(ProgramState& st) {
     ev.seriesValue = sum;
 }
 
+namespace {
+
+// A line loaded apart holds only end marks after its text: they need not be read.
+void closeLineHoles(ProgramState& st) {
+    if (st.eval.lineClearFrom > 0)
+        line::closeHolesBelow(st.editor.line, st.eval.lineClearFrom);
+    else
+        line::closeHoles(st.editor.line);
+}
+
+} // namespace
+
 void reducePass(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.seriesState = true;
@@ -348,7 +361,11 @@ void reducePass(ProgramState& st) {
     // nothing, and would scan all 7300 positions once per bracket.
     bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.line.endPosition;
     ev.closedTextEnd = 0;
-    if (!unchanged) line::closeHoles(st.editor.line);
+    if (!unchanged) {
+        closeLineHoles(st);
+        // Blanks where holes were may end the search elsewhere: it starts from 1 again.
+        ev.resumeScanAt = 0;
+    }
     if (ev.passCount == 0) {
         substituteCellReferences(st);
         if (st.control.runState == control::RunState::Exit || failed(st)) return;
@@ -357,7 +374,9 @@ void reducePass(ProgramState& st) {
     if (st.control.runState == control::RunState::Exit || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
-        line::closeHoles(st.editor.line);
+        closeLineHoles(st);
+        // The replacements that follow may write above it.
+        ev.lineClearFrom = 0;
         precheckFormula(st);
         if (failed(st)) return;
     }
@@ -385,6 +404,10 @@ void replaceRegion(ProgramState& st) {
     line::replaceSpan(working, ev.nameStart, length, value, result::EXPONENTIAL_LENGTH);
     int end = working.endPosition;
     if (working.text[end] == END_MARK && working.text[end - 1] != END_MARK) ev.closedTextEnd = end;
+    // The search for the innermost bracket stopped first at the ')' this replaced: before
+    // the name nothing stops it but closed comments, and the value holds neither brackets
+    // nor braces nor end marks, so a search from 1 would reach the value's end the same way.
+    ev.resumeScanAt = ev.nameStart + result::EXPONENTIAL_LENGTH;
 }
 
 } // namespace eval

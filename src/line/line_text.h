@@ -25,6 +25,9 @@ bool pageIsEmpty(const LineText& t, int page);
 void recomputeEnd(LineText& t);
 // endPosition := just after the last character; end marks before it become blanks.
 void closeHoles(LineText& t);
+// closeHoles, for a line known to hold end marks from `clearFrom` (1..7301) to 7301: only
+// the positions below it are read.
+void closeHolesBelow(LineText& t, int clearFrom);
 // closeHoles, for a line whose position 7301 may have been overwritten.
 void normalise(LineText& t);
 // Every position 0..7301 to the end mark, endPosition 1.
