@@ -12,6 +12,7 @@
 #include "result/format.h"
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,8 @@ struct Batch {
     Output out;
     Output err;
     int status = 0;
+    // The working line holds end marks from here on: the next formula clears only below.
+    int lineClearFrom = line::END_SLOT + 1;
 };
 
 void print(Batch& b, const std::string& line) {
@@ -157,14 +160,20 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
         return;
     }
     ProgramState& st = b.st;
-    loadFormula(st, formula.cp866);
+    loadFormula(st, formula.cp866, b.lineClearFrom);
+    b.lineClearFrom = line::END_SLOT + 1; // unknown until a trusted reduction says
     if (int label = eval::firstCellLabel(st); label != 0) {
         refuse(b, line, label, text::BATCH_CELLS);
         return;
     }
     eval::trustLoadedLine(st);
     // Nothing here waits for a key: faults and the auth lines are printed from their texts.
-    switch (computeFormula(st)) {
+    Evaluation outcome = computeFormula(st);
+    // Beyond the reduction's reach only the result text, in the first page, was written.
+    if (int reach = eval::clearFromAfterReduction(st);
+        reach > 0 && outcome != Evaluation::Handed && outcome != Evaluation::Exit)
+        b.lineClearFrom = std::max(reach, line::PAGE_LENGTH + 1);
+    switch (outcome) {
     case Evaluation::Complete:
         print(b, resultLine(st, b.options));
         break;

@@ -47,6 +47,9 @@ void startFormula(ProgramState& st);
 // reduceFormula ends, the passes read only the positions below its end mark when they
 // close holes, as every position from there on holds an end mark.
 void trustLoadedLine(ProgramState& st);
+// After a reduction of a trusted line: the line holds end marks from this position on
+// (the replacements write no further); 0 when the line was not trusted.
+int clearFromAfterReduction(const ProgramState& st);
 // The requests one formula makes of the main loop (the auth lines, sum(N)) are forgotten.
 void forgetRequests(ProgramState& st);
 // A command error was acknowledged: an assignment waiting for its cell is given up.

@@ -31,11 +31,14 @@ Reduction runPasses(ProgramState& st) {
 Reduction reduceFormula(ProgramState& st) {
     Reduction r = runPasses(st);
     // The editor may write anywhere in the line before the next reduction.
+    st.eval.reducedClearFrom = st.eval.lineClearFrom;
     st.eval.lineClearFrom = 0;
     return r;
 }
 
 void trustLoadedLine(ProgramState& st) { st.eval.lineClearFrom = st.editor.line.endPosition; }
+
+int clearFromAfterReduction(const ProgramState& st) { return st.eval.reducedClearFrom; }
 
 bool leadingCommentsClosed(ProgramState& st) {
     st.eval.scan.position = 1;

@@ -9,6 +9,7 @@
 #include "result/format.h"
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -375,8 +376,6 @@ void reducePass(ProgramState& st) {
     ++ev.passCount;
     if (ev.passCount == 1) {
         closeLineHoles(st);
-        // The replacements that follow may write above it.
-        ev.lineClearFrom = 0;
         precheckFormula(st);
         if (failed(st)) return;
     }
@@ -401,8 +400,11 @@ void replaceRegion(ProgramState& st) {
         reportLineLimit(st, ev.nameStart);
         return;
     }
+    int oldEnd = working.endPosition;
     line::replaceSpan(working, ev.nameStart, length, value, result::EXPONENTIAL_LENGTH);
     int end = working.endPosition;
+    // The replacement writes no further than the longer of the two texts.
+    if (ev.lineClearFrom > 0) ev.lineClearFrom = std::max({ev.lineClearFrom, oldEnd + 1, end + 1});
     if (working.text[end] == END_MARK && working.text[end - 1] != END_MARK) ev.closedTextEnd = end;
     // The search for the innermost bracket stopped first at the ')' this replaced: before
     // the name nothing stops it but closed comments, and the value holds neither brackets

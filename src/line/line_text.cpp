@@ -83,7 +83,11 @@ void empty(LineText& t) {
 }
 
 void loadFormula(LineText& t, std::string_view cp866) {
-    empty(t);
+    loadFormulaOver(t, cp866, END_SLOT + 1);
+}
+
+void loadFormulaOver(LineText& t, std::string_view cp866, int clearFrom) {
+    std::memset(t.text.data(), END_MARK, static_cast<std::size_t>(clearFrom));
     std::size_t length = std::min<std::size_t>(cp866.size(), LINE_LENGTH);
     std::memcpy(&t.text[1], cp866.data(), length);
     t.endPosition = static_cast<int>(length) + 1;

@@ -90,4 +90,25 @@ TEST(PrintOnly, TheScreenEvaluationGivesTheSameOutcomes) {
     }
 }
 
+// After a trusted reduction every position from the reach it names holds an end mark,
+// whether the brackets' values made the text longer or shorter, or a pass failed.
+TEST(PrintOnly, TheReductionsReachBoundsWhatItWrote) {
+    const std::string growing = "((1))+((2))+((3))+((4))+((5))+((6))+((7))+((8))";
+    const std::string longComment = "1+2 {" + std::string(3000, 'c') + "}";
+    for (const std::string& formula :
+         {growing, growing + "+ln(0)", longComment, std::string("(((1.5)))"),
+          std::string("((2.25) {x} * sin(1))"), std::string("1+2"), std::string("1/0")}) {
+        Harness h;
+        h.start();
+        control::loadFormula(h.st, formula);
+        eval::trustLoadedLine(h.st);
+        eval::reduceFormula(h.st);
+        int reach = eval::clearFromAfterReduction(h.st);
+        ASSERT_GT(reach, 0) << formula;
+        for (int p = reach; p <= line::END_SLOT; ++p)
+            ASSERT_EQ(h.st.editor.line.text[static_cast<std::size_t>(p)], line::END_MARK)
+                << formula << " at " << p;
+    }
+}
+
 } // namespace

@@ -91,6 +91,23 @@ TEST(CloseHoles, BelowAKnownClearPartReadsOnlyThePositionsUnderIt) {
     EXPECT_EQ(full.text[300], ' ');
 }
 
+TEST(LoadFormula, OverALineClearAboveAPositionClearsOnlyBelowIt) {
+    struct Case {
+        const char* before; // the line's text before, end marks above it
+        const char* formula;
+    };
+    for (Case c : {Case{"", "1+2"}, Case{"a long old text", "1"}, Case{"ab~~cd", "(1)*(2)"},
+                   Case{"x", "a formula longer than the old"}}) {
+        int clearFrom = static_cast<int>(std::string_view(c.before).size()) + 1;
+        LineText over = lineOf(c.before);
+        LineText whole = lineOf(c.before);
+        line::loadFormulaOver(over, c.formula, clearFrom);
+        line::loadFormula(whole, c.formula);
+        EXPECT_TRUE(over.text == whole.text) << c.before;
+        EXPECT_EQ(over.endPosition, whole.endPosition) << c.before;
+    }
+}
+
 TEST(LocateFormula, FormulasAreSeparatedByEmptyPages) {
     LineText t = lineOf(std::string("abc") + std::string(143, ' ') + "def");
     t.endPosition = 150; // "def" stands at 147..149, on page 3
