@@ -39,6 +39,9 @@ double monotonicSeconds() {
 
 void writeAll(int fd, std::string_view s) {
     while (!s.empty()) {
+        // A terminal that went away, or one that does not read, must not hold up the end.
+        if (endingPending())
+            return;
         ssize_t w = write(fd, s.data(), s.size());
         if (w > 0) {
             s.remove_prefix(static_cast<std::size_t>(w));
@@ -116,23 +119,25 @@ void updateSize(Impl& t) {
         t.heldKeys = t.keys.size(); // not acted on blind, and not thrown away either
 }
 
-// `givenBack`: the SIGHUP handler has already given the terminal back.
-[[noreturn]] void hangUp(Impl& t, bool givenBack) {
-    // The terminal may still be there (kill -HUP): it gets its modes back, and the restore
-    // string as far as it takes it at once. Nothing is drawn on it any more.
+// Ends the program by `sig` (SIGHUP or SIGTERM) once the user's cells are kept.
+// `givenBack`: the signal handler has already given the terminal back.
+[[noreturn]] void endKeepingCells(Impl& t, bool givenBack, int sig) {
+    // The terminal may still be there (kill -HUP, SIGTERM): it gets its modes back, and the
+    // restore string as far as it takes it at once. Nothing is drawn on it any more.
     t.entered = false;
     if (!givenBack)
         giveBackTerminalWithoutWaiting();
     uninstallTerminalSignals();
+    keepEndingDeadline(sig);
     if (onHangup)
         onHangup();
-    signal(SIGHUP, SIG_DFL);
+    signal(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGHUP);
+    sigaddset(&set, sig);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(SIGHUP);
-    _exit(128 + SIGHUP);
+    raise(sig);
+    _exit(128 + sig);
 }
 
 void takeModes(Impl& t) {
@@ -144,8 +149,8 @@ void serviceSignals(Impl& t) {
     if (!t.entered)
         return;
     SignalEvents e = takeSignalEvents();
-    if (e.hangup)
-        hangUp(t, true);
+    if (e.ending != 0)
+        endKeepingCells(t, true, e.ending);
     if (e.continued) {
         // Whatever ran while we were stopped has had the terminal: take it again, draw all.
         takeModes(t);
@@ -210,7 +215,7 @@ bool readInput(Impl& t) {
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return false;
     if (n <= 0)
-        hangUp(t, false);
+        endKeepingCells(t, false, SIGHUP);
     if (t.linuxConsole) {
         char state = TIOCLINUX_SHIFT_STATE;
         if (ioctl(t.in, TIOCLINUX, &state) == 0)

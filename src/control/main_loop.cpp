@@ -6,6 +6,8 @@
 #include "editor/turns.h"
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
+#include "files/active_file.h"
+#include "files/save.h"
 #include "files/settings.h"
 #include "files/start_values.h"
 #include "line/line_text.h"
@@ -18,6 +20,7 @@ namespace control {
 namespace {
 
 enum class Turn { Next, Exit };
+constexpr int EXIT_UNSAVED = 1; // left without the cells after a save that failed
 
 bool cycleRunning(const ProgramState& st) { return st.cycles.cycleMode == 'c'; }
 
@@ -50,12 +53,19 @@ void resetTurnFlags(ProgramState& st) {
         c.keyName = "N";
 }
 
-// The exit save of the active file comes with the data files; until then leaving saves
-// nothing because nothing in the cells can have changed.
+// Alt+X saves first; a warning answered with ESC, or a save that failed, goes back to work
+// with the cells still in memory, unless the user chose to leave without them.
 Turn exitPath(ProgramState& st) {
-    if (st.control.commandCancelled == 'Y')
-        return Turn::Next;
-    return Turn::Exit;
+    switch (files::exitSave(st)) {
+    case files::ExitChoice::Leave:
+        return Turn::Exit;
+    case files::ExitChoice::LeaveUnsaved:
+        st.control.exitStatus = EXIT_UNSAVED;
+        return Turn::Exit;
+    case files::ExitChoice::Stay:
+        break;
+    }
+    return Turn::Next;
 }
 
 bool isCommandKeyWithoutRoute(const std::string& name) {
@@ -72,6 +82,10 @@ Turn afterKeyLoop(ProgramState& st) {
         c.commandCancelled == 'Y' || c.optionDialogueResult != 0)
         return Turn::Next;
     // Searches, cell commands, file commands and cycles are routed here as they arrive.
+    if (c.keyName == "F2") {
+        files::saveKey(st);
+        return Turn::Next;
+    }
     if (c.runState == 'c' || c.commandCancelled == 'Y' || c.commandErrorShown == 'Y')
         return Turn::Next;
     if (c.commandKeyFlag == 'Y' || isCommandKeyWithoutRoute(c.keyName))
@@ -117,7 +131,7 @@ void initialiseState(ProgramState& st) {
     st.screen.errorPage = editor::showErrorPage;
 }
 
-void startUp(ProgramState& st) {
+bool startUp(ProgramState& st) {
     Extended now = screen::timeOfDaySeconds(st);
     files::readSettings(st);
     // Nothing is drawn before the settings are known, so one clearing in the scheme they
@@ -126,6 +140,8 @@ void startUp(ProgramState& st) {
     console::clearScreen(screenOf(st));
     files::settleStartValues(st, now);
     cells::initialiseCells(st);
+    if (!files::startActiveFile(st))
+        return false;
     prompt::emptyAnswer(st);
     cells::clearTargetLists(st);
     cycles::clearCycleCells(st);
@@ -141,11 +157,14 @@ void startUp(ProgramState& st) {
     screen::clearWorkingRow(st);
     st.control.errorFlag = 'N';
     options::drawStatusLine(st);
+    return true;
 }
 
-void mainLoop(ProgramState& st) {
+int mainLoop(ProgramState& st) {
+    st.control.exitStatus = 0;
     while (oneTurn(st) == Turn::Next) {
     }
+    return st.control.exitStatus;
 }
 
 Evaluation evaluateFormula(ProgramState& st) {

@@ -21,7 +21,13 @@ KeyFlow previousHelpPage(ProgramState&, const CommandKey&) { return KeyFlow::Con
 KeyFlow nextHelpPage(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 KeyFlow showLastHelpPage(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 
-KeyFlow saveActiveFileKey(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
+// The save belongs to the files, above this layer: the main loop runs it, and the next
+// key loop puts the cursor back where it was, as after a memory-screen command.
+KeyFlow saveActiveFileKey(ProgramState& st, const CommandKey& key) {
+    st.editor.savedCursorColumn = st.editor.cursorColumn;
+    st.editor.memoryKeyPressed = 'Y';
+    return handToMainLoop(st, key);
+}
 KeyFlow startFileCommand(ProgramState& st, const CommandKey& key) {
     return handToMainLoop(st, key);
 }

@@ -76,7 +76,7 @@ constexpr CommandKey KEYS[] = {
     {scan::ALT_F1, HelpShown, "", nextHelpPage},
     {scan::CTRL_F1, HelpNotShown, "", showLastHelpPage},
     // Files.
-    {scan::F2, Always, "", saveActiveFileKey},
+    {scan::F2, Always, "F2", saveActiveFileKey},
     {fKey(scan::SHIFT_F1, 2), Always, "Shift+F2", startFileCommand},
     {fKey(scan::CTRL_F1, 2), Always, "Ctrl+F2", startFileCommand},
     {fKey(scan::ALT_F1, 2), Always, "", autosaveDialogue},

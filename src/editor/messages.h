@@ -31,10 +31,6 @@ constexpr const char* REPEAT_GUARD_2_AFTER =
     " sec. This interval can be changed by pressing Alt+T";
 constexpr int REPEAT_INTERVAL_FIELD = 3;
 
-// F2 done.
-constexpr const char* SAVED_CONFIRMATION =
-    "data are saved in active file. Now you can type formula and - ENTER.";
-
 // Page indicator on line 21: "page12-13:40", "page 1   : 5".
 constexpr const char* PAGE_WORD = "page";
 constexpr const char* PAGE_ALIGNED = "   :";
