@@ -30,6 +30,17 @@ class ActiveFile : public file_test::TestDir {
             return false;
         }
     }
+    // Types the keys and starts; true when the start-up is left waiting for another key,
+    // its question or message still on the screen.
+    bool startWaits(std::string_view keys = "") {
+        h.con.type(keys);
+        try {
+            control::startUp(h.st);
+            return false;
+        } catch (const console::ScriptEnded&) {
+            return true;
+        }
+    }
     bool run(std::string_view keys) { return h.run(keys); }
     // The program ended: the next start is a new run on the same directory and console.
     void newRun() {
