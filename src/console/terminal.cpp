@@ -128,6 +128,11 @@ void updateSize(Impl& t) {
     if (!givenBack)
         giveBackTerminalWithoutWaiting();
     uninstallTerminalSignals();
+    // A closed terminal sends its hang-up more than once (the emulator, then the kernel):
+    // the later ones must not end the program half-way through keeping the cells. The
+    // deadline still ends it.
+    signal(SIGHUP, SIG_IGN);
+    signal(SIGTERM, SIG_IGN);
     keepEndingDeadline(sig);
     if (onHangup)
         onHangup();

@@ -303,4 +303,27 @@ TEST(TerminalSignals, TheProgramEndsByItsSignalEvenWhenKeepingTheCellsHangs) {
     }
 }
 
+// A closed terminal hangs up more than once (the emulator, then the kernel): the later
+// ones, and a SIGTERM after them, do not cut the keeping of the cells short.
+TEST(TerminalSignals, MoreEndingSignalsWhileTheCellsAreKeptDoNotCutItShort) {
+    pty_support::XtermEnvironment env;
+    pty_support::Pty pty;
+    HookPipe hook;
+    g_hookPipe = hook.fds[1];
+    pid_t pid = childOnTerminal(pty.slave, [](TerminalConsole& term) {
+        onHangup = [] {
+            raise(SIGHUP);
+            raise(SIGTERM);
+            keepCells();
+        };
+        waitForKeys(term);
+    });
+    pty.outputUntil("running");
+    kill(pid, SIGHUP);
+    int status = waitChild(pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+    EXPECT_EQ(hook.read(), "kept");
+}
+
 } // namespace
