@@ -71,6 +71,9 @@ check "its message names the directory" \
   'grep -qF "the data directory $data is in use by another quorbel" "$tmp/second"'
 check "and it writes nothing" '[ "$(listing)" = "$before" ]'
 check "the first one goes on" '! dead'
+"$bin" --dir "$data" -e "2+3" >"$tmp/batch" 2>&1
+check "-e needs no lock: it runs beside the program" '[ $? = 0 ] && [ "$(cat "$tmp/batch")" = 5 ]'
+check "and writes nothing either" '[ "$(listing)" = "$before" ]'
 key M-x
 check "Alt+X ends the first" 'poll dead && status_is 0'
 run_program
