@@ -22,7 +22,7 @@ std::string baseName(std::string_view path) {
 
 // After a message acknowledged with ESC: line 1 is the program's again.
 void endWait(ProgramState& st) {
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
 }
 
@@ -136,7 +136,7 @@ bool startActiveFile(ProgramState& st) {
 
 void reportSameFile(ProgramState& st) {
     screen::showCommandErrorAndWait(st, text::SAME_FILE.text, "");
-    st.control.commandCancelled = 'Y';
+    st.control.commandCancelled = true;
     endWait(st);
 }
 
@@ -152,7 +152,7 @@ void reportTooFull(ProgramState& st, int fileNumber, int lines, Moment moment, F
                              : std::string(text::TOO_FULL_LATER.text);
     screen::showCommandErrorAndWait(st, first, second);
     if (moment == Moment::Later) {
-        st.control.commandCancelled = 'Y';
+        st.control.commandCancelled = true;
         st.files.activeFile = before.activeFile;
         st.files.saveOption = before.saveOption;
         st.files.pipesKept = true;

@@ -17,7 +17,7 @@ namespace {
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 void endWait(ProgramState& st) {
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
 }
 

@@ -19,7 +19,7 @@ namespace code = console::code;
 constexpr std::string_view ENTER_OR_ESC{"\r\x1b", 2};
 
 void endWait(ProgramState& st) {
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
 }
 
@@ -51,7 +51,7 @@ SaveOutcome reportFailure(ProgramState& st, SaveFor why, const std::string& firs
     }
     endWait(st);
     screen::showInputHint(st);
-    st.control.commandCancelled = 'Y';
+    st.control.commandCancelled = true;
     return leave ? SaveOutcome::LeaveUnsaved : SaveOutcome::Failed;
 }
 
@@ -96,7 +96,7 @@ Detected detectOption(ProgramState& st, SaveFor why) {
     endWait(st);
     if (answer != code::ENTER) {
         screen::showInputHint(st);
-        st.control.commandCancelled = 'Y';
+        st.control.commandCancelled = true;
         d.stop = SaveOutcome::Cancelled;
     }
     return d;
@@ -106,7 +106,7 @@ Detected detectOption(ProgramState& st, SaveFor why) {
 bool protectionAgreed(ProgramState& st) {
     st.control.toneLength = st.options.beepDuration;
     screen::beep(st);
-    if (st.files.autosaveOn == 'Y') {
+    if (st.files.autosaveOn) {
         screen::clearFormulaLine(st);
         console::writeText(screenOf(st), text::PROTECTION_AUTOSAVE.text);
     }
@@ -130,8 +130,8 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
     f.pipesKept = true;
     cells::CellScan scan = cells::scanCells(st);
     if ((detected.option == OPTION_NUMBERS || detected.option == OPTION_BLANK) &&
-        scan.anyProtectedCell == 'Y' && !protectionAgreed(st)) {
-        st.control.commandCancelled = 'Y';
+        scan.anyProtectedCell && !protectionAgreed(st)) {
+        st.control.commandCancelled = true;
         return SaveOutcome::Cancelled;
     }
 

@@ -29,7 +29,7 @@ void applyDefaultSettings(ProgramState& st) {
     for (int i = 3; i <= SETTINGS_RECORDS; ++i)
         r[i] = DEFAULTS[i - 3];
     applySettings(st, r);
-    st.options.searchSeparation = 'S';
+    st.options.searchSeparation = options::SearchSeparation::Separated;
     st.files.recentFiles = {};
     st.files.recentFiles[0] = {1, 1};
 }
@@ -43,15 +43,16 @@ void applySettings(ProgramState& st, const SettingsRecords& r) {
     o.screenColour = in(r[13], 1, 3) ? r[13] : 1;
     st.cells.topCell = in(r[3], 1, 500) ? r[3] : 1;
     st.cells.previousTopCell = st.cells.topCell;
-    o.angleUnit = r[4] == 1 ? 'G' : 'R';
-    o.afterResult = r[5] == 1 ? 'N' : 'Y';
+    o.angleUnit = r[4] == 1 ? options::AngleUnit::Degrees : options::AngleUnit::Radians;
+    o.afterResult = r[5] == 1 ? options::AfterResult::Keep : options::AfterResult::Clear;
     res.resultForm = r[6] == 99 ? result::ResultForm::Exponential : result::ResultForm::Decimal;
     res.digitCount = in(r[6], 0, 15) ? r[6] : 15;
     if (r[8] == 1 || r[8] == 2) {
-        o.searchSeparation = r[8] == 1 ? 'S' : 'T';
+        o.searchSeparation =
+            r[8] == 1 ? options::SearchSeparation::Separated : options::SearchSeparation::InContact;
         o.searchAsked = false;
     } else {
-        o.searchSeparation = 'S';
+        o.searchSeparation = options::SearchSeparation::Separated;
         o.searchAsked = true;
     }
     f.activeFile = in(r[9], 1, 999) ? r[9] : 1;
@@ -108,13 +109,13 @@ SettingsRecords settingsRecords(const ProgramState& st) {
     SettingsRecords r{};
     // Records 1 and 2 are reserved: nothing reads them.
     r[3] = st.cells.topCell;
-    r[4] = o.angleUnit == 'G' ? 1 : 0;
-    r[5] = o.afterResult == 'N' ? 1 : 0;
+    r[4] = o.angleUnit == options::AngleUnit::Degrees ? 1 : 0;
+    r[5] = o.afterResult == options::AfterResult::Keep ? 1 : 0;
     r[6] = res.resultForm == result::ResultForm::Exponential ? EXPONENTIAL_FORM : res.digitCount;
     r[7] = 1; // every scan of a formula sets the group state again
-    r[8] = o.searchAsked                   ? SEARCH_ASKED
-           : o.searchSeparation == 'T' ? SEARCH_IN_CONTACT
-                                       : SEARCH_SEPARATED;
+    r[8] = o.searchAsked ? SEARCH_ASKED
+           : o.searchSeparation == options::SearchSeparation::InContact ? SEARCH_IN_CONTACT
+                                                                         : SEARCH_SEPARATED;
     r[9] = f.activeFile >= 1 && f.activeFile <= HIGHEST_FILE ? f.activeFile : 1;
     r[10] = f.newFileSaveOption;
     r[11] = f.autosaveInterval;

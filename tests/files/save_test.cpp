@@ -134,7 +134,7 @@ TEST_F(Save, ProtectedCellsInAFormatWithoutSignsAskFirst) {
         write(dataFile(), OLD);
         cells::setCellSign(h.st, 2, '!');
         h.st.files.autosaveInterval = c.autosaveInterval;
-        h.st.files.autosaveOn = c.autosaveInterval == 999 ? 'N' : 'Y';
+        h.st.files.autosaveOn = c.autosaveInterval != 999;
         h.con.clearTones();
         // The warning as it waits (the run ends there, leaving it), then answered.
         run("<F2>");
