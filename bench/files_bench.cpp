@@ -20,8 +20,7 @@ namespace {
 struct FullCells {
     FullCells() {
         char name[] = "/tmp/quorbel-bench-save-XXXXXX";
-        if (!mkdtemp(name))
-            std::abort();
+        if (!mkdtemp(name)) std::abort();
         dir = name;
         st.console = &con;
         control::initialiseState(st);
@@ -40,8 +39,7 @@ struct FullCells {
 void BM_SaveFullFile(benchmark::State& state) {
     FullCells full;
     files::SystemCalls calls = files::realSystemCalls();
-    if (state.range(0) == 0)
-        calls.fsync = [](int) { return 0; };
+    if (state.range(0) == 0) calls.fsync = [](int) { return 0; };
     for (auto _ : state) {
         if (files::saveActiveFile(full.st, files::SaveFor::Key, calls) != files::SaveOutcome::Saved)
             state.SkipWithError("the save failed");

@@ -51,8 +51,9 @@ bool loadRead(ProgramState& st, const FileRead& read, Moment moment) {
     if (read.status == ReadStatus::Missing) {
         std::string refused = createEmptyFile(path);
         if (!refused.empty()) {
-            screen::showCommandErrorAndWait(st, faultLine(path, text::NOT_MADE, text::STEP_CREATE, refused),
-                                            text::NOT_MADE_GO_ON.text);
+            screen::showCommandErrorAndWait(
+                st, faultLine(path, text::NOT_MADE, text::STEP_CREATE, refused),
+                text::NOT_MADE_GO_ON.text);
             endWait(st);
         }
         cells::initialiseCells(st);
@@ -87,11 +88,9 @@ std::string faultLine(std::string_view path, std::string_view what, std::string_
         return s;
     };
     std::string full = line(path);
-    if (full.size() <= LINE_WIDTH)
-        return full;
+    if (full.size() <= LINE_WIDTH) return full;
     std::string shorter = line(baseName(path));
-    if (shorter.size() > LINE_WIDTH)
-        shorter.resize(LINE_WIDTH);
+    if (shorter.size() > LINE_WIDTH) shorter.resize(LINE_WIDTH);
     return shorter;
 }
 
@@ -101,25 +100,24 @@ bool loadActiveFile(ProgramState& st, Moment moment) {
 
 bool startActiveFile(ProgramState& st) {
     FilesState& f = st.files;
-    if (f.dataDirectory.empty())
-        return true;
+    if (f.dataDirectory.empty()) return true;
     f.exitMessage.clear();
-    bool recovered = recoveryIsNewer(activeFilePath(st), activeRecoveryPath(st)) &&
-                     takeRecoveryAtStart(st);
+    bool recovered =
+        recoveryIsNewer(activeFilePath(st), activeRecoveryPath(st)) && takeRecoveryAtStart(st);
     if (!recovered) {
         FileRead read = readFileBytes(activeFilePath(st));
         if (read.status == ReadStatus::Read) {
             int lines = countLines(read.bytes).count;
             if (lines > MAX_FILE_LINES) {
                 reportTooFull(st, f.activeFile, lines, Moment::AtStart);
-                f.exitMessage = activeFilePath(st) + ": " +
-                                text::fillFields(text::TOO_FULL_TOO_MANY,
-                                                 {{"file", f.activeFile}, {"limit", MAX_FILE_LINES}});
+                f.exitMessage =
+                    activeFilePath(st) + ": " +
+                    text::fillFields(text::TOO_FULL_TOO_MANY,
+                                     {{"file", f.activeFile}, {"limit", MAX_FILE_LINES}});
                 return false;
             }
         }
-        if (!loadRead(st, read, Moment::AtStart))
-            return false;
+        if (!loadRead(st, read, Moment::AtStart)) return false;
     }
     // Only a start-up that goes on writes anything: the settings file when there was none.
     if (!f.settingsLoaded) {
@@ -142,14 +140,15 @@ void reportSameFile(ProgramState& st) {
 
 void reportTooFull(ProgramState& st, int fileNumber, int lines, Moment moment, FileBefore before) {
     bool tooMany = lines > MAX_FILE_LINES;
-    std::string first =
-        tooMany ? text::fillFields(text::TOO_FULL_TOO_MANY,
-                                   {{"file", fileNumber}, {"limit", MAX_FILE_LINES}})
-                : text::fillFields(text::TOO_FULL_FOR_COPY,
-                                   {{"file", fileNumber}, {"limit", COPY_FULL_LINES}});
-    std::string second = moment == Moment::AtStart && tooMany
-                             ? text::fillFields(text::TOO_FULL_AT_START, {{"limit", MAX_FILE_LINES}})
-                             : std::string(text::TOO_FULL_LATER.text);
+    std::string first = tooMany
+                            ? text::fillFields(text::TOO_FULL_TOO_MANY,
+                                               {{"file", fileNumber}, {"limit", MAX_FILE_LINES}})
+                            : text::fillFields(text::TOO_FULL_FOR_COPY,
+                                               {{"file", fileNumber}, {"limit", COPY_FULL_LINES}});
+    std::string second =
+        moment == Moment::AtStart && tooMany
+            ? text::fillFields(text::TOO_FULL_AT_START, {{"limit", MAX_FILE_LINES}})
+            : std::string(text::TOO_FULL_LATER.text);
     screen::showCommandErrorAndWait(st, first, second);
     if (moment == Moment::Later) {
         st.control.commandCancelled = true;

@@ -44,7 +44,7 @@ FileRead readFileBytes(const std::string& path) {
         result.status = ReadStatus::Failed;
         result.step = std::string(text::STEP_OPEN);
         result.reason = why == OpenFailure::NotRegular ? std::string(text::NOT_REGULAR_REASON)
-                                                      : std::strerror(errno);
+                                                       : std::strerror(errno);
         return result;
     }
     while (result.bytes.size() < MAX_READ_BYTES) {
@@ -60,8 +60,7 @@ FileRead readFileBytes(const std::string& path) {
             return result;
         }
         result.bytes.resize(at + static_cast<std::size_t>(n));
-        if (static_cast<std::size_t>(n) < want)
-            break;
+        if (static_cast<std::size_t>(n) < want) break;
     }
     result.status = ReadStatus::Read;
     return result;
@@ -69,19 +68,16 @@ FileRead readFileBytes(const std::string& path) {
 
 std::string saveTarget(const std::string& path) {
     struct stat link {};
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return path;
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
     char resolved[PATH_MAX];
     // A link to nothing is replaced like a missing file.
-    if (!realpath(path.c_str(), resolved))
-        return path;
+    if (!realpath(path.c_str(), resolved)) return path;
     return resolved;
 }
 
 std::string createEmptyFile(const std::string& path) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
-    if (fd < 0)
-        return errno == EEXIST ? std::string() : std::strerror(errno);
+    if (fd < 0) return errno == EEXIST ? std::string() : std::strerror(errno);
     close(fd);
     return {};
 }

@@ -30,8 +30,7 @@ void refuseRecovery(ProgramState& st, const std::string& first) {
 } // namespace
 
 bool keepForRecovery(ProgramState& st, const SystemCalls& calls) {
-    if (!st.cells.dirty || st.files.dataDirectory.empty())
-        return true;
+    if (!st.cells.dirty || st.files.dataDirectory.empty()) return true;
     // Option 1 keeps every prohibition sign; the next save of the data file detects the
     // data file's own option again.
     WriteRequest request;
@@ -46,11 +45,9 @@ bool takeRecoveryAtStart(ProgramState& st) {
     const std::string recovery = activeRecoveryPath(st);
     std::string question = std::string(text::RECOVERY_START) + baseName(recovery) +
                            std::string(text::RECOVERY_MIDDLE) + dataFileName(st.files.activeFile);
-    int answer = screen::askQuestion(st, question, text::RECOVERY_CHOICE.text,
-                                     {"\r\x1b", 2});
+    int answer = screen::askQuestion(st, question, text::RECOVERY_CHOICE.text, {"\r\x1b", 2});
     endWait(st);
-    if (answer != console::code::ENTER)
-        return false;
+    if (answer != console::code::ENTER) return false;
 
     FileRead read = readFileBytes(recovery);
     if (read.status != ReadStatus::Read) {
@@ -61,10 +58,11 @@ bool takeRecoveryAtStart(ProgramState& st) {
     }
     std::variant<LoadedFile, LoadFault> decoded = decodeDataFile(read.bytes);
     if (const LoadFault* fault = std::get_if<LoadFault>(&decoded)) {
-        std::string first = std::string(text::FILE_FAULT_START) + baseName(recovery) +
-                            (fault->kind == LoadFault::Kind::TooManyLines
-                                 ? std::string(text::RECOVERY_TOO_MANY.text)
-                                 : text::fillFields(text::RECOVERY_BAD_FORMAT, {{"line", fault->line}}));
+        std::string first =
+            std::string(text::FILE_FAULT_START) + baseName(recovery) +
+            (fault->kind == LoadFault::Kind::TooManyLines
+                 ? std::string(text::RECOVERY_TOO_MANY.text)
+                 : text::fillFields(text::RECOVERY_BAD_FORMAT, {{"line", fault->line}}));
         refuseRecovery(st, first);
         return false;
     }
@@ -78,8 +76,7 @@ bool takeRecoveryAtStart(ProgramState& st) {
 }
 
 void recoverySaved(ProgramState& st) {
-    if (!st.files.fromRecovery)
-        return;
+    if (!st.files.fromRecovery) return;
     st.files.fromRecovery = false;
     unlink(activeRecoveryPath(st).c_str());
 }

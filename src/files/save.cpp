@@ -42,8 +42,7 @@ SaveOutcome reportFailure(ProgramState& st, SaveFor why, const std::string& firs
     bool leave = false;
     for (;;) {
         screen::waitCommandKey(st);
-        if (st.screen.lastCode == code::ESC)
-            break;
+        if (st.screen.lastCode == code::ESC) break;
         if (atExit && st.screen.lastCode == 0 && st.screen.lastScan == console::scan::ALT_X) {
             leave = true;
             break;
@@ -66,16 +65,14 @@ Detected detectOption(ProgramState& st, SaveFor why) {
     Detected d;
     const std::string path = activeFilePath(st);
     FileRead read = readFileBytes(path);
-    if (read.status == ReadStatus::Missing)
-        return d;
+    if (read.status == ReadStatus::Missing) return d;
     if (read.status == ReadStatus::Failed) {
         d.stop = reportFailure(st, why, faultLine(path, text::NOT_SAVED, read.step, read.reason),
                                CELLS_NOT_SAVED);
         return d;
     }
     LineCount lines = countLines(read.bytes);
-    if (lines.count == 1 && lines.singleEmptyLine)
-        return d;
+    if (lines.count == 1 && lines.singleEmptyLine) return d;
     std::variant<int, LoadFault> option = detectSaveOption(read.bytes);
     if (const int* found = std::get_if<int>(&option)) {
         d.option = *found;
@@ -125,8 +122,7 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
     if (f.dataDirectory.empty())
         return SaveOutcome::Saved; // a run without a data directory keeps nothing
     Detected detected = detectOption(st, why);
-    if (detected.stop)
-        return *detected.stop;
+    if (detected.stop) return *detected.stop;
     f.pipesKept = true;
     cells::CellScan scan = cells::scanCells(st);
     if ((detected.option == OPTION_NUMBERS || detected.option == OPTION_BLANK) &&
@@ -142,9 +138,9 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
     EncodedFile encoded = encodeDataFile(st.cells.rows, request);
     const std::string path = activeFilePath(st);
     if (std::optional<SaveFailure> failed = replaceFile(saveTarget(path), encoded.bytes, calls))
-        return reportFailure(st, why,
-                             faultLine(path, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
-                             CELLS_NOT_SAVED);
+        return reportFailure(
+            st, why, faultLine(path, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
+            CELLS_NOT_SAVED);
     f.saveOption = detected.option;
     cells::markCellsSaved(st);
     recoverySaved(st);
@@ -158,8 +154,7 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
 }
 
 void saveKey(ProgramState& st, const SystemCalls& calls) {
-    if (saveActiveFile(st, SaveFor::Key, calls) != SaveOutcome::Saved)
-        return;
+    if (saveActiveFile(st, SaveFor::Key, calls) != SaveOutcome::Saved) return;
     screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), text::SAVED.text);
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);

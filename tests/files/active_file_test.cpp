@@ -18,7 +18,8 @@ using active_file_test::ActiveFile;
 using data_file_test::fileOf;
 
 const std::string AT_START = "press ESC to return to DOS and then correct this error.";
-const std::string LATER = "press ESC to return to initial file and then to select another new file.";
+const std::string LATER =
+    "press ESC to return to initial file and then to select another new file.";
 const std::string HINT =
     "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit";
 
@@ -131,7 +132,8 @@ TEST_F(ActiveFile, WhatIsNoFileUnderTheNameIsRefusedWithoutWaiting) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.make(dataFile()));
         bool started = true;
-        EXPECT_TRUE(fifo_guard::finishesWithoutWaitingOn(dataFile(), [&] { started = start("<Esc>"); }));
+        EXPECT_TRUE(
+            fifo_guard::finishesWithoutWaitingOn(dataFile(), [&] { started = start("<Esc>"); }));
         EXPECT_FALSE(started);
         EXPECT_NE(h.line(23).find("qrb001.txt cannot be read (open): it is not a regular file"),
                   std::string::npos)

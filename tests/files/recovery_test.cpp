@@ -29,8 +29,9 @@ class Recovery : public ActiveFile {
         write(dataFile(), file);
         write(recoveryFile(), recovery);
         auto t = std::filesystem::last_write_time(dataFile());
-        std::filesystem::last_write_time(recoveryFile(), recoveryNewer ? t + std::chrono::seconds(1)
-                                                                       : t - std::chrono::seconds(1));
+        std::filesystem::last_write_time(recoveryFile(), recoveryNewer
+                                                             ? t + std::chrono::seconds(1)
+                                                             : t - std::chrono::seconds(1));
     }
     const std::string DATA = fileOf({"1     from the data file\0"s});
     const std::string KEPT = fileOf({"  m1: kept at the hang-up\0"s, "  m2! protected\0"s});
@@ -119,14 +120,16 @@ TEST_F(Recovery, ARecoveryFileThatCannotBeUsedGivesItsMessageAndTheDataFileIsLoa
     const Case cases[] = {
         {fileOf({"  m1: a", "??"}),
          "error: qrb001.txt.save: line   2 is not in the format of a data file"},
-        {std::string(501 * 3, '\n'), "error: qrb001.txt.save: it has more lines than there are cells"},
+        {std::string(501 * 3, '\n'),
+         "error: qrb001.txt.save: it has more lines than there are cells"},
     };
     for (const Case& c : cases) {
         newRun();
         lay(DATA, c.bytes);
         EXPECT_TRUE(startWaits("<Enter>"));
         EXPECT_EQ(h.line(23), c.line23);
-        EXPECT_EQ(h.line(24).substr(0, 59), "Press ESC: the data file is loaded instead, this one stays.");
+        EXPECT_EQ(h.line(24).substr(0, 59),
+                  "Press ESC: the data file is loaded instead, this one stays.");
         newRun();
         ASSERT_TRUE(start("<Enter><Esc>"));
         EXPECT_EQ(cell(1), "from the data file");

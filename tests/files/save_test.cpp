@@ -25,8 +25,10 @@ using files::SaveStep;
 const std::string SAVED = "data are saved in active file. Now you can type formula and - ENTER.";
 const std::string INPUT_HINT =
     "type calculated formula and press ENTER key (see also Help in the upper line).";
-const std::string GO_ON = "The cells stay in memory: make room or mend the cause, then F2. Press ESC.";
-const std::string AT_EXIT = "ESC - back to work, cells kept; Alt+X again - leave without saving them.";
+const std::string GO_ON =
+    "The cells stay in memory: make room or mend the cause, then F2. Press ESC.";
+const std::string AT_EXIT =
+    "ESC - back to work, cells kept; Alt+X again - leave without saving them.";
 const std::string AUTOSAVE_WARNING =
     "Attention: data of cells are saved automatically after certain time interval,";
 const std::string PROTECTION_1 =
@@ -36,8 +38,9 @@ const std::string PROTECTION_2 =
 
 void setText(ProgramState& st, int c, const std::string& text) {
     for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
-        cells::setCellByte(st, c, p,
-                           p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
+        cells::setCellByte(
+            st, c, p,
+            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
 }
 
 // Fails the nth call of one kind of system call with an error; the rest are real.
