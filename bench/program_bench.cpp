@@ -678,7 +678,8 @@ void BM_ProgramStartUp(benchmark::State& state) {
     {
         ProgramState defaults;
         files::applyDefaultSettings(defaults);
-        std::vector<std::uint8_t> settings = files::encodeSettings(files::settingsRecords(defaults));
+        std::vector<std::uint8_t> settings =
+            files::encodeSettings(files::settingsRecords(defaults));
         lay(files::SETTINGS_FILE_NAME, std::string(settings.begin(), settings.end()));
     }
     long long expected = 0; // bytes this thread has written to the terminal
@@ -707,8 +708,7 @@ void BM_ProgramStartUp(benchmark::State& state) {
         state.ResumeTiming();
 
         control::initialiseState(*st);
-        if (!control::startUp(*st))
-            fail("the start-up refused the data file");
+        if (!control::startUp(*st)) fail("the start-up refused the data file");
         terminal->present();
 
         state.PauseTiming();

@@ -64,8 +64,7 @@ int fileNumber(const std::string& text) {
 // has gone, in the program's normal flow.
 ProgramState* g_running = nullptr;
 void keepCellsAtHangup() {
-    if (g_running)
-        files::keepForRecovery(*g_running);
+    if (g_running) files::keepForRecovery(*g_running);
 }
 
 } // namespace
@@ -97,8 +96,7 @@ int main(int argc, char** argv) {
         } else if (a == "--file" || a.rfind("--file=", 0) == 0) {
             std::string value;
             if (a == "--file") {
-                if (i + 1 >= argc)
-                    return refuse("--file needs a file number 1..999", STATUS_USAGE);
+                if (i + 1 >= argc) return refuse("--file needs a file number 1..999", STATUS_USAGE);
                 value = argv[++i];
             } else {
                 value = a.substr(7);
@@ -166,8 +164,7 @@ int main(int argc, char** argv) {
     console::onHangup = keepCellsAtHangup;
     int status = STATUS_NOT_STARTED;
     bool started = control::startUp(st);
-    if (started)
-        status = control::mainLoop(st);
+    if (started) status = control::mainLoop(st);
     console::onHangup = nullptr;
     g_running = nullptr;
     terminal.leave();

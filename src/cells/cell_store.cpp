@@ -15,20 +15,16 @@ std::uint8_t cellAt(const ProgramState& st, int c, int p) { return st.cells.rows
 
 void setCellByte(ProgramState& st, int c, int p, std::uint8_t ch) {
     std::uint8_t& at = st.cells.rows[c][p + 1];
-    if (at == ch)
-        return;
+    if (at == ch) return;
     at = ch;
-    if (c <= CELL_COUNT)
-        st.cells.dirty = true;
+    if (c <= CELL_COUNT) st.cells.dirty = true;
 }
 
 void setCellSign(ProgramState& st, int c, std::uint8_t sign) {
     std::uint8_t& at = st.cells.rows[c][0];
-    if (at == sign)
-        return;
+    if (at == sign) return;
     at = sign;
-    if (c <= CELL_COUNT)
-        st.cells.dirty = true;
+    if (c <= CELL_COUNT) st.cells.dirty = true;
 }
 
 void replaceCells(ProgramState& st, const std::array<CellRow, AUX_CELL + 1>& rows) {

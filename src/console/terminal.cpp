@@ -40,8 +40,7 @@ double monotonicSeconds() {
 void writeAll(int fd, std::string_view s) {
     while (!s.empty()) {
         // A terminal that went away, or one that does not read, must not hold up the end.
-        if (endingPending())
-            return;
+        if (endingPending()) return;
         ssize_t w = write(fd, s.data(), s.size());
         if (w > 0) {
             s.remove_prefix(static_cast<std::size_t>(w));
@@ -154,8 +153,7 @@ void serviceSignals(Impl& t) {
     if (!t.entered)
         return;
     SignalEvents e = takeSignalEvents();
-    if (e.ending != 0)
-        endKeepingCells(t, true, e.ending);
+    if (e.ending != 0) endKeepingCells(t, true, e.ending);
     if (e.continued) {
         // Whatever ran while we were stopped has had the terminal: take it again, draw all.
         takeModes(t);
@@ -219,8 +217,7 @@ bool readInput(Impl& t) {
     ssize_t n = read(t.in, buffer, sizeof buffer);
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return false;
-    if (n <= 0)
-        endKeepingCells(t, false, SIGHUP);
+    if (n <= 0) endKeepingCells(t, false, SIGHUP);
     if (t.linuxConsole) {
         char state = TIOCLINUX_SHIFT_STATE;
         if (ioctl(t.in, TIOCLINUX, &state) == 0)

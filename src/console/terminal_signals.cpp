@@ -16,9 +16,9 @@ constexpr std::size_t MAX_RESTORE_BYTES = 128;
 
 // Signals that end the program: the terminal is given back, then the signal does what it
 // would have done. Every signal whose default is to end the program is here, the crashes too.
-constexpr int ENDING[] = {SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-                          SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSEGV, SIGBUS,    SIGFPE,
-                          SIGABRT, SIGILL,  SIGTRAP, SIGSYS};
+constexpr int ENDING[] = {SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                          SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSEGV,
+                          SIGBUS,  SIGFPE,  SIGABRT, SIGILL,  SIGTRAP, SIGSYS};
 constexpr int FLAGGED[] = {SIGWINCH, SIGCONT};
 // Ending, but only after the program has kept the user's cells.
 constexpr int ENDING_AFTER_KEEPING[] = {SIGHUP, SIGTERM};
@@ -97,8 +97,7 @@ void wake() {
 void onEnding(int sig) {
     giveBackTerminal();
     // The deadline of a hang-up or SIGTERM ends the program by that signal.
-    if (sig == SIGALRM && g_ending != 0)
-        sig = g_ending;
+    if (sig == SIGALRM && g_ending != 0) sig = g_ending;
     signal(sig, SIG_DFL);
     raise(sig); // delivered when this handler returns; a crash faults again, by default
 }

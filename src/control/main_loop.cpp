@@ -138,8 +138,7 @@ bool startUp(ProgramState& st) {
     console::clearScreen(screenOf(st));
     files::settleStartValues(st, now);
     cells::initialiseCells(st);
-    if (!files::startActiveFile(st))
-        return false;
+    if (!files::startActiveFile(st)) return false;
     prompt::emptyAnswer(st);
     cells::clearTargetLists(st);
     cycles::clearCycleCells(st);

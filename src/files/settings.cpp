@@ -113,9 +113,9 @@ SettingsRecords settingsRecords(const ProgramState& st) {
     r[5] = o.afterResult == options::AfterResult::Keep ? 1 : 0;
     r[6] = res.resultForm == result::ResultForm::Exponential ? EXPONENTIAL_FORM : res.digitCount;
     r[7] = 1; // every scan of a formula sets the group state again
-    r[8] = o.searchAsked ? SEARCH_ASKED
+    r[8] = o.searchAsked                                                ? SEARCH_ASKED
            : o.searchSeparation == options::SearchSeparation::InContact ? SEARCH_IN_CONTACT
-                                                                         : SEARCH_SEPARATED;
+                                                                        : SEARCH_SEPARATED;
     r[9] = f.activeFile >= 1 && f.activeFile <= HIGHEST_FILE ? f.activeFile : 1;
     r[10] = f.newFileSaveOption;
     r[11] = f.autosaveInterval;

@@ -16,7 +16,8 @@ namespace {
 void setText(ProgramState& st, int c, const std::string& text, std::uint8_t zero = ' ') {
     cells::setCellByte(st, c, 0, zero);
     for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
-        cells::setCellByte(st, c, p,
+        cells::setCellByte(
+            st, c, p,
             p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
 }
 
@@ -100,10 +101,12 @@ TEST(CellStore, KnowsWhetherItsCellsChangedSinceTheyWereLoadedOrSaved) {
         {"the same sign again", [](ProgramState& st) { cells::setCellSign(st, 7, ':'); }, false},
         {"the aux cell", [](ProgramState& st) { cells::setCellByte(st, cells::AUX_CELL, 1, 'q'); },
          false},
-        {"the aux cell's text", [](ProgramState& st) {
+        {"the aux cell's text",
+         [](ProgramState& st) {
              const std::uint8_t text[] = {'1', '+', '2'};
              cells::setAuxText(st, text, 3);
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         Store s;

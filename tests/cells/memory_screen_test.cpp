@@ -25,7 +25,8 @@ const std::string INPUT_HINT =
 void setText(ProgramState& st, int c, const std::string& text, std::uint8_t zero = ' ') {
     cells::setCellByte(st, c, 0, zero);
     for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
-        cells::setCellByte(st, c, p,
+        cells::setCellByte(
+            st, c, p,
             p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
 }
 

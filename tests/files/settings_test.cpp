@@ -152,7 +152,9 @@ std::vector<std::int32_t> recordsIn(const fs::path& file) {
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<std::int32_t> records;
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-        auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + k])); };
+        auto b = [&](std::size_t k) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + k]));
+        };
         records.push_back(static_cast<std::int32_t>(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24));
     }
     EXPECT_EQ(bytes.size() % 4, 0u);
@@ -183,10 +185,14 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAsTheSameOptions) {
     const Case cases[] = {
         {"top cell", [](ProgramState& s) { s.cells.topCell = 486; }, 3, 486,
          [](const ProgramState& s) { return s.cells.topCell == 486; }},
-        {"degrees", [](ProgramState& s) { s.options.angleUnit = options::AngleUnit::Degrees; }, 4, 1,
+        {"degrees", [](ProgramState& s) { s.options.angleUnit = options::AngleUnit::Degrees; }, 4,
+         1,
          [](const ProgramState& s) { return s.options.angleUnit == options::AngleUnit::Degrees; }},
-        {"clear the line", [](ProgramState& s) { s.options.afterResult = options::AfterResult::Clear; }, 5, 0,
-         [](const ProgramState& s) { return s.options.afterResult == options::AfterResult::Clear; }},
+        {"clear the line",
+         [](ProgramState& s) { s.options.afterResult = options::AfterResult::Clear; }, 5, 0,
+         [](const ProgramState& s) {
+             return s.options.afterResult == options::AfterResult::Clear;
+         }},
         {"exponential form",
          [](ProgramState& s) {
              s.result.resultForm = result::ResultForm::Exponential;
@@ -194,7 +200,8 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAsTheSameOptions) {
          },
          6, 99,
          [](const ProgramState& s) {
-             return s.result.resultForm == result::ResultForm::Exponential && s.result.digitCount == 15;
+             return s.result.resultForm == result::ResultForm::Exponential &&
+                    s.result.digitCount == 15;
          }},
         {"seven digits", [](ProgramState& s) { s.result.digitCount = 7; }, 6, 7,
          [](const ProgramState& s) { return s.result.digitCount == 7; }},
@@ -203,21 +210,29 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAsTheSameOptions) {
              s.options.searchAsked = false;
              s.options.searchSeparation = options::SearchSeparation::InContact;
          },
-         8, 2, [](const ProgramState& s) { return !s.options.searchAsked && s.options.searchSeparation == options::SearchSeparation::InContact; }},
+         8, 2,
+         [](const ProgramState& s) {
+             return !s.options.searchAsked &&
+                    s.options.searchSeparation == options::SearchSeparation::InContact;
+         }},
         {"search separated",
          [](ProgramState& s) {
              s.options.searchAsked = false;
              s.options.searchSeparation = options::SearchSeparation::Separated;
          },
-         8, 1, [](const ProgramState& s) { return !s.options.searchAsked && s.options.searchSeparation == options::SearchSeparation::Separated; }},
+         8, 1,
+         [](const ProgramState& s) {
+             return !s.options.searchAsked &&
+                    s.options.searchSeparation == options::SearchSeparation::Separated;
+         }},
         {"active file", [](ProgramState& s) { s.files.activeFile = 27; }, 9, 27,
          [](const ProgramState& s) { return s.files.activeFile == 27; }},
         {"new-file option", [](ProgramState& s) { s.files.newFileSaveOption = 3; }, 10, 3,
          [](const ProgramState& s) { return s.files.newFileSaveOption == 3; }},
         {"autosave off", [](ProgramState& s) { s.files.autosaveInterval = 999; }, 11, 999,
          [](const ProgramState& s) { return s.files.autosaveInterval == 999; }},
-        {"new-file pipes as blanks", [](ProgramState& s) { s.files.newFilePipesKept = false; }, 12, 0,
-         [](const ProgramState& s) { return !s.files.newFilePipesKept; }},
+        {"new-file pipes as blanks", [](ProgramState& s) { s.files.newFilePipesKept = false; }, 12,
+         0, [](const ProgramState& s) { return !s.files.newFilePipesKept; }},
         {"blue scheme", [](ProgramState& s) { s.options.screenColour = 3; }, 13, 3,
          [](const ProgramState& s) { return s.options.screenColour == 3; }},
         {"repeat guard 0.7 s",
@@ -225,11 +240,17 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAsTheSameOptions) {
              s.options.repeatInterval = 0.7L;
              s.options.repeatGuard = true;
          },
-         14, 7, [](const ProgramState& s) { return s.options.repeatGuard && s.options.repeatInterval == 0.7L; }},
+         14, 7,
+         [](const ProgramState& s) {
+             return s.options.repeatGuard && s.options.repeatInterval == 0.7L;
+         }},
         {"no digit groups", [](ProgramState& s) { s.result.digitGroups = false; }, 15, 0,
          [](const ProgramState& s) { return !s.result.digitGroups; }},
-        {"significant digits", [](ProgramState& s) { s.result.digitMode = result::DigitMode::Significant; },
-         16, 0, [](const ProgramState& s) { return s.result.digitMode == result::DigitMode::Significant; }},
+        {"significant digits",
+         [](ProgramState& s) { s.result.digitMode = result::DigitMode::Significant; }, 16, 0,
+         [](const ProgramState& s) {
+             return s.result.digitMode == result::DigitMode::Significant;
+         }},
         {"highest file", [](ProgramState& s) { s.files.highestFile = 40; }, 17, 40,
          [](const ProgramState& s) { return s.files.highestFile == 40; }},
         {"tone 1.5 s",
@@ -237,7 +258,8 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAsTheSameOptions) {
              s.options.beepDuration = 1.5L;
              s.options.toneOn = true;
          },
-         18, 15, [](const ProgramState& s) { return s.options.toneOn && s.options.beepDuration == 1.5L; }},
+         18, 15,
+         [](const ProgramState& s) { return s.options.toneOn && s.options.beepDuration == 1.5L; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -186,7 +186,8 @@ void setWindow(Harness& h, const std::string& text) {
 
 void setCell(Harness& h, int c, const std::string& text) {
     for (int p = 1; p <= 73; ++p)
-        cells::setCellByte(h.st, c, p,
+        cells::setCellByte(
+            h.st, c, p,
             p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
 }
 
