@@ -247,4 +247,15 @@ TEST_F(ActiveFile, TheCellsAreReadOnlyForScripts) {
     EXPECT_EQ(read(dataFile(5)), file);
 }
 
+TEST(FaultLine, NamesThePathWhenItFitsElseTheFileAndNeverRunsPastTheLine) {
+    EXPECT_EQ(files::faultLine("/q/qrb001.txt", " is not saved (", "write", "No space left on device"),
+              "error: /q/qrb001.txt is not saved (write): No space left on device");
+    const std::string deep = "/" + std::string(60, 'd') + "/qrb001.txt";
+    EXPECT_EQ(files::faultLine(deep, " is not saved (", "rename", "Read-only file system"),
+              "error: qrb001.txt is not saved (rename): Read-only file system");
+    std::string cut = files::faultLine(deep, " cannot be read (", "open", std::string(90, 'r'));
+    EXPECT_EQ(cut.size(), 79u);
+    EXPECT_EQ(cut.substr(0, 41), "error: qrb001.txt cannot be read (open): ");
+}
+
 } // namespace
