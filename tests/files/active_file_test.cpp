@@ -248,8 +248,9 @@ TEST_F(ActiveFile, TheCellsAreReadOnlyForScripts) {
 }
 
 TEST(FaultLine, NamesThePathWhenItFitsElseTheFileAndNeverRunsPastTheLine) {
-    EXPECT_EQ(files::faultLine("/q/qrb001.txt", " is not saved (", "write", "No space left on device"),
-              "error: /q/qrb001.txt is not saved (write): No space left on device");
+    EXPECT_EQ(
+        files::faultLine("/q/qrb001.txt", " is not saved (", "write", "No space left on device"),
+        "error: /q/qrb001.txt is not saved (write): No space left on device");
     const std::string deep = "/" + std::string(60, 'd') + "/qrb001.txt";
     EXPECT_EQ(files::faultLine(deep, " is not saved (", "rename", "Read-only file system"),
               "error: qrb001.txt is not saved (rename): Read-only file system");
