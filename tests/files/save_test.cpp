@@ -12,8 +12,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <csignal>
+#include <random>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <variant>
 
 namespace {
 
@@ -301,6 +305,49 @@ TEST_F(Save, AReallyFullFileSystemKeepsTheOldFile) {
     run("<Esc><F2>");
     EXPECT_EQ(h.line(23), SAVED);
     EXPECT_EQ(read(mount + "/qrb001.txt").size(), 500u * 81u + 1u);
+}
+
+// The program killed at any moment of saves one after the other: the data file is always
+// one whole save, the one before or the one being made, with every one of its 500 cells.
+TEST_F(ActiveFile, AProgramKilledWhileSavingLeavesOneWholeSave) {
+    constexpr int ROUNDS = 12;
+    std::mt19937 random(20240607);
+    for (int round = 0; round < ROUNDS; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            newRun();
+            if (!start()) _exit(2);
+            for (unsigned k = 0;; ++k) {
+                std::string text = "save " + std::to_string(k) + " ";
+                for (int c = 1; c <= cells::CELL_COUNT; ++c)
+                    setText(h.st, c, text + std::string(60, static_cast<char>('a' + k % 26)));
+                if (files::saveActiveFile(h.st, files::SaveFor::Key) != files::SaveOutcome::Saved)
+                    _exit(3);
+                if (k == 0 && ::write(ready[1], "s", 1) != 1) _exit(4);
+            }
+        }
+        close(ready[1]);
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the child saved once";
+        close(ready[0]);
+        usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child's saves failed, status " << status;
+
+        std::string bytes = read(dataFile());
+        auto decoded = files::decodeDataFile(data_file_test::bytesOf(bytes));
+        ASSERT_TRUE(std::holds_alternative<files::LoadedFile>(decoded)) << "round " << round;
+        const files::CellRows& rows = std::get<files::LoadedFile>(decoded).rows;
+        std::string first = data_file_test::cellText(rows[1]);
+        ASSERT_EQ(first.substr(0, 5), "save ") << "round " << round;
+        for (int n = 2; n <= cells::CELL_COUNT; ++n)
+            ASSERT_EQ(data_file_test::cellText(rows[n]), first) << "round " << round << " cell " << n;
+    }
 }
 
 } // namespace
