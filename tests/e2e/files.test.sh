@@ -8,13 +8,19 @@
 set -u
 bin=$(realpath "${1:?path of quorbel}")
 command -v tmux >/dev/null || { echo "FAIL: tmux is needed for this test" >&2; exit 1; }
-sock="qfiles-$$-$RANDOM"
+base="qfiles-$$-$RANDOM"
+runs=0
+sock="$base-0"
 tmp=$(mktemp -d)
 data="$tmp/data"
 passed=0 failed=0
 
 T() { tmux -L "$sock" "$@"; }
-cleanup() { T kill-server 2>/dev/null; rm -rf "$tmp"; }
+cleanup() {
+  local i
+  for i in $(seq 0 "$runs"); do tmux -L "$base-$i" kill-server 2>/dev/null; done
+  rm -rf "$tmp"
+}
 trap cleanup EXIT
 pass() { passed=$((passed + 1)); echo "ok: $1"; }
 fail() { failed=$((failed + 1)); echo "FAIL: $1"; }
@@ -32,9 +38,13 @@ cat >"$tmp/run.sh" <<'SCRIPT'
 sh -c 'echo $$ >"$1/pid"; exec "$2" --dir "$1/data" 2>"$1/stderr"' sh "$1" "$2"
 echo $? >"$1/status"
 SCRIPT
+# Each run has a tmux server of its own: a new one started on the socket of one that is
+# still shutting down may exit at once.
 run_program() {
   rm -f "$tmp/pid" "$tmp/status" "$tmp/stderr"
   T kill-server 2>/dev/null
+  runs=$((runs + 1))
+  sock="$base-$runs"
   T -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color "sh $tmp/run.sh $tmp $bin" \; \
     set -sg escape-time 10 \; set -g remain-on-exit on
   poll '[ -s "$tmp/pid" ]'
