@@ -50,7 +50,6 @@ SaveOutcome reportFailure(ProgramState& st, SaveFor why, const std::string& firs
     }
     endWait(st);
     screen::showInputHint(st);
-    st.control.commandCancelled = true;
     return leave ? SaveOutcome::LeaveUnsaved : SaveOutcome::Failed;
 }
 
@@ -93,7 +92,6 @@ Detected detectOption(ProgramState& st, SaveFor why) {
     endWait(st);
     if (answer != code::ENTER) {
         screen::showInputHint(st);
-        st.control.commandCancelled = true;
         d.stop = SaveOutcome::Cancelled;
     }
     return d;
@@ -126,10 +124,8 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
     f.pipesKept = true;
     cells::CellScan scan = cells::scanCells(st);
     if ((detected.option == OPTION_NUMBERS || detected.option == OPTION_BLANK) &&
-        scan.anyProtectedCell && !protectionAgreed(st)) {
-        st.control.commandCancelled = true;
+        scan.anyProtectedCell && !protectionAgreed(st))
         return SaveOutcome::Cancelled;
-    }
 
     WriteRequest request;
     request.saveOption = detected.option;
@@ -153,11 +149,13 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
     return SaveOutcome::Saved;
 }
 
-void saveKey(ProgramState& st, const SystemCalls& calls) {
-    if (saveActiveFile(st, SaveFor::Key, calls) != SaveOutcome::Saved) return;
-    screen::clearFirstMessageLine(st);
-    console::writeText(screenOf(st), text::SAVED.text);
-    screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+void saveAndConfirm(ProgramState& st, const SystemCalls& calls) {
+    if (saveActiveFile(st, SaveFor::Key, calls) == SaveOutcome::Saved) {
+        screen::clearFirstMessageLine(st);
+        console::writeText(screenOf(st), text::SAVED.text);
+    }
+    // The key loop goes on where the cursor was.
+    screen::cursorToWorkingRow(st, st.editor.cursorColumn);
 }
 
 ExitChoice exitSave(ProgramState& st, const SystemCalls& calls) {
@@ -170,6 +168,8 @@ ExitChoice exitSave(ProgramState& st, const SystemCalls& calls) {
     case SaveOutcome::Failed:
         break;
     }
+    // Back to work: the exit is the command cancelled.
+    st.control.commandCancelled = true;
     return ExitChoice::Stay;
 }
 

@@ -189,7 +189,7 @@ TEST_F(Save, AFailedSaveKeepsTheOldFileSaysWhyAndKeepsTheCells) {
         // The message as it waits for ESC (other keys do nothing), then ESC.
         failing = Failing{c.call, c.nth, c.error};
         h.con.type("a<Enter>");
-        EXPECT_THROW(files::saveKey(h.st, FAILING), console::ScriptEnded);
+        EXPECT_THROW(files::saveAndConfirm(h.st, FAILING), console::ScriptEnded);
         std::string reason = std::strerror(c.error);
         std::string name = c.settings ? "s_mem01.wrk" : "qrb001.txt";
         std::string fault = name + " is not saved ("s + c.step + "): " + reason;
@@ -201,7 +201,7 @@ TEST_F(Save, AFailedSaveKeepsTheOldFileSaysWhyAndKeepsTheCells) {
         EXPECT_EQ(h.line(24).substr(0, followUp.size()), followUp);
         failing = Failing{c.call, c.nth, c.error};
         h.con.type("<Esc>");
-        files::saveKey(h.st, FAILING);
+        files::saveAndConfirm(h.st, FAILING);
         EXPECT_EQ(h.line(23), INPUT_HINT);
         EXPECT_EQ(read(dataFile()), c.settings ? NEW : OLD);
         EXPECT_EQ(read(settingsFile()), settings);
