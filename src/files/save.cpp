@@ -35,17 +35,21 @@ constexpr FollowUp OPTIONS_NOT_SAVED{text::SETTINGS_FAILED_GO_ON.text,
 
 SaveOutcome reportFailure(ProgramState& st, SaveFor why, const std::string& first,
                           const FollowUp& followUp) {
-    st.control.toneLength = st.options.beepDuration;
-    screen::beep(st);
-    bool atExit = why == SaveFor::Exit;
-    screen::showMessage(st, first, atExit ? followUp.atExit : followUp.goOn);
     bool leave = false;
-    for (;;) {
-        screen::waitCommandKey(st);
-        if (st.screen.lastCode == code::ESC) break;
-        if (atExit && st.screen.lastCode == 0 && st.screen.lastScan == console::scan::ALT_X) {
-            leave = true;
-            break;
+    if (why != SaveFor::Exit) {
+        screen::showCommandErrorAndWait(st, first, followUp.goOn);
+    } else {
+        // The one command error that a second key also answers.
+        st.control.toneLength = st.options.beepDuration;
+        screen::beep(st);
+        screen::showMessage(st, first, followUp.atExit);
+        for (;;) {
+            screen::waitCommandKey(st);
+            if (st.screen.lastCode == code::ESC) break;
+            if (st.screen.lastCode == 0 && st.screen.lastScan == console::scan::ALT_X) {
+                leave = true;
+                break;
+            }
         }
     }
     endWait(st);
