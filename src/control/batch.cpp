@@ -154,16 +154,19 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     }
     ProgramState& st = b.st;
     loadForBatch(st, formula.cp866);
-    if (int label = eval::firstCellLabel(st); label != 0) {
-        refuse(b, line, label, text::BATCH_CELLS);
-        return;
-    }
     Evaluation outcome;
     try {
         outcome = evaluateFormula(st);
     } catch (const console::ScriptEnded&) {
         // Only a message that waits for a key gets here: print it like the screen shows it.
         outcome = Evaluation::Message;
+    }
+    // The target is known from the first pass on, whatever the rest of the formula did:
+    // no correction would make it a formula that -e can carry out.
+    if (st.eval.assignmentPending == 'Y') {
+        eval::dropPendingAssignment(st);
+        refuse(b, line, st.eval.assignmentPosition, text::BATCH_ASSIGNMENT);
+        return;
     }
     const console::Screen& s = b.con.screen();
     switch (outcome) {
@@ -226,6 +229,7 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     st.console = &b.con;
     st.files.dataDirectory = options.dataDirectory;
     initialiseState(st);
+    st.control.writesCells = 'N';
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
     if (options.plain)

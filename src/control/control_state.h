@@ -19,6 +19,7 @@ struct ControlState {
     char commandErrorShown = 'N';  // a command error waits for ESC at the next turn
     int errorState = 1;            // 1 after a clean pass, 2 after an error (read by keyLoop)
     char resultShown = 'N';        // the last ENTER put its result on the screen
+    char writesCells = 'Y';        // 'N' in the non-interactive mode: no assignment is written
     Extended toneLength = 0;       // length of the next error tone, seconds
     int optionDialogueResult = 0;  // non-zero: the key loop asks for a redraw-only turn
 };

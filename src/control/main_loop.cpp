@@ -1,5 +1,6 @@
 #include "control/main_loop.h"
 
+#include "cells/cell_write.h"
 #include "cells/memory_screen.h"
 #include "cycles/cycles.h"
 #include "editor/key_loop.h"
@@ -13,6 +14,8 @@
 #include "prompt/answer_line.h"
 #include "result/display.h"
 #include "screen/screen.h"
+
+#include <optional>
 
 namespace control {
 namespace {
@@ -106,6 +109,20 @@ Turn oneTurn(ProgramState& st) {
     return next;
 }
 
+// m12:=... : the result text, which now stands at the start of the working line, goes into
+// its cell from the first position of the named column. The column is found again: the
+// cell may have changed since the target was read, when an error came between.
+void writeAssignment(ProgramState& st) {
+    eval::AssignmentTarget target = eval::takeAssignment(st);
+    int start = 1;
+    if (target.column != 0) {
+        std::optional<eval::CellSpan> span = eval::columnSpan(st, target.cell, target.column, 1);
+        if (!span) return;
+        start = span->first;
+    }
+    cells::writeWindowUpToPipe(st, target.cell, start);
+}
+
 } // namespace
 
 void initialiseState(ProgramState& st) {
@@ -163,6 +180,8 @@ Evaluation evaluateFormula(ProgramState& st) {
         c.commandWaiting = 'N';
         screen::drawHintLine(st);
         editor::emptyWorkingLine(st);
+        // The line is empty: a target of its formula waits for no later result.
+        eval::dropPendingAssignment(st);
         screen::showInputHint(st);
         screen::clearWorkingRow(st);
         return Evaluation::Message;
@@ -188,7 +207,10 @@ Evaluation evaluateFormula(ProgramState& st) {
         return Evaluation::Error;
     if (!reproducing) editor::dropSelection(st);
     editor::takeResultLine(st);
-    // Assignments (m12:=...) are written into their cells with the cell references.
+    if (st.eval.assignmentPending == 'Y' && c.writesCells == 'Y') {
+        writeAssignment(st);
+        if (c.errorFlag == 'Y') return Evaluation::Error;
+    }
     c.resultShown = 'Y';
     return Evaluation::Complete;
 }
@@ -201,6 +223,7 @@ void loadFormula(ProgramState& st, std::string_view cp866) {
     st.control.errorFlag = 'N';
     st.control.runState = 'T';
     eval::startFormula(st);
+    eval::dropPendingAssignment(st);
 }
 
 } // namespace control

@@ -15,6 +15,7 @@ struct CycleState {
     char ctrlVariant = 'N';      // Ctrl+F9: the automatic cycle
     char altVariant = 'N';       // Alt+F9: the reproducing cycle
     char answer = 'Q';           // Shift+F9 question: 'Q' not asked, 'Y' ENTER, 'N' SPACEBAR
+    char assignmentOnly = 'N';   // only the formula's own m[..]:= writes the results
     std::array<int, cells::AUX_CELL + 1> cycleCells = cells::EMPTY_LIST; // 1..501, 999 empty
 };
 

@@ -16,6 +16,10 @@ constexpr int SCRATCH_SLOT = 1001;
 constexpr int TERM_LIMIT_SLOT = 997;   // reading an item that needs this slot is refused
 constexpr int TERM_LIMIT_SHOWN = 1000; // the limit the message names
 
+// How the start of a formula stands while its cell labels are replaced: only blanks and
+// comments so far, something else seen, a ":" after the first label, an assignment found.
+enum class FormulaStart { Start, Other, ColonSeen, Assigned };
+
 // Kinds of function error, held from applyFunction until reportFunctionError shows them.
 enum class FunctionError { None, Name, Argument, Exponent, Modulus };
 
@@ -55,8 +59,11 @@ struct EvalState {
     // Cell references and assignment.
     char assignmentPending = 'N';
     int assignmentCell = 0;
-    int assignmentColumn = 0;
-    std::uint32_t substitutionCount = 0;
+    int assignmentColumn = 0;   // 0 also when the target names no column
+    int assignmentPosition = 0; // where the target's label began in the line
+    std::uint32_t substitutionCount = 0; // labels replaced in this ENTER's first pass
+    FormulaStart formulaStart = FormulaStart::Start;
+    char groupOpen = 'Y'; // the next inserted text opens a bracket group
 };
 
 } // namespace eval

@@ -127,11 +127,78 @@ constexpr const char* MODULUS_DEGREES_1 =
 constexpr const char* MODULUS_2 =
     "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER";
 
-// Cell labels, until the cells can be read into formulas.
-constexpr const char* CELLS_NOT_READ_1 =
-    "error: this version cannot read cells into formulas yet (labels m12, m[12,3]);";
-constexpr const char* CELLS_NOT_READ_2 =
-    "remove the label or put it into braces {} as a comment, and press ENTER.";
+// Cell labels and the assignment.
+// "probably, ..." / "only number, ... exceeds   609 - correct and- ENTER": the count in 5.
+constexpr const char* CYCLES_1 =
+    "probably, program went in cycles, because there is no way to cell, contained";
+constexpr const char* CYCLES_2 = "only number, and count of substitutions exceeds ";
+constexpr const char* CYCLES_2_END = " - correct and- ENTER";
+constexpr int CYCLES_WIDTH = 5;
+constexpr const char* NO_CELL_NUMBER_1 =
+    "error: close to letter \"m\" (or M) must be written cell number, or one must type";
+constexpr const char* NO_CELL_NUMBER_2 =
+    "bracket [, after which- this number or character \"i\" (or I), correct and- ENTER";
+constexpr const char* SHIFT_WITHOUT_NUMBER_1 =
+    "error: signs + or - must be followed by number, defined shift in cell number";
+constexpr const char* SHIFT_WITHOUT_NUMBER_2 =
+    "relative to a value of \"i\" (or I), type this number and press ENTER.";
+// After "[" while a cycle runs, and while none does.
+constexpr const char* CYCLE_AFTER_SQUARE_1 = SHIFT_WITHOUT_NUMBER_2;
+constexpr const char* CYCLE_AFTER_SQUARE_2 =
+    "define cell number; type number or character i (or I) and press ENTER.";
+constexpr const char* AFTER_SQUARE_1 =
+    "error: after bracket \"[\" only number may be written, which defines cell number,";
+constexpr const char* AFTER_SQUARE_2 =
+    "because no keys F9,...,Alt+F9 were pressed; type this number and press ENTER.";
+constexpr const char* NO_COLUMN_NUMBER_1 =
+    "error: after comma there is no column number; insert this number (it is zero,";
+constexpr const char* NO_COLUMN_NUMBER_2 =
+    "if to the left there are no symbols | in the 1-st,2-nd,.. positions) and- ENTER";
+constexpr const char* NO_CLOSING_SQUARE_1 =
+    "error: there is no bracket \"]\" after number or character i (or I), which define";
+constexpr const char* NO_CLOSING_SQUARE_2 = "cell number; type this bracket and press ENTER.  ";
+constexpr const char* AFTER_LABEL_1 =
+    "error: cell number must be followed by right bracket \")\", sign of operation,";
+constexpr const char* AFTER_LABEL_2 =
+    "assignment operator or other cell identifier; correct and press ENTER";
+// "error: taking into account term of summation cell number (  999) " and five Cyrillic
+// letters of code page 866 (went out); "is beyond allowable values (1-500), correct ...".
+constexpr const char* SHIFT_RANGE_1 = "error: taking into account term of summation cell number (";
+constexpr const char* SHIFT_RANGE_1_END = ") \xA2\xEB\xE8\xA5\xAB";
+constexpr const char* SHIFT_RANGE_2 = "is beyond allowable values (1-";
+constexpr const char* SHIFT_RANGE_2_END = "), correct and press ENTER.";
+constexpr int SHIFT_RANGE_WIDTH = 5;
+constexpr int CELL_COUNT_WIDTH = 3;
+// "error: cell number (  501) less than 1 or greater, than 500"
+constexpr const char* CELL_RANGE_1 = "error: cell number (";
+constexpr const char* CELL_RANGE_1_MIDDLE = ") less than 1 or greater, than ";
+constexpr const char* RANGE_2 = "correct and press ENTER.";
+constexpr int RANGE_VALUE_WIDTH = 5;
+// "error: column number (   25) less than zero or greater, than  24"
+constexpr const char* COLUMN_RANGE_1 = "error: column number (";
+constexpr const char* COLUMN_RANGE_1_MIDDLE = ") less than zero or greater, than ";
+constexpr int COLUMN_LIMIT_WIDTH = 3;
+// "error: column number (  2) exceeds the number of pipes | in cell number   5"
+constexpr const char* PIPES_1 = "error: column number (";
+constexpr const char* PIPES_1_MIDDLE = ") exceeds the number of pipes | in cell number ";
+constexpr int PIPES_WIDTH = 3;
+constexpr const char* PIPES_2 =
+    "calculated from 1-st position. Specify other column or cell number and- ENTER.";
+// "which is equal  7301; correct and press ENTER."
+constexpr const char* INSERT_TOO_LONG_1 =
+    "error: if to insert this term, then expression lenght exceeds allowable value,";
+constexpr const char* INSERT_TOO_LONG_2 = "which is equal ";
+constexpr const char* INSERT_TOO_LONG_2_END = "; correct and press ENTER.";
+constexpr int INSERT_LIMIT_SHOWN = 7301;
+constexpr int INSERT_LIMIT_WIDTH = 5;
+constexpr const char* COLON_1 =
+    "error: after character \":\" must be written character \"=\" or closely or just";
+constexpr const char* COLON_2 =
+    "after brackets {..}, left of which must be closely to \":\"; correct and - ENTER";
+constexpr const char* NO_ASSIGNMENT_1 =
+    "error: there is no assignment operator, even though only it must copy results;";
+constexpr const char* NO_ASSIGNMENT_2 =
+    "put operator into this or other formula (then -ESC), or cancel repetition (F9).";
 
 // The auth pseudo-function: three lines about the program on lines 22, 23 and 24.
 constexpr const char* ABOUT_1 =
