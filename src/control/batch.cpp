@@ -163,7 +163,7 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     }
     // The target is known from the first pass on, whatever the rest of the formula did:
     // no correction would make it a formula that -e can carry out.
-    if (st.eval.assignmentPending == 'Y') {
+    if (st.eval.assignmentPending) {
         eval::dropPendingAssignment(st);
         refuse(b, line, st.eval.assignmentPosition, text::BATCH_ASSIGNMENT);
         return;
@@ -229,7 +229,7 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     st.console = &b.con;
     st.files.dataDirectory = options.dataDirectory;
     initialiseState(st);
-    st.control.writesCells = 'N';
+    st.control.writesCells = false;
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
     if (options.plain)

@@ -7,7 +7,7 @@ namespace {
 
 KeyFlow handToMainLoop(ProgramState& st, const CommandKey& key) {
     st.control.keyName = key.name;
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
     return KeyFlow::Return;
 }
 
@@ -28,9 +28,9 @@ KeyFlow startFileCommand(ProgramState& st, const CommandKey& key) {
 KeyFlow autosaveDialogue(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 
 KeyFlow startMemoryScreenCommand(ProgramState& st, const CommandKey& key) {
-    st.control.commandKeyFlag = 'Y';
+    st.control.commandKeyFlag = true;
     st.editor.savedCursorColumn = st.editor.cursorColumn;
-    st.editor.memoryKeyPressed = 'Y';
+    st.editor.memoryKeyPressed = true;
     return handToMainLoop(st, key);
 }
 
@@ -60,7 +60,7 @@ KeyFlow startCycleCommand(ProgramState& st, const CommandKey& key) {
 
 KeyFlow stopCycle(ProgramState& st, const CommandKey&) {
     restorePromptLines(st);
-    st.cycles.cycleStop = 'Y';
+    st.cycles.cycleStop = true;
     return KeyFlow::Return;
 }
 

@@ -195,7 +195,7 @@ LabelRead checkAssignment(ProgramState& st, const CellLabel& label) {
     if (label.hasColumn && !columnSpan(st, label.cell, label.column, label.afterColumn))
         return LabelRead::Failed;
     ev.formulaStart = FormulaStart::Assigned;
-    ev.assignmentPending = 'Y';
+    ev.assignmentPending = true;
     ev.assignmentCell = label.cell;
     ev.assignmentColumn = label.hasColumn ? label.column : 0;
     ev.assignmentPosition = label.first;
@@ -216,7 +216,7 @@ LabelRead parseBracketLabel(ProgramState& st, CellLabel& label) {
     stepForward(st);
     if (!skipBlanksAndComments(st)) return LabelRead::Failed;
     std::uint8_t c = currentChar(st);
-    const bool cycle = st.cycles.cycleMode == 'c';
+    const bool cycle = st.cycles.cycleMode == cycles::CycleMode::Running;
     if (isDigit(c)) {
         --ev.scan.position;
         LabelNumber n;

@@ -20,7 +20,7 @@ constexpr std::uint32_t SUBSTITUTION_LIMIT = 608;
 // Braces around the label and brackets around the text, at most.
 constexpr int MOST_ADDED = 4;
 
-bool cycleRunning(const ProgramState& st) { return st.cycles.cycleMode == 'c'; }
+bool cycleRunning(const ProgramState& st) { return st.cycles.cycleMode == cycles::CycleMode::Running; }
 
 // The m at `p` begins a label unless it is the m of sum.
 bool startsLabel(const ProgramState& st, int p) {
@@ -62,7 +62,7 @@ bool substituteReference(ProgramState& st, const CellLabel& label) {
     ev.scan.position = label.last + 1;
     if (!skipBlanksAndComments(st)) return false;
     const bool closes = currentChar(st) != 'm' && currentChar(st) != 'M';
-    const bool opens = ev.groupOpen == 'Y';
+    const bool opens = ev.groupOpen;
     const int added = length + 2 + (opens ? 1 : 0) + (closes ? 1 : 0);
 
     std::uint8_t* t = ln.text.data();
@@ -78,7 +78,7 @@ bool substituteReference(ProgramState& st, const CellLabel& label) {
         t[q++] = cells::cellAt(st, label.cell, p);
     if (closes) t[q++] = ')';
     ln.endPosition += added;
-    ev.groupOpen = closes ? 'Y' : 'N';
+    ev.groupOpen = closes;
     ev.scan.position = q - 1; // the scan goes on after the inserted text
     return true;
 }
@@ -88,7 +88,7 @@ bool substituteReference(ProgramState& st, const CellLabel& label) {
 bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
     EvalState& ev = st.eval;
     ev.scan.position = 0;
-    ev.groupOpen = 'Y';
+    ev.groupOpen = true;
     for (;;) {
         stepForward(st);
         if (!skipBlanksAndComments(st)) return false;
@@ -141,7 +141,7 @@ void replaceLabels(ProgramState& st) {
         replaced = false;
         if (!scanOnce(st, before, replaced)) return;
     }
-    if (cycleRunning(st) && st.cycles.assignmentOnly == 'Y' && ev.assignmentPending != 'Y')
+    if (cycleRunning(st) && st.cycles.assignmentOnly && !ev.assignmentPending)
         reportError(st, text::NO_ASSIGNMENT_1, text::NO_ASSIGNMENT_2,
                     st.editor.line.endPosition);
 }
@@ -154,7 +154,7 @@ void substituteCellReferences(ProgramState& st) {
 }
 
 AssignmentTarget takeAssignment(ProgramState& st) {
-    st.eval.assignmentPending = 'N';
+    st.eval.assignmentPending = false;
     return {st.eval.assignmentCell, st.eval.assignmentColumn};
 }
 

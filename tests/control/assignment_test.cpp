@@ -55,7 +55,7 @@ TEST(Assignment, TheResultGoesIntoTheCellOrColumnFromItsFirstPosition) {
         h.run(c.keys);
         EXPECT_EQ(eval_test::cellText(h.st, 5), c.after);
         EXPECT_EQ(h.line(7), eval_test::trimRight("  m5: " + c.after)); // its row, redrawn
-        EXPECT_EQ(h.st.eval.assignmentPending, 'N');
+        EXPECT_FALSE(h.st.eval.assignmentPending);
         EXPECT_EQ(h.line(23), INPUT_HINT);
     }
 }
@@ -99,7 +99,7 @@ TEST(Assignment, AProtectedCellRefusesTheResult) {
         h[i].run(keys[i]);
         EXPECT_EQ(eval_test::cellText(h[i].st, 12), "keep");
         EXPECT_EQ(h[i].line(14), " m12! keep");
-        EXPECT_EQ(h[i].st.eval.assignmentPending, 'N');
+        EXPECT_FALSE(h[i].st.eval.assignmentPending);
     }
     EXPECT_EQ(h[0].line(23),
               "it is forbidden to copy to cell or to delete it: identifier  12 cell");
@@ -119,7 +119,7 @@ TEST(Assignment, TheTargetWaitsThroughACorrectedError) {
     EXPECT_EQ(h.line(23), msg::DENOMINATOR);
     EXPECT_EQ(h.workingText(), "{m12:=}5/0");
     EXPECT_EQ(h.cursorColumn(), 10);
-    EXPECT_EQ(h.st.eval.assignmentPending, 'Y');
+    EXPECT_TRUE(h.st.eval.assignmentPending);
     h.run("<Del>2<Enter>");
     EXPECT_EQ(h.line(22), "{m12:=}5/2");
     EXPECT_EQ(eval_test::cellText(h.st, 12), " 2.500");
@@ -143,11 +143,11 @@ TEST(Assignment, AcknowledgingACommandErrorGivesUpTheTarget) {
     Harness h;
     startWith(h, {});
     h.run("m12:=5/0<Enter>");
-    ASSERT_EQ(h.st.eval.assignmentPending, 'Y');
+    ASSERT_TRUE(h.st.eval.assignmentPending);
     // A command error left for the next turn, as a cell command leaves one.
     screen::showCommandErrorLater(h.st, "error: a command error, press ESC.", "");
     h.run("<Esc><Del>2<Enter>");
-    EXPECT_EQ(h.st.eval.assignmentPending, 'N');
+    EXPECT_FALSE(h.st.eval.assignmentPending);
     EXPECT_EQ(h.line(22), "{m12:=}5/2");
     EXPECT_EQ(eval_test::cellText(h.st, 12), "");
 }

@@ -33,10 +33,10 @@ void setUp(ProgramState& st, const std::vector<Cell>& cells, Cycle cycle) {
     for (const Cell& c : cells)
         eval_test::setCell(st, c.number, c.text);
     if (cycle == Cycle::None) return;
-    st.cycles.cycleMode = 'c';
+    st.cycles.cycleMode = cycles::CycleMode::Running;
     st.cycles.stepCount = cycle == Cycle::BeforeFirstStep ? 0 : 2;
     st.cycles.cycleCells[2] = 7;
-    st.cycles.assignmentOnly = cycle == Cycle::AssignmentOnly ? 'Y' : 'N';
+    st.cycles.assignmentOnly = cycle == Cycle::AssignmentOnly;
 }
 
 std::string repeat(const std::string& s, int n) {
@@ -207,7 +207,7 @@ TEST(CellReferences, EachLabelIsKeptAsACommentBeforeItsText) {
         setUp(ev.st, c.cells, Cycle::None);
         control::loadFormula(ev.st, c.formula);
         eval::substituteCellReferences(ev.st);
-        EXPECT_EQ(ev.st.control.errorFlag, 'N') << ev.line(23);
+        EXPECT_FALSE(ev.st.control.errorFlag) << ev.line(23);
         EXPECT_EQ(ev.workingText(), c.text);
         EXPECT_EQ(ev.st.editor.line.endPosition, static_cast<int>(c.text.size()) + 1);
         EXPECT_EQ(ev.st.eval.substitutionCount, 0u);
@@ -234,14 +234,14 @@ TEST(CellReferences, TheTargetOfAnAssignmentIsHandedToTheMainLoop) {
         eval_test::setCell(ev.st, 5, "1|2|3");
         control::loadFormula(ev.st, c.formula);
         eval::substituteCellReferences(ev.st);
-        ASSERT_EQ(ev.st.eval.assignmentPending, 'Y');
+        ASSERT_TRUE(ev.st.eval.assignmentPending);
         EXPECT_EQ(ev.st.eval.assignmentCell, c.cell);
         EXPECT_EQ(ev.st.eval.assignmentColumn, c.column);
         EXPECT_EQ(ev.st.eval.assignmentPosition, c.position);
         eval::AssignmentTarget target = eval::takeAssignment(ev.st);
         EXPECT_EQ(target.cell, c.cell);
         EXPECT_EQ(target.column, c.column);
-        EXPECT_EQ(ev.st.eval.assignmentPending, 'N');
+        EXPECT_FALSE(ev.st.eval.assignmentPending);
     }
     // The first label only, and only at the formula's start.
     for (const char* formula : {"2+m1:=5", "m1 m2:=5", "m1+m2"}) {
@@ -250,7 +250,7 @@ TEST(CellReferences, TheTargetOfAnAssignmentIsHandedToTheMainLoop) {
         eval_test::setCell(ev.st, 2, "(2)");
         control::loadFormula(ev.st, formula);
         eval::substituteCellReferences(ev.st);
-        EXPECT_EQ(ev.st.eval.assignmentPending, 'N') << formula;
+        EXPECT_FALSE(ev.st.eval.assignmentPending) << formula;
     }
 }
 
@@ -314,11 +314,11 @@ TEST(CellReferences, ColumnsAreTheTextsBetweenPipes) {
         Evaluator ev;
         ev.evaluate("0"); // the prompt lines drawn
         eval_test::setCell(ev.st, 9, c.cell);
-        ev.st.control.errorFlag = 'N';
+        ev.st.control.errorFlag = false;
         std::optional<eval::CellSpan> span = eval::columnSpan(ev.st, 9, c.column, 3);
         if (c.first == 0) {
             EXPECT_FALSE(span.has_value());
-            EXPECT_EQ(ev.st.control.errorFlag, 'Y');
+            EXPECT_TRUE(ev.st.control.errorFlag);
             EXPECT_EQ(ev.st.control.errorPosition, 3);
             std::string column = "  " + std::to_string(c.column);
             EXPECT_EQ(ev.line(23), pipes(column.c_str(), "  9"));
@@ -327,7 +327,7 @@ TEST(CellReferences, ColumnsAreTheTextsBetweenPipes) {
         ASSERT_TRUE(span.has_value());
         EXPECT_EQ(span->first, c.first);
         EXPECT_EQ(span->length, c.length);
-        EXPECT_EQ(ev.st.control.errorFlag, 'N');
+        EXPECT_FALSE(ev.st.control.errorFlag);
     }
 }
 
@@ -387,7 +387,7 @@ TEST(CellReferences, ATargetInAFullLineBecomesBlanks) {
     std::string formula = "m1:=1" + std::string(7291, ' ') + "+1"; // 7298 characters
     control::loadFormula(ev.st, formula);
     eval::substituteCellReferences(ev.st);
-    EXPECT_EQ(ev.st.eval.assignmentPending, 'Y');
+    EXPECT_TRUE(ev.st.eval.assignmentPending);
     EXPECT_EQ(ev.workingText(), "    1" + std::string(7291, ' ') + "+1");
     // One character less and the braces fit.
     Evaluator wrapped;
