@@ -49,6 +49,7 @@ struct EvalState {
     int passCount = 0;
     bool seriesState = false; // a pass has started (read by the key loop)
     int closedTextEnd = 0;  // endPosition that replaceRegion left with no holes; 0 unknown
+    int bracketSearchFrom = 1; // no ")" outside comments stands before it (replaceRegion)
     // Function stage.
     std::string functionName = "no_fun"; // name before the bracket, at most 8 letters
     FunctionError functionError = FunctionError::None;
