@@ -20,8 +20,8 @@ enum class NumberKind { Cell, CellInBrackets, Shift, Column };
 
 // S_AFTER_LABEL without the blank, which the reader has stepped over.
 bool mayFollowLabel(std::uint8_t c) {
-    return c == END_MARK || c == ')' || c == '*' || c == '+' || c == '-' || c == '/' ||
-           c == ':' || c == 'M' || c == '^' || c == 'm';
+    return c == END_MARK || c == ')' || c == '*' || c == '+' || c == '-' || c == '/' || c == ':' ||
+           c == 'M' || c == '^' || c == 'm';
 }
 // S_AFTER_BRACKET_LABEL.
 bool mayFollowBracketLabel(std::uint8_t c) { return c != ' ' && mayFollowLabel(c); }
@@ -43,10 +43,9 @@ void reportColumnRange(ProgramState& st, int value, int position) {
 }
 
 void reportShiftRange(ProgramState& st, int cell, int position) {
-    std::string first = text::SHIFT_RANGE_1 + inField(cell, text::SHIFT_RANGE_WIDTH) +
-                        text::SHIFT_RANGE_1_END;
-    std::string second = text::SHIFT_RANGE_2 +
-                         inField(cells::CELL_COUNT, text::CELL_COUNT_WIDTH) +
+    std::string first =
+        text::SHIFT_RANGE_1 + inField(cell, text::SHIFT_RANGE_WIDTH) + text::SHIFT_RANGE_1_END;
+    std::string second = text::SHIFT_RANGE_2 + inField(cells::CELL_COUNT, text::CELL_COUNT_WIDTH) +
                          text::SHIFT_RANGE_2_END;
     reportError(st, first, second, position);
 }
@@ -88,8 +87,7 @@ bool readLabelNumber(ProgramState& st, NumberKind kind, LabelNumber& n, int base
             reportCellRange(st, 0, firstDigit);
             return false;
         }
-        if (!isDigit(c) || ev.scan.blanksAfterComments != 0 || ev.scan.position >= LINE_END)
-            break;
+        if (!isDigit(c) || ev.scan.blanksAfterComments != 0 || ev.scan.position >= LINE_END) break;
         n.value = n.value * 10 + (c - '0');
         n.afterDigits = ev.scan.position + 1;
     }
@@ -182,7 +180,8 @@ LabelRead checkAssignment(ProgramState& st, const CellLabel& label) {
     EvalState& ev = st.eval;
     ev.scan.position = label.last + 1;
     if (!skipBlanksAndComments(st)) return LabelRead::Failed;
-    if (ev.scan.position >= line::LINE_LENGTH || currentChar(st) != ':') return LabelRead::Reference;
+    if (ev.scan.position >= line::LINE_LENGTH || currentChar(st) != ':')
+        return LabelRead::Reference;
     stepForward(st);
     if (!skipComments(st)) return LabelRead::Failed;
     ev.formulaStart = FormulaStart::ColonSeen;

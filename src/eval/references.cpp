@@ -20,7 +20,9 @@ constexpr std::uint32_t SUBSTITUTION_LIMIT = 608;
 // Braces around the label and brackets around the text, at most.
 constexpr int MOST_ADDED = 4;
 
-bool cycleRunning(const ProgramState& st) { return st.cycles.cycleMode == cycles::CycleMode::Running; }
+bool cycleRunning(const ProgramState& st) {
+    return st.cycles.cycleMode == cycles::CycleMode::Running;
+}
 
 // The m at `p` begins a label unless it is the m of sum.
 bool startsLabel(const ProgramState& st, int p) {
@@ -31,8 +33,7 @@ bool startsLabel(const ProgramState& st, int p) {
 }
 
 void reportCycles(ProgramState& st, int position) {
-    std::string second = text::CYCLES_2 +
-                         inField(st.eval.substitutionCount, text::CYCLES_WIDTH) +
+    std::string second = text::CYCLES_2 + inField(st.eval.substitutionCount, text::CYCLES_WIDTH) +
                          text::CYCLES_2_END;
     reportError(st, text::CYCLES_1, second, position);
 }
@@ -142,8 +143,7 @@ void replaceLabels(ProgramState& st) {
         if (!scanOnce(st, before, replaced)) return;
     }
     if (cycleRunning(st) && st.cycles.assignmentOnly && !ev.assignmentPending)
-        reportError(st, text::NO_ASSIGNMENT_1, text::NO_ASSIGNMENT_2,
-                    st.editor.line.endPosition);
+        reportError(st, text::NO_ASSIGNMENT_1, text::NO_ASSIGNMENT_2, st.editor.line.endPosition);
 }
 
 } // namespace

@@ -162,3 +162,15 @@ TEST(Assignment, TheAboutMessageGivesUpTheTarget) {
 }
 
 } // namespace
+
+// A formula among others in the line, evaluated apart from them, reads and writes cells as
+// it would alone; the others keep their places.
+TEST(Assignment, AFormulaAmongOthersWritesItsTarget) {
+    Harness h;
+    startWith(h, {{1, "4"}});
+    h.run("1+1<PgDn><PgDn>m5:=m1+1<Enter>");
+    EXPECT_EQ(eval_test::cellText(h.st, 5), " 5");
+    EXPECT_EQ(h.line(22), "   m5:=m1+1"); // typed in the column the cursor kept
+    EXPECT_EQ(h.workingText().substr(0, 3), "1+1");
+    EXPECT_EQ(h.workingText().substr(146, 2), " 5");
+}

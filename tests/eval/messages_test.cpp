@@ -69,8 +69,7 @@ TEST(EvaluatorMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"2*m", msg::NO_CELL_1, msg::NO_CELL_2, 4}, // an m begins a label
         // Cell labels on empty cells (their own messages are in references_test.cpp).
         {"m12", msg::EMPTY_PAIR, "", 6}, // {m12}()
-        {"2*m[12,3]",
-         "error: column number (  3) exceeds the number of pipes | in cell number  12",
+        {"2*m[12,3]", "error: column number (  3) exceeds the number of pipes | in cell number  12",
          msg::PIPES_2, 9},
         {"{m1} sum{x}+M {y} 7", msg::NO_CELL_1, msg::NO_CELL_2, 19}, // not the m of sum
         {"2*.5", msg::WRONG, "", 3},

@@ -120,10 +120,16 @@ TEST(CellReferenceMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"m7", {}, msg::EMPTY_PAIR, "", 5},
         {"1+m[5,1]*m7", {{5, "1|"}}, msg::EMPTY_PAIR, "", 11},
         // Labels that lead back to themselves.
-        {"m1", {{1, "m1"}}, msg::CYCLES_1,
-         "only number, and count of substitutions exceeds   609 - correct and- ENTER", cyclesAt},
-        {"m1", {{1, "m2"}, {2, "{back} m1"}}, msg::CYCLES_1,
-         "only number, and count of substitutions exceeds   609 - correct and- ENTER", 5174},
+        {"m1",
+         {{1, "m1"}},
+         msg::CYCLES_1,
+         "only number, and count of substitutions exceeds   609 - correct and- ENTER",
+         cyclesAt},
+        {"m1",
+         {{1, "m2"}, {2, "{back} m1"}},
+         msg::CYCLES_1,
+         "only number, and count of substitutions exceeds   609 - correct and- ENTER",
+         5174},
         // The cycle variable.
         {"m[i+x]", {}, msg::SHIFT_SIGN_1, msg::SHIFT_SIGN_2, 5, Cycle::AtCell7},
         {"m[i -]", {}, msg::SHIFT_SIGN_1, msg::SHIFT_SIGN_2, 6, Cycle::AtCell7},
@@ -222,11 +228,8 @@ TEST(CellReferences, TheTargetOfAnAssignmentIsHandedToTheMainLoop) {
         int position;
     };
     const Case cases[] = {
-        {"m12:=2+3", 12, 0, 1},
-        {"  {c} M7 := 1", 7, 0, 7},
-        {"m[5,1]:=2", 5, 1, 1},
-        {"m[5,0]:=2", 5, 0, 1},
-        {"m[ 5 ]:=2", 5, 0, 1},
+        {"m12:=2+3", 12, 0, 1}, {"  {c} M7 := 1", 7, 0, 7}, {"m[5,1]:=2", 5, 1, 1},
+        {"m[5,0]:=2", 5, 0, 1}, {"m[ 5 ]:=2", 5, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -270,8 +273,10 @@ TEST(CellReferences, FormulasCalculateWithTheirCellsTexts) {
         {"2*m1", {{1, "m2+1"}, {2, "5"}}, " 1.20000000000000E+0001"},
         {"sqrt(m1)", {{1, "16"}}, " 4.00000000000000E+0000"},
         {"m1:=m1+1", {{1, "4"}}, " 5.00000000000000E+0000"},
-        {"m[i]*m[i-1]+m[ I + 1 ,1]", {{6, "2"}, {7, "3"}, {8, "x|4"}},
-         " 1.00000000000000E+0001", Cycle::AtCell7},
+        {"m[i]*m[i-1]+m[ I + 1 ,1]",
+         {{6, "2"}, {7, "3"}, {8, "x|4"}},
+         " 1.00000000000000E+0001",
+         Cycle::AtCell7},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -286,7 +291,7 @@ TEST(CellReferences, FormulasCalculateWithTheirCellsTexts) {
 struct SpanCase {
     std::string cell;
     int column;
-    int first;  // 0: the column does not exist
+    int first; // 0: the column does not exist
     int length;
 };
 
@@ -304,9 +309,9 @@ TEST(CellReferences, ColumnsAreTheTextsBetweenPipes) {
         {"|a|b", 3, 0, 0},
         {"", 0, 1, 0},
         {"", 1, 0, 0},
-        {row72 + "|", 0, 1, 72},  // closed by the pipe in position 73
-        {row72 + "|", 1, 74, 0},  // begins after the row
-        {row72 + "y", 0, 1, 73},  // runs to position 73
+        {row72 + "|", 0, 1, 72}, // closed by the pipe in position 73
+        {row72 + "|", 1, 74, 0}, // begins after the row
+        {row72 + "y", 0, 1, 73}, // runs to position 73
         {std::string(60, 'a') + "|" + std::string(12, 'b'), 1, 62, 12},
     };
     for (const SpanCase& c : cases) {
