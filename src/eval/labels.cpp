@@ -29,25 +29,15 @@ bool mayFollowBracketLabel(std::uint8_t c) { return c != ' ' && mayFollowLabel(c
 bool isUserCell(int c) { return c >= cells::FIRST_CELL && c <= cells::CELL_COUNT; }
 
 void reportCellRange(ProgramState& st, int value, int position) {
-    std::string first = text::CELL_RANGE_1 + inField(value, text::RANGE_VALUE_WIDTH) +
-                        text::CELL_RANGE_1_MIDDLE +
-                        inField(cells::CELL_COUNT, text::CELL_COUNT_WIDTH);
-    reportError(st, first, text::RANGE_2, position);
+    reportError(st, text::CELL_RANGE, position, {{"value", value}, {"highest", cells::CELL_COUNT}});
 }
 
 void reportColumnRange(ProgramState& st, int value, int position) {
-    std::string first = text::COLUMN_RANGE_1 + inField(value, text::RANGE_VALUE_WIDTH) +
-                        text::COLUMN_RANGE_1_MIDDLE +
-                        inField(HIGHEST_COLUMN, text::COLUMN_LIMIT_WIDTH);
-    reportError(st, first, text::RANGE_2, position);
+    reportError(st, text::COLUMN_RANGE, position, {{"value", value}, {"highest", HIGHEST_COLUMN}});
 }
 
 void reportShiftRange(ProgramState& st, int cell, int position) {
-    std::string first =
-        text::SHIFT_RANGE_1 + inField(cell, text::SHIFT_RANGE_WIDTH) + text::SHIFT_RANGE_1_END;
-    std::string second = text::SHIFT_RANGE_2 + inField(cells::CELL_COUNT, text::CELL_COUNT_WIDTH) +
-                         text::SHIFT_RANGE_2_END;
-    reportError(st, first, second, position);
+    reportError(st, text::SHIFT_RANGE, position, {{"cell", cell}, {"highest", cells::CELL_COUNT}});
 }
 
 // skipCommentsForward with its report; false after one.
@@ -93,7 +83,7 @@ bool readLabelNumber(ProgramState& st, NumberKind kind, LabelNumber& n, int base
     }
     if (!skipBlanksAndComments(st)) return false;
     if (kind == NumberKind::Cell && !mayFollowLabel(currentChar(st))) {
-        reportError(st, text::AFTER_LABEL_1, text::AFTER_LABEL_2, ev.scan.position);
+        reportError(st, text::AFTER_LABEL, ev.scan.position);
         return false;
     }
     switch (kind) {
@@ -145,8 +135,7 @@ bool readCycleCell(ProgramState& st, CellLabel& label) {
     stepForward(st);
     if (!skipBlanksAndComments(st)) return false;
     if (!isDigit(currentChar(st))) {
-        reportError(st, text::SHIFT_WITHOUT_NUMBER_1, text::SHIFT_WITHOUT_NUMBER_2,
-                    ev.scan.position);
+        reportError(st, text::SHIFT_WITHOUT_NUMBER, ev.scan.position);
         return false;
     }
     --ev.scan.position;
@@ -186,7 +175,7 @@ LabelRead checkAssignment(ProgramState& st, const CellLabel& label) {
     if (!skipComments(st)) return LabelRead::Failed;
     ev.formulaStart = FormulaStart::ColonSeen;
     if (currentChar(st) != '=' || ev.scan.blanksAfterComments != 0) {
-        reportError(st, text::COLON_1, text::COLON_2, ev.scan.position);
+        reportError(st, text::COLON, ev.scan.position);
         return LabelRead::Failed;
     }
     const int equals = ev.scan.position;
@@ -208,7 +197,7 @@ LabelRead parseBracketLabel(ProgramState& st, CellLabel& label) {
     stepForward(st);
     if (!skipBlanksAndComments(st)) return LabelRead::Failed;
     if (currentChar(st) != '[') {
-        reportError(st, text::NO_CELL_NUMBER_1, text::NO_CELL_NUMBER_2, ev.scan.position);
+        reportError(st, text::NO_CELL_NUMBER, ev.scan.position);
         return LabelRead::Failed;
     }
     label.brackets = true;
@@ -224,11 +213,7 @@ LabelRead parseBracketLabel(ProgramState& st, CellLabel& label) {
     } else if ((c == 'i' || c == 'I') && cycle) {
         if (!readCycleCell(st, label)) return LabelRead::Failed;
     } else {
-        if (cycle)
-            reportError(st, text::CYCLE_AFTER_SQUARE_1, text::CYCLE_AFTER_SQUARE_2,
-                        ev.scan.position);
-        else
-            reportError(st, text::AFTER_SQUARE_1, text::AFTER_SQUARE_2, ev.scan.position);
+        reportError(st, cycle ? text::CYCLE_AFTER_SQUARE : text::AFTER_SQUARE, ev.scan.position);
         return LabelRead::Failed;
     }
     if (!skipBlanksAndComments(st)) return LabelRead::Failed;
@@ -236,7 +221,7 @@ LabelRead parseBracketLabel(ProgramState& st, CellLabel& label) {
         stepForward(st);
         if (!skipBlanksAndComments(st)) return LabelRead::Failed;
         if (!isDigit(currentChar(st))) {
-            reportError(st, text::NO_COLUMN_NUMBER_1, text::NO_COLUMN_NUMBER_2, ev.scan.position);
+            reportError(st, text::NO_COLUMN_NUMBER, ev.scan.position);
             return LabelRead::Failed;
         }
         --ev.scan.position;
@@ -248,14 +233,14 @@ LabelRead parseBracketLabel(ProgramState& st, CellLabel& label) {
     }
     if (!skipBlanksAndComments(st)) return LabelRead::Failed;
     if (currentChar(st) != ']') {
-        reportError(st, text::NO_CLOSING_SQUARE_1, text::NO_CLOSING_SQUARE_2, ev.scan.position);
+        reportError(st, text::NO_CLOSING_SQUARE, ev.scan.position);
         return LabelRead::Failed;
     }
     label.last = ev.scan.position;
     stepForward(st);
     if (!skipBlanksAndComments(st)) return LabelRead::Failed;
     if (!mayFollowBracketLabel(currentChar(st))) {
-        reportError(st, text::AFTER_LABEL_1, text::AFTER_LABEL_2, ev.scan.position);
+        reportError(st, text::AFTER_LABEL, ev.scan.position);
         return LabelRead::Failed;
     }
     return LabelRead::Reference;
@@ -310,9 +295,7 @@ std::optional<CellSpan> columnSpan(ProgramState& st, int cell, int column, int p
         }
     }
     if (pipes < column) {
-        std::string line23 = text::PIPES_1 + inField(column, text::PIPES_WIDTH) +
-                             text::PIPES_1_MIDDLE + inField(cell, text::PIPES_WIDTH);
-        reportError(st, line23, text::PIPES_2, position);
+        reportError(st, text::PIPES, position, {{"column", column}, {"cell", cell}});
         return std::nullopt;
     }
     int last = closed ? p - 1 : cells::CELL_TEXT_LENGTH;

@@ -33,9 +33,7 @@ bool startsLabel(const ProgramState& st, int p) {
 }
 
 void reportCycles(ProgramState& st, int position) {
-    std::string second = text::CYCLES_2 + inField(st.eval.substitutionCount, text::CYCLES_WIDTH) +
-                         text::CYCLES_2_END;
-    reportError(st, text::CYCLES_1, second, position);
+    reportError(st, text::CYCLES, position, {{"count", st.eval.substitutionCount}});
 }
 
 // "{label}(text)": a group of labels side by side shares one pair of brackets, so that
@@ -54,10 +52,7 @@ bool substituteReference(ProgramState& st, const CellLabel& label) {
     }
     line::LineText& ln = st.editor.line;
     if (ln.endPosition + length + MOST_ADDED > st.editor.lineRoom) {
-        std::string second = text::INSERT_TOO_LONG_2 +
-                             inField(text::INSERT_LIMIT_SHOWN, text::INSERT_LIMIT_WIDTH) +
-                             text::INSERT_TOO_LONG_2_END;
-        reportError(st, text::INSERT_TOO_LONG_1, second, label.first);
+        reportError(st, text::INSERT_TOO_LONG, label.first, {{"limit", text::INSERT_LIMIT_SHOWN}});
         return false;
     }
     ev.scan.position = label.last + 1;
@@ -97,7 +92,7 @@ bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
         if (currentChar(st) == END_MARK) break;
         if (p >= LINE_END) {
             // Only a line that lost its closing end mark gets here.
-            showUpperLimitMessage(st, line::LINE_LENGTH);
+            reportLineLimit(st, line::LINE_LENGTH);
             return false;
         }
         const bool isM = currentChar(st) == 'm' || currentChar(st) == 'M';
@@ -143,7 +138,7 @@ void replaceLabels(ProgramState& st) {
         if (!scanOnce(st, before, replaced)) return;
     }
     if (cycleRunning(st) && st.cycles.assignmentOnly && !ev.assignmentPending)
-        reportError(st, text::NO_ASSIGNMENT_1, text::NO_ASSIGNMENT_2, st.editor.line.endPosition);
+        reportError(st, text::NO_ASSIGNMENT, st.editor.line.endPosition);
 }
 
 } // namespace

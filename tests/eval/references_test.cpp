@@ -4,6 +4,7 @@
 #include "eval/evaluator.h"
 #include "eval_support.h"
 #include "message_texts.h"
+#include "screen/fault.h"
 
 #include <gtest/gtest.h>
 
@@ -317,16 +318,15 @@ TEST(CellReferences, ColumnsAreTheTextsBetweenPipes) {
     for (const SpanCase& c : cases) {
         SCOPED_TRACE(c.cell + " column " + std::to_string(c.column));
         Evaluator ev;
-        ev.evaluate("0"); // the prompt lines drawn
         eval_test::setCell(ev.st, 9, c.cell);
-        ev.st.control.errorFlag = false;
         std::optional<eval::CellSpan> span = eval::columnSpan(ev.st, 9, c.column, 3);
         if (c.first == 0) {
             EXPECT_FALSE(span.has_value());
             EXPECT_TRUE(ev.st.control.errorFlag);
             EXPECT_EQ(ev.st.control.errorPosition, 3);
             std::string column = "  " + std::to_string(c.column);
-            EXPECT_EQ(ev.line(23), pipes(column.c_str(), "  9"));
+            EXPECT_EQ(screen::firstText(ev.st.screen.fault), pipes(column.c_str(), "  9"));
+            EXPECT_EQ(screen::secondText(ev.st.screen.fault), msg::PIPES_2);
             continue;
         }
         ASSERT_TRUE(span.has_value());
