@@ -2,6 +2,7 @@
 
 #include "cells/cell_write.h"
 #include "cells/memory_screen.h"
+#include "control/commands.h"
 #include "cycles/cycles.h"
 #include "editor/key_loop.h"
 #include "editor/turns.h"
@@ -49,8 +50,12 @@ void resetTurnFlags(ProgramState& st) {
     editor::resetTurn(st);
     c.optionDialogueResult = 0;
     eval::forgetRequests(st);
-    if (c.keyName != "Ctrl+C" && c.keyName != "Alt+F7")
+    // The next entry of the key loop still asks for these two: where the cursor goes after
+    // a copy, and the redraw after a search in the working line.
+    if (c.command != CommandId::CopySelection && c.command != CommandId::SearchLine) {
+        c.command = CommandId::None;
         c.keyName = "N";
+    }
 }
 
 // The exit save of the active file comes with the data files; until then leaving saves
@@ -60,22 +65,19 @@ Turn exitPath(ProgramState& st) {
     return Turn::Exit;
 }
 
-bool isCommandKeyWithoutRoute(const std::string& name) {
-    // Keys whose commands are not carried out by this program yet end their turn quietly.
-    return name != "N";
-}
-
-// After the key loop: route what it returned with, or evaluate the formula.
+// After the key loop: the turn action of the command it returned with, or the formula.
 Turn afterKeyLoop(ProgramState& st) {
     ControlState& c = st.control;
     if (c.runState == control::RunState::Exit) return exitPath(st);
     if ((cycleRunning(st) && st.cycles.cycleStop) || st.editor.cursorToColumnOne ||
         c.commandCancelled || c.optionDialogueResult != 0)
         return Turn::Next;
-    // Searches, cell commands, file commands and cycles are routed here as they arrive.
+    runTurnAction(st);
+    if (c.runState == control::RunState::Exit) return exitPath(st);
     if (c.runState == control::RunState::Performed || c.commandCancelled || c.commandErrorShown)
         return Turn::Next;
-    if (c.commandKeyFlag || isCommandKeyWithoutRoute(c.keyName)) return Turn::Next;
+    // No command goes on to an evaluation yet: its turn ends with its turn action.
+    if (c.commandKeyFlag || c.command != CommandId::None) return Turn::Next;
 
     Evaluation outcome = evaluateFormula(st);
     // A formula evaluated apart from the others in the line goes back among them.
@@ -128,6 +130,7 @@ void initialiseState(ProgramState& st) {
     st = ProgramState{};
     st.console = con;
     st.files.dataDirectory = dir;
+    st.editor.commandKeys = commandKey;
 }
 
 void startUp(ProgramState& st) {
@@ -159,6 +162,11 @@ void startUp(ProgramState& st) {
 void mainLoop(ProgramState& st) {
     while (oneTurn(st) == Turn::Next) {
     }
+}
+
+KeyFlow exitKey(ProgramState& st) {
+    st.control.runState = RunState::Exit;
+    return KeyFlow::Return;
 }
 
 Evaluation evaluateFormula(ProgramState& st) {

@@ -4,7 +4,7 @@
 #include "cells/cell_state.h"
 #include "editor/editor_support.h"
 #include "editor/key_loop.h"
-#include "editor/key_table.h"
+#include "control/commands.h"
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
@@ -283,11 +283,11 @@ TEST(CommandKeys, CursorOffTheWorkingRowDisablesTheLine25Keys) {
     Harness h;
     h.start();
     h.con.screen().cursorLine = 5;
-    EXPECT_EQ(editor::findCommandKey(h.st, console::scan::F4), nullptr);
-    EXPECT_EQ(editor::findCommandKey(h.st, console::scan::F9), nullptr);
-    ASSERT_NE(editor::findCommandKey(h.st, console::scan::F3), nullptr);
+    EXPECT_EQ(control::findCommand(h.st, console::extKey(console::scan::F4)), nullptr);
+    EXPECT_EQ(control::findCommand(h.st, console::extKey(console::scan::F9)), nullptr);
+    ASSERT_NE(control::findCommand(h.st, console::extKey(console::scan::F3)), nullptr);
     h.con.screen().cursorLine = 25;
-    ASSERT_NE(editor::findCommandKey(h.st, console::scan::F4), nullptr);
+    ASSERT_NE(control::findCommand(h.st, console::extKey(console::scan::F4)), nullptr);
 }
 
 TEST(CommandKeys, F9DuringACycleAsksItToStop) {
