@@ -112,8 +112,10 @@ struct HundredCells : Bench {
         for (int c = 1; c <= 100; ++c) {
             std::string text = std::to_string(c) + ".25";
             for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
-                cells::cellAt(st, c, p) =
-                    p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0;
+                cells::setCellByte(st, c, p,
+                                   p <= static_cast<int>(text.size())
+                                       ? static_cast<std::uint8_t>(text[p - 1])
+                                       : 0);
             formula += (c > 1 ? "+m" : "m") + std::to_string(c);
         }
     }
@@ -146,8 +148,8 @@ BENCHMARK(BM_HundredCellReferencesReplacedOnly)->Unit(benchmark::kMicrosecond);
 // A cell that names itself: 609 scans of a growing line until the count stops them.
 void BM_SelfReferenceUntilTheCount(benchmark::State& state) {
     Bench b;
-    cells::cellAt(b.st, 1, 1) = 'm';
-    cells::cellAt(b.st, 1, 2) = '1';
+    cells::setCellByte(b.st, 1, 1, 'm');
+    cells::setCellByte(b.st, 1, 2, '1');
     if (b.run("m1") != control::Evaluation::Error) {
         state.SkipWithError("unexpected outcome");
         return;
@@ -158,4 +160,3 @@ void BM_SelfReferenceUntilTheCount(benchmark::State& state) {
 BENCHMARK(BM_SelfReferenceUntilTheCount)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

@@ -26,7 +26,7 @@ bool writeWindowUpToPipe(ProgramState& st, int c, int start) {
         return false;
     }
     for (int p = 1; p < start; ++p)
-        if (cellAt(st, c, p) == END_MARK) cellAt(st, c, p) = BLANK;
+        if (cellAt(st, c, p) == END_MARK) setCellByte(st, c, p, BLANK);
     int last = CELL_TEXT_LENGTH;
     bool pipeAhead = false;
     for (int p = start; p <= CELL_TEXT_LENGTH; ++p)
@@ -36,12 +36,12 @@ bool writeWindowUpToPipe(ProgramState& st, int c, int start) {
             break;
         }
     for (int p = start; p <= last; ++p)
-        cellAt(st, c, p) = pipeAhead ? BLANK : END_MARK;
+        setCellByte(st, c, p, pipeAhead ? BLANK : END_MARK);
     const line::LineText& ln = st.editor.line;
     for (int i = 1; i <= length; ++i) {
         std::uint8_t ch = line::charAt(ln, st.editor.windowStart + i);
         // An end mark inside the text would cut the cell's text short there.
-        cellAt(st, c, start + i - 1) = ch == END_MARK ? BLANK : ch;
+        setCellByte(st, c, start + i - 1, ch == END_MARK ? BLANK : ch);
     }
     redrawCell(st, c);
     return true;

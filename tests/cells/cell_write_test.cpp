@@ -19,7 +19,7 @@ namespace {
 void setRow(ProgramState& st, int c, const std::string& text) {
     for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p) {
         char ch = p <= static_cast<int>(text.size()) ? text[p - 1] : '~';
-        cells::cellAt(st, c, p) = ch == '~' ? 0 : static_cast<std::uint8_t>(ch);
+        cells::setCellByte(st, c, p, ch == '~' ? 0 : static_cast<std::uint8_t>(ch));
     }
 }
 std::string row(const ProgramState& st, int c) {

@@ -77,8 +77,9 @@ class Evaluator : public testing_support::Harness {
 // Cell `c` holds `text` (CP866, at most 73 characters) from position 1, end marks after it.
 inline void setCell(ProgramState& st, int c, std::string_view text) {
     for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
-        cells::cellAt(st, c, p) =
-            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0;
+        cells::setCellByte(
+            st, c, p,
+            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
 }
 
 // Positions 1.. of cell `c` up to its first end mark.
