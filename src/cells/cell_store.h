@@ -25,8 +25,16 @@ void setAuxText(ProgramState& st, const std::uint8_t* text, int count);
 // The lists of target cells and pages of the cell commands are empty.
 void clearTargetLists(ProgramState& st);
 // The byte at text position p (0..73) of cell c (1..501).
-std::uint8_t& cellAt(ProgramState& st, int c, int p);
 std::uint8_t cellAt(const ProgramState& st, int c, int p);
+// Every change of a cell goes through these, so that the store knows when its cells
+// differ from the file they came from.
+void setCellByte(ProgramState& st, int c, int p, std::uint8_t ch);
+void setCellSign(ProgramState& st, int c, std::uint8_t sign);
+// Cells 1..501 from a file; they are then the file's, not changed since.
+void replaceCells(ProgramState& st, const std::array<CellRow, AUX_CELL + 1>& rows);
+// The cells were written to their file, or came from one the file does not hold yet.
+void markCellsSaved(ProgramState& st);
+void markCellsChanged(ProgramState& st);
 
 // A character other than a blank stands before the first end mark (position 0 ignored).
 bool cellHasText(const ProgramState& st, int c);

@@ -8,7 +8,9 @@
 #include "control/messages.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
+#include "files/active_file.h"
 #include "files/settings.h"
+#include "files/start_values.h"
 #include "result/format.h"
 #include "screen/screen.h"
 
@@ -162,10 +164,6 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     ProgramState& st = b.st;
     loadFormula(st, formula.cp866, b.lineClearFrom);
     b.lineClearFrom = line::END_SLOT + 1; // unknown until a trusted reduction says
-    if (int label = eval::firstCellLabel(st); label != 0) {
-        refuse(b, line, label, text::BATCH_CELLS);
-        return;
-    }
     eval::trustLoadedLine(st);
     // Nothing here waits for a key: faults and the auth lines are printed from their texts.
     Evaluation outcome = computeFormula(st);
@@ -173,6 +171,13 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     if (int reach = eval::clearFromAfterReduction(st);
         reach > 0 && outcome != Evaluation::Handed && outcome != Evaluation::Exit)
         b.lineClearFrom = std::max(reach, line::PAGE_LENGTH + 1);
+    // The target is known from the first pass on, whatever the rest of the formula did:
+    // no correction would make it a formula that -e can carry out.
+    if (st.eval.assignmentPending) {
+        eval::dropPendingAssignment(st);
+        refuse(b, line, st.eval.assignmentPosition, text::BATCH_ASSIGNMENT);
+        return;
+    }
     switch (outcome) {
     case Evaluation::Complete:
         print(b, resultLine(st, b.options));
@@ -230,11 +235,21 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     st.files.dataDirectory = options.dataDirectory;
     initialiseState(st);
     st.control.presentation = Presentation::PrintOnly;
+    st.control.writesCells = false;
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
     if (options.plain)
         st.result.digitGroups = false;
     cells::initialiseCells(st);
+    if (!options.dataDirectory.empty()) {
+        files::settleStartValues(st, 0);
+        std::string error;
+        int file = options.fileNumber != 0 ? options.fileNumber : st.files.activeFile;
+        if (!files::readCellsOnly(st, file, error)) {
+            refuse(b, 0, 0, error);
+            return b.status;
+        }
+    }
 
     for (const std::string& f : options.formulas) {
         if (b.out.error != 0)

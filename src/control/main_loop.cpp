@@ -1,5 +1,6 @@
 #include "control/main_loop.h"
 
+#include "cells/cell_write.h"
 #include "cells/memory_screen.h"
 #include "control/commands.h"
 #include "cycles/cycles.h"
@@ -7,6 +8,8 @@
 #include "editor/turns.h"
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
+#include "files/active_file.h"
+#include "files/save.h"
 #include "files/settings.h"
 #include "files/start_values.h"
 #include "line/line_text.h"
@@ -15,10 +18,13 @@
 #include "result/display.h"
 #include "screen/screen.h"
 
+#include <optional>
+
 namespace control {
 namespace {
 
 enum class Turn { Next, Exit };
+constexpr int EXIT_UNSAVED = 1; // left without the cells after a save that failed
 
 bool cycleRunning(const ProgramState& st) {
     return st.cycles.cycleMode == cycles::CycleMode::Running;
@@ -55,11 +61,19 @@ void resetTurnFlags(ProgramState& st) {
     }
 }
 
-// The exit save of the active file comes with the data files; until then leaving saves
-// nothing because nothing in the cells can have changed.
+// Alt+X saves first; a warning answered with ESC, or a save that failed, goes back to work
+// with the cells still in memory, unless the user chose to leave without them.
 Turn exitPath(ProgramState& st) {
-    if (st.control.commandCancelled) return Turn::Next;
-    return Turn::Exit;
+    switch (files::exitSave(st)) {
+    case files::ExitChoice::Leave:
+        return Turn::Exit;
+    case files::ExitChoice::LeaveUnsaved:
+        st.control.exitStatus = EXIT_UNSAVED;
+        return Turn::Exit;
+    case files::ExitChoice::Stay:
+        break;
+    }
+    return Turn::Next;
 }
 
 // After the key loop: the turn action of the command it returned with, or the formula.
@@ -105,6 +119,20 @@ Turn oneTurn(ProgramState& st) {
     return next;
 }
 
+// m12:=... : the result text, which now stands at the start of the working line, goes into
+// its cell from the first position of the named column. The column is found again: the
+// cell may have changed since the target was read, when an error came between.
+void writeAssignment(ProgramState& st) {
+    eval::AssignmentTarget target = eval::takeAssignment(st);
+    int start = 1;
+    if (target.column != 0) {
+        std::optional<eval::CellSpan> span = eval::columnSpan(st, target.cell, target.column, 1);
+        if (!span) return;
+        start = span->first;
+    }
+    cells::writeWindowUpToPipe(st, target.cell, start);
+}
+
 } // namespace
 
 void initialiseState(ProgramState& st) {
@@ -116,7 +144,7 @@ void initialiseState(ProgramState& st) {
     st.editor.commandKeys = commandKey;
 }
 
-void startUp(ProgramState& st) {
+bool startUp(ProgramState& st) {
     Extended now = screen::timeOfDaySeconds(st);
     files::readSettings(st);
     // Nothing is drawn before the settings are known, so one clearing in the scheme they
@@ -125,6 +153,7 @@ void startUp(ProgramState& st) {
     console::clearScreen(screenOf(st));
     files::settleStartValues(st, now);
     cells::initialiseCells(st);
+    if (!files::startActiveFile(st)) return false;
     prompt::emptyAnswer(st);
     cells::clearTargetLists(st);
     cycles::clearCycleCells(st);
@@ -140,11 +169,14 @@ void startUp(ProgramState& st) {
     screen::clearWorkingRow(st);
     st.control.errorFlag = false;
     options::drawStatusLine(st);
+    return true;
 }
 
-void mainLoop(ProgramState& st) {
+int mainLoop(ProgramState& st) {
+    st.control.exitStatus = 0;
     while (oneTurn(st) == Turn::Next) {
     }
+    return st.control.exitStatus;
 }
 
 KeyFlow exitKey(ProgramState& st) {
@@ -164,6 +196,8 @@ Evaluation evaluateFormula(ProgramState& st) {
         c.commandWaiting = false;
         screen::drawHintLine(st);
         editor::emptyWorkingLine(st);
+        // The line is empty: a target of its formula waits for no later result.
+        eval::dropPendingAssignment(st);
         screen::showInputHint(st);
         screen::clearWorkingRow(st);
     }
@@ -202,7 +236,10 @@ Evaluation computeFormula(ProgramState& st) {
     if (c.errorFlag) return Evaluation::Error;
     if (!reproducing) editor::dropSelection(st);
     editor::takeResultLine(st);
-    // Assignments (m12:=...) are written into their cells with the cell references.
+    if (st.eval.assignmentPending && c.writesCells) {
+        writeAssignment(st);
+        if (c.errorFlag) return Evaluation::Error;
+    }
     c.resultShown = true;
     return Evaluation::Complete;
 }
@@ -219,6 +256,7 @@ void loadFormula(ProgramState& st, std::string_view cp866, int clearFrom) {
     st.control.errorFlag = false;
     st.control.runState = control::RunState::Ready;
     eval::startFormula(st);
+    eval::dropPendingAssignment(st);
 }
 
 } // namespace control

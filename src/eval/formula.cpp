@@ -10,7 +10,6 @@ namespace {
 Reduction runPasses(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.passCount = 0;
-    ev.resumeScanAt = 0; // the line may have changed since the last formula
     do {
         ev.authShown = false;
         reducePass(st);

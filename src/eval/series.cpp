@@ -204,8 +204,8 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
 void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scan.position;
-    p = ev.resumeScanAt > 0 ? ev.resumeScanAt : 1;
-    ev.resumeScanAt = 0;
+    p = ev.bracketSearchFrom;
+    ev.bracketSearchFrom = 1;
     const char* chars = reinterpret_cast<const char*>(st.editor.line.text.data());
     for (;;) {
         // Blanks and every other character are stepped over alike: only a comment, a
@@ -352,6 +352,12 @@ void closeLineHoles(ProgramState& st) {
         line::closeHoles(st.editor.line);
 }
 
+bool mayHoldLabel(const line::LineText& t, int clearFrom) {
+    const auto length = static_cast<std::size_t>(clearFrom - 1);
+    return std::memchr(t.text.data() + 1, 'm', length) != nullptr ||
+           std::memchr(t.text.data() + 1, 'M', length) != nullptr;
+}
+
 } // namespace
 
 void reducePass(ProgramState& st) {
@@ -364,10 +370,13 @@ void reducePass(ProgramState& st) {
     ev.closedTextEnd = 0;
     if (!unchanged) {
         closeLineHoles(st);
-        // Blanks where holes were may end the search elsewhere: it starts from 1 again.
-        ev.resumeScanAt = 0;
+        ev.bracketSearchFrom = 1;
     }
     if (ev.passCount == 0) {
+        // A cell's text put in for a label may reach anywhere: a line without an m has
+        // no label, and only its bound is kept.
+        if (ev.lineClearFrom > 0 && mayHoldLabel(st.editor.line, ev.lineClearFrom))
+            ev.lineClearFrom = 0;
         substituteCellReferences(st);
         if (st.control.runState == control::RunState::Exit || failed(st)) return;
     }
@@ -406,10 +415,10 @@ void replaceRegion(ProgramState& st) {
     // The replacement writes no further than the longer of the two texts.
     if (ev.lineClearFrom > 0) ev.lineClearFrom = std::max({ev.lineClearFrom, oldEnd + 1, end + 1});
     if (working.text[end] == END_MARK && working.text[end - 1] != END_MARK) ev.closedTextEnd = end;
-    // The search for the innermost bracket stopped first at the ')' this replaced: before
-    // the name nothing stops it but closed comments, and the value holds neither brackets
-    // nor braces nor end marks, so a search from 1 would reach the value's end the same way.
-    ev.resumeScanAt = ev.nameStart + result::EXPONENTIAL_LENGTH;
+    // The pass found its ")" after everything before the region, which the value leaves as
+    // it was, and the value holds no ")": the next pass need not look there again. With a
+    // cell's label before each bracket, that scan would grow with every pass.
+    ev.bracketSearchFrom = ev.nameStart;
 }
 
 } // namespace eval

@@ -176,19 +176,26 @@ arg_case control-argument 1 '' "quorbel: position 2: a control character (0x0B) 
 arg_case seventy-seven 1 '' 'quorbel: position 3: error: index of a power must be integer without spaces or be standard form: sign + or - and 4 digits, including zeros before number; correct, press ENTER\n' '1e+05'
 arg_case kept-line-24 1 '' 'quorbel: position 3: error: index of a power must be integer without spaces or be standard form: sign + or - and 4 digits, including zeros before number; correct, press ENTER\nquorbel: position 4: error : the number pi is written mistakenly, correct and press ENTER.\n' '1e+05' '2*p'
 
-# Cell labels are named as such until -e can read the cells.
-cells="quorbel: position %d: this formula refers to cells, which -e cannot read yet\n"
-arg_case cell-label 1 '' "$(printf "$cells" 1)" m12
-arg_case cell-label-capital 1 '' "$(printf "$cells" 3)" '2+M7'
-arg_case cell-column 1 '' "$(printf "$cells" 3)" '2*m[12,3]'
-arg_case cell-assignment 1 '' "$(printf "$cells" 1)" 'm1:=5'
-arg_case cell-label-after-comment 1 '' "$(printf "$cells" 8)" '{m1} 1+m{x}2'
+# Cell labels are read from the cells, which are empty here: an empty cell inserts empty
+# brackets. An assignment is refused at its target, and nothing is written into the cell
+# that a later formula could read.
+pair="quorbel: position %d: error: left and right brackets are typed in succession, correct and - ENTER\n"
+assigns="quorbel: position %d: an assignment (:=) writes into a cell, and -e writes nothing\n"
+arg_case cell-label 1 '' "$(printf "$pair" 6)" m12
+arg_case cell-label-capital 1 '' "$(printf "$pair" 7)" '2+M7'
+arg_case cell-range 1 '' 'quorbel: position 2: error: cell number (  501) less than 1 or greater, than 500 correct and press ENTER.\n' m501
+arg_case cell-column 1 '' 'quorbel: position 9: error: column number (  3) exceeds the number of pipes | in cell number  12 calculated from 1-st position. Specify other column or cell number and- ENTER.\n' '2*m[12,3]'
+arg_case cell-assignment 1 '' "$(printf "$assigns" 1)" 'm1:=5'
+arg_case cell-assignment-after-comment 1 '' "$(printf "$assigns" 7)" '  {c} M1 :=5'
+arg_case cell-assignment-with-error 1 '' "$(printf "$assigns" 1)" 'm1:=5+'
+arg_case cell-assignment-writes-nothing 1 '' "$(printf "$assigns$pair" 1 5)" 'm1:=5' 'm1'
 arg_case cell-label-in-comment 0 '3\n' '' '1+2{m12}'
-printf '1\nm[2]\n' >"$tmp/in"
+printf '1\nm1:=2\nm[2]\n3\n' >"$tmp/in"
 "$bin" --dir "$tmp/none" -e - <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
 status_is cell-line $? 1
+same cell-line "standard output" "$tmp/out" '1\n3\n'
 same cell-line "standard error" "$tmp/err" \
-  'quorbel: line 2: position 1: this formula refers to cells, which -e cannot read yet\n'
+  'quorbel: line 2: position 1: an assignment (:=) writes into a cell, and -e writes nothing\nquorbel: line 3: position 7: error: left and right brackets are typed in succession, correct and - ENTER\n'
 
 # The data directory is checked the same way for the screen and for -e; -e creates nothing.
 mkdir "$tmp/parent"
@@ -244,6 +251,47 @@ for kind in fifo directory; do
   check "batch-settings-$kind" 0 timeout 5 "$bin" --dir "$tmp/settings-$kind" -e "2/3"
   expect_text "batch-settings-$kind-fallback" "$tmp/out" "0.666 666 666 666 667"
 done
+
+# -e reads the cells of the active file, or of --file N, and writes nothing, not even
+# the settings file or the lock a screen would make.
+check file-zero 2 "$bin" --file 0 -e 1
+expect_text file-zero-text "$tmp/err" "--file needs a file number 1..999, not 0"
+check file-too-high 2 "$bin" --file=1000 -e 1
+check file-not-a-number 2 "$bin" --file 7x -e 1
+check file-without-value 2 "$bin" -e 1 --file
+expect_text file-without-value-text "$tmp/err" "--file needs a file number 1..999"
+check file-without-e 2 "$bin" --file 3
+expect_text file-without-e-text "$tmp/err" "--file goes with -e"
+
+cells_dir="$tmp/cells"
+mkdir "$cells_dir"
+printf '  m1: 2\0\r\n  m2: 3\0\r\n\032' >"$cells_dir/qrb001.txt"
+printf '  m1: a\r\nbad\r\n\032' >"$cells_dir/qrb007.txt"
+mkdir "$cells_dir/qrb009.txt"
+listing() { (cd "$cells_dir" && find . -printf '%p %s %T@\n' | sort); }
+before=$(listing)
+check cells-good 0 "$bin" --dir "$cells_dir" -e "1+1"
+check cells-missing-file 0 "$bin" --dir "$cells_dir" --file 5 -e "2+2"
+expect_text cells-missing-file-result "$tmp/out" "4"
+check cells-bad-file 1 "$bin" --dir "$cells_dir" --file 7 -e "1+1"
+same cells-bad-file "standard error" "$tmp/err" \
+  "quorbel: $cells_dir/qrb007.txt: line 2 is not in the format of a data file\n"
+same cells-bad-file "standard output" "$tmp/out" ""
+check cells-not-a-file 1 "$bin" --dir "$cells_dir" --file=9 -e "1+1"
+same cells-not-a-file "standard error" "$tmp/err" \
+  "quorbel: $cells_dir/qrb009.txt: cannot read it: it is not a regular file\n"
+if [ "$(listing)" = "$before" ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); echo "FAIL -e changed the data directory:"; listing; fi
+# The active file comes from the settings: record 9 names file 7.
+printf '\0\0\0\0%.0s' $(seq 8) >"$cells_dir/s_mem01.wrk"
+printf '\7\0\0\0' >>"$cells_dir/s_mem01.wrk"
+printf '\0\0\0\0%.0s' $(seq 9) >>"$cells_dir/s_mem01.wrk"
+before=$(listing)
+check cells-active-from-settings 1 "$bin" --dir "$cells_dir" -e "1+1"
+expect_text cells-active-from-settings-text "$tmp/err" "qrb007.txt: line 2"
+check cells-file-over-settings 0 "$bin" --dir "$cells_dir" --file 1 -e "1+1"
+if [ "$(listing)" = "$before" ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); echo "FAIL -e changed the data directory:"; listing; fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
