@@ -14,6 +14,24 @@ bool validCell(int c) { return c >= FIRST_CELL && c <= AUX_CELL; }
 std::uint8_t& cellAt(ProgramState& st, int c, int p) { return st.cells.rows[c][p + 1]; }
 std::uint8_t cellAt(const ProgramState& st, int c, int p) { return st.cells.rows[c][p + 1]; }
 
+CellText cellText(const ProgramState& st, int c) {
+    CellText text{};
+    if (validCell(c)) std::copy_n(st.cells.rows[c].begin() + 1, text.size(), text.begin());
+    return text;
+}
+
+void setCellText(ProgramState& st, int c, const CellText& text) {
+    if (validCell(c)) std::copy(text.begin(), text.end(), st.cells.rows[c].begin() + 1);
+}
+
+bool cellIsProtected(const ProgramState& st, int c) {
+    return validCell(c) && st.cells.rows[c][0] == SIGN_PROTECTED;
+}
+
+void setCellSign(ProgramState& st, int c, std::uint8_t sign) {
+    if (validCell(c)) st.cells.rows[c][0] = sign;
+}
+
 void initialiseCells(ProgramState& st) {
     CellState& cs = st.cells;
     cs.rows[0].fill(END_MARK);
@@ -44,6 +62,17 @@ void setAuxText(ProgramState& st, const std::uint8_t* text, int count) {
 void clearTargetLists(ProgramState& st) {
     st.cells.targetCells.fill(EMPTY_ENTRY);
     st.cells.targetPages.fill(EMPTY_ENTRY);
+}
+
+void fillTargetLists(ProgramState& st, int count, int firstPage) {
+    clearTargetLists(st);
+    CellState& cs = st.cells;
+    for (int r = 1; r <= std::min(count, AUX_CELL); ++r) {
+        int c = cs.topCell + r - 1;
+        if (c > CELL_COUNT) break;
+        cs.targetCells[r] = c;
+        if (firstPage > 0) cs.targetPages[r] = firstPage + r - 1;
+    }
 }
 
 bool cellHasText(const ProgramState& st, int c) {

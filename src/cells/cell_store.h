@@ -6,6 +6,7 @@
 
 #include "program_state.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -24,9 +25,22 @@ void initialiseCells(ProgramState& st);
 void setAuxText(ProgramState& st, const std::uint8_t* text, int count);
 // The lists of target cells and pages of the cell commands are empty.
 void clearTargetLists(ProgramState& st);
+// Entries 1..count of targetCells: the cells from topCell on, EMPTY_ENTRY past cell 500.
+// With firstPage > 0, targetPages pairs page firstPage + r - 1 with each cell entry r.
+// Every other entry of both lists is EMPTY_ENTRY.
+void fillTargetLists(ProgramState& st, int count, int firstPage = 0);
 // The byte at text position p (0..73) of cell c (1..501).
 std::uint8_t& cellAt(ProgramState& st, int c, int p);
 std::uint8_t cellAt(const ProgramState& st, int c, int p);
+
+// Text positions 0..73 of a cell, for a command that works out a cell's new text before
+// it writes it.
+using CellText = std::array<std::uint8_t, CELL_TEXT_LENGTH + 1>;
+CellText cellText(const ProgramState& st, int c);
+void setCellText(ProgramState& st, int c, const CellText& text);
+// The sign: ":" or the prohibition sign "!".
+bool cellIsProtected(const ProgramState& st, int c);
+void setCellSign(ProgramState& st, int c, std::uint8_t sign);
 
 // A character other than a blank stands before the first end mark (position 0 ignored).
 bool cellHasText(const ProgramState& st, int c);

@@ -1,5 +1,7 @@
 #include "control/main_loop.h"
 
+#include "cells/commands/first_questions.h"
+#include "cells/commands/runner.h"
 #include "cells/memory_screen.h"
 #include "cycles/cycles.h"
 #include "editor/key_loop.h"
@@ -71,13 +73,20 @@ Turn afterKeyLoop(ProgramState& st) {
     if ((cycleRunning(st) && st.cycles.cycleStop == 'Y') || st.editor.cursorToColumnOne == 'Y' ||
         c.commandCancelled == 'Y' || c.optionDialogueResult != 0)
         return Turn::Next;
-    // Searches, cell commands, file commands and cycles are routed here as they arrive.
+    // Searches, file commands and cycles are routed here as they arrive.
+    if (c.commandKeyFlag == 'Y') {
+        cells::commands::runCellCommand(st);
+        return Turn::Next;
+    }
     if (c.runState == 'c' || c.commandCancelled == 'Y' || c.commandErrorShown == 'Y')
         return Turn::Next;
-    if (c.commandKeyFlag == 'Y' || isCommandKeyWithoutRoute(c.keyName))
+    if (isCommandKeyWithoutRoute(c.keyName))
         return Turn::Next;
 
     Evaluation outcome = evaluateFormula(st);
+    // sum(N): the cells' texts, joined by "+", wait in the line for ENTER.
+    if (outcome == Evaluation::Handed)
+        cells::commands::runCellCommand(st);
     // A formula evaluated apart from the others in the line goes back among them.
     editor::rejoinFormula(st, outcome == Evaluation::Complete);
     if (outcome == Evaluation::Exit)
@@ -115,6 +124,7 @@ void initialiseState(ProgramState& st) {
     st.console = con;
     st.files.dataDirectory = dir;
     st.screen.errorPage = editor::showErrorPage;
+    st.editor.askFirstQuestion = cells::commands::askFirstQuestion;
 }
 
 void startUp(ProgramState& st) {

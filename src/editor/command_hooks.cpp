@@ -1,5 +1,6 @@
 #include "editor/command_hooks.h"
 
+#include "console/keys.h"
 #include "editor/line_ops.h"
 
 namespace editor {
@@ -27,21 +28,29 @@ KeyFlow startFileCommand(ProgramState& st, const CommandKey& key) {
 }
 KeyFlow autosaveDialogue(ProgramState&, const CommandKey&) { return KeyFlow::Continue; }
 
-KeyFlow startMemoryScreenCommand(ProgramState& st, const CommandKey& key) {
-    st.control.commandKeyFlag = 'Y';
+// A cell command: its name, the cursor column it comes back to, and its first question
+// when it has one; the main loop runs it once the question is answered with ENTER.
+KeyFlow startCellCommand(ProgramState& st, const CommandKey& key) {
     st.editor.savedCursorColumn = st.editor.cursorColumn;
-    st.editor.memoryKeyPressed = 'Y';
+    st.control.keyName = key.name;
+    if (st.editor.askFirstQuestion && st.editor.askFirstQuestion(st)) return KeyFlow::Return;
     return handToMainLoop(st, key);
+}
+
+KeyFlow startMemoryScreenCommand(ProgramState& st, const CommandKey& key) {
+    // F3 asks for its cell first; the scrolls and Ctrl+C go to the main loop at once.
+    if (key.scan != console::scan::F3) st.control.commandKeyFlag = 'Y';
+    st.editor.memoryKeyPressed = 'Y';
+    return startCellCommand(st, key);
 }
 
 KeyFlow startCellToFormulaCommand(ProgramState& st, const CommandKey& key) {
     st.editor.commandWindowPage = st.editor.windowStart / PAGE_LENGTH + 1;
-    return handToMainLoop(st, key);
+    return startCellCommand(st, key);
 }
 
 KeyFlow startFormulaToCellCommand(ProgramState& st, const CommandKey& key) {
-    st.editor.savedCursorColumn = st.editor.cursorColumn;
-    return handToMainLoop(st, key);
+    return startCellCommand(st, key);
 }
 
 KeyFlow startShiftCommand(ProgramState& st, const CommandKey& key) {

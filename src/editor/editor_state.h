@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+struct ProgramState;
+
 namespace editor {
 
 using line::END_MARK;
@@ -59,6 +61,10 @@ struct EditorState {
     int resultPage = RESULT_ALONE;  // where the last result stands among other formulas
     std::array<std::uint8_t, END_SLOT + 1> lineAside{};
     std::string commandMode;        // command-mode text ("sum" for a sum(N) request)
+    // The first question of the command whose key was pressed (control.keyName), asked by
+    // the commands above the editor and installed by the main program; false when the key
+    // has no question there.
+    bool (*askFirstQuestion)(ProgramState& st) = nullptr;
 };
 
 } // namespace editor

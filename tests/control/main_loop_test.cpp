@@ -105,8 +105,9 @@ TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
 
 TEST(Formula, KeysThatReturnAfterAnErrorEvaluateNothing) {
     for (char clearing : {'N', 'Y'}) {
-        for (const char* key : {"<BTab>", "<Esc>", "<F1>", "<S-F2>", "<F3>", "<Up>", "<C-c>",
-                                "<F4>", "<F5>", "<F7>", "<F8>", "<F9>"}) {
+        // F3, F4 and F5 ask their question first: ESC gives it up.
+        for (const char* key : {"<BTab>", "<Esc>", "<F1>", "<S-F2>", "<F3><Esc>", "<Up>", "<C-c>",
+                                "<F4><Esc>", "<F5><Esc>", "<F7>", "<F8>", "<F9>"}) {
             // A result first, then a formula with an error that is being corrected.
             std::string keys = std::string(clearing == 'Y' ? "1+1<Enter>" : "1+1<Enter><Esc>") +
                                "2+<Enter><End>3" + key;

@@ -229,16 +229,22 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
         const char* key;
         const char* name;
         char commandKeyFlag;
+        char runState = 'c'; // 'T': the first question was answered, the command is to run
     };
+    // The cell commands with a first question ask it at once; ENTER answers it here.
     for (Case c : {Case{"<F1>", "F1", 'N'},         Case{"<S-F2>", "Shift+F2", 'N'},
-                   Case{"<C-F2>", "Ctrl+F2", 'N'},  Case{"<F3>", "F3", 'Y'},
+                   Case{"<C-F2>", "Ctrl+F2", 'N'},  Case{"<F3>1<Enter>", "F3", 'Y', 'T'},
                    Case{"<Up>", "Ar_Up", 'Y'},      Case{"<Down>", "Ar_Down", 'Y'},
                    Case{"<S-F3>", "Shift+F3", 'Y'}, Case{"<C-F3>", "Ctrl+F3", 'Y'},
                    Case{"<M-F3>", "Alt+F3", 'Y'},   Case{"<C-c>", "Ctrl+C", 'Y'},
-                   Case{"<F4>", "F4", 'N'},         Case{"<S-F4>", "Shift+F4", 'N'},
-                   Case{"<C-F4>", "Ctrl+F4", 'N'},  Case{"<M-F4>", "Alt+F4", 'N'},
-                   Case{"<F5>", "F5", 'N'},         Case{"<S-F5>", "Shift+F5", 'N'},
-                   Case{"<C-F5>", "Ctrl+F5", 'N'},  Case{"<F7>", "F7", 'N'},
+                   Case{"<F4>1<Enter>", "F4", 'Y', 'T'},
+                   Case{"<S-F4>1<Enter>", "Shift+F4", 'Y', 'T'},
+                   Case{"<C-F4>1<Enter>", "Ctrl+F4", 'Y', 'T'},
+                   Case{"<M-F4>", "Alt+F4", 'N'},
+                   Case{"<F5>1<Enter>", "F5", 'Y', 'T'},
+                   Case{"<S-F5>1<Enter>", "Shift+F5", 'Y', 'T'},
+                   Case{"<C-F5>1<Enter>", "Ctrl+F5", 'Y', 'T'},
+                   Case{"<F7>", "F7", 'N'},
                    Case{"<S-F7>", "Shift+F7", 'N'}, Case{"<C-F7>", "Ctrl+F7", 'N'},
                    Case{"<M-F7>", "Alt+F7", 'N'},   Case{"<F8>", "F8", 'N'},
                    Case{"<S-F8>", "Shift+F8", 'N'}, Case{"<C-F8>", "Ctrl+F8", 'N'},
@@ -250,7 +256,7 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
         h.con.type(std::string("abcd<Left>") + c.key);
         editor::keyLoop(h.st);
         EXPECT_EQ(h.st.control.keyName, c.name) << c.key;
-        EXPECT_EQ(h.st.control.runState, 'c') << c.key;
+        EXPECT_EQ(h.st.control.runState, c.runState) << c.key;
         EXPECT_EQ(h.st.control.commandKeyFlag, c.commandKeyFlag) << c.key;
         EXPECT_EQ(h.st.editor.savedCursorColumn, 4) << c.key;
         EXPECT_TRUE(h.con.scriptEmpty()) << c.key;

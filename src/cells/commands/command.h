@@ -1,0 +1,47 @@
+// Shared by the files of the cell commands, not for other folders: which command runs,
+// the bounds of its first answer, the sizes its questions name, and message pieces.
+#pragma once
+
+#include "program_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace cells::commands {
+
+enum class Command {
+    None, // not a command of this folder
+    F3,
+    Up,
+    Down,
+    ScreenUp,   // Shift+F3
+    ScreenDown, // Alt+F3
+    Back,       // Ctrl+F3
+    CtrlC,
+    F4,
+    CtrlF4,
+    ShiftF4,
+    F5,
+    ShiftF5,
+    CtrlF5,
+    Sum, // a formula's sum(N) expanded into the cells' texts
+};
+
+Command commandNamed(std::string_view keyName);
+// The first answer's bounds, as its question names them.
+void setFirstAnswerBounds(ProgramState& st, Command command);
+
+constexpr int HIGHEST_POSITION = 73;
+// Page of the window's first position.
+int currentPage(const ProgramState& st);
+// Shift+F4: pages still free after the text (100 when the line is empty).
+int freePages(const ProgramState& st);
+// Shift+F5: pages from the current one through the last that holds text.
+int pagesToCopy(const ProgramState& st);
+// The mark column, 1..73.
+int markColumn(const ProgramState& st);
+
+// `before`, n right-aligned in `width` columns, `after`.
+std::string withNumber(std::string_view before, int n, int width, std::string_view after = {});
+
+} // namespace cells::commands
