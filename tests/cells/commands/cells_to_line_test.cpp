@@ -47,12 +47,11 @@ TEST(F4, InsertsTheCellAtTheCursorWithTwoBlanksUnlessItIsFull) {
         std::string cell;
         std::string line; // after "ab" and F4 with the cursor on b
     };
-    for (const Case& c : {Case{"12.5", "a12.5  b"}, Case{"", "a  b"},
-                          Case{letters(71), "a" + letters(71) + "  b"},
-                          Case{letters(72), "a" + letters(72) + "b"},
-                          Case{letters(73), "a" + letters(73) + "b"},
-                          // Pipes are copied; a gap (an end mark) ends the text.
-                          Case{"1|2", "a1|2  b"}, Case{std::string("xy\0zz", 5), "axy  b"}}) {
+    for (const Case& c :
+         {Case{"12.5", "a12.5  b"}, Case{"", "a  b"}, Case{letters(71), "a" + letters(71) + "  b"},
+          Case{letters(72), "a" + letters(72) + "b"}, Case{letters(73), "a" + letters(73) + "b"},
+          // Pipes are copied; a gap (an end mark) ends the text.
+          Case{"1|2", "a1|2  b"}, Case{std::string("xy\0zz", 5), "axy  b"}}) {
         Harness h;
         h.start();
         setCell(h, 9, c.cell);
@@ -222,10 +221,10 @@ TEST(CtrlC, CopiesTheSelectionToTheCursor) {
         const char* line;
         int selectionStart;
     };
-    for (Case c : {Case{"<End><C-c>", "abcdefbc  ", 2},
-                   // On the first selected character: the selection moves on with the text.
-                   Case{"<Left><Left><C-c>", "abc  bcdef", 6},
-                   Case{"<Home><C-c>", "bc  abcdef", 6}}) {
+    for (Case c :
+         {Case{"<End><C-c>", "abcdefbc  ", 2},
+          // On the first selected character: the selection moves on with the text.
+          Case{"<Left><Left><C-c>", "abc  bcdef", 6}, Case{"<Home><C-c>", "bc  abcdef", 6}}) {
         Harness h;
         h.start();
         h.run(std::string("abcdef<Home><Right><C-Right><C-Right>") + c.keys);

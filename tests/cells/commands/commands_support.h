@@ -23,8 +23,7 @@ inline const std::string RULE =
     "                          --------------------                           ";
 inline const std::string DONE =
     "to calculate formula type it and press ENTER (see also Help in the upper line).";
-inline const std::string PROTECTED =
-    "it is forbidden to copy to cell or to delete it: identifier ";
+inline const std::string PROTECTED = "it is forbidden to copy to cell or to delete it: identifier ";
 
 // Line 24 as Harness::line reads it: 77 columns, then the "]" edge in column 78.
 inline std::string answerLine(std::string_view shown) {

@@ -85,11 +85,12 @@ TEST(CtrlF5, TheQuestionFollowsTheLine) {
         const char* line;
         const char* question;
     };
-    for (Case c : {Case{"12", "to copy line to many cells type their number (1- 11) and- ENTER: "},
-                   Case{"!", "to set prohibition signs (!) type number of cells (1- 11) and- ENTER: "},
-                   Case{"|", "to put delimeter (|) into cells type their number (1- 11) and- ENTER: "},
-                   // Not alone in the window: a text like any other.
-                   Case{"!!", "to copy line to many cells type their number (1- 11) and- ENTER: "}}) {
+    for (Case c :
+         {Case{"12", "to copy line to many cells type their number (1- 11) and- ENTER: "},
+          Case{"!", "to set prohibition signs (!) type number of cells (1- 11) and- ENTER: "},
+          Case{"|", "to put delimeter (|) into cells type their number (1- 11) and- ENTER: "},
+          // Not alone in the window: a text like any other.
+          Case{"!!", "to copy line to many cells type their number (1- 11) and- ENTER: "}}) {
         Harness h;
         h.start();
         h.run(std::string("<F3>490<Enter>") + c.line + "<C-F5>");
@@ -128,7 +129,8 @@ TEST(CtrlF5, AskedForThePositionAfterTheCount) {
     h.start();
     h.run("xyz<C-F5>2<Enter>");
     EXPECT_EQ(h.line(23), POSITION_1);
-    EXPECT_EQ(h.line(24), answerLine("or end of cell), or type column number (0|,1|,2|..), then - ENTER: "));
+    EXPECT_EQ(h.line(24),
+              answerLine("or end of cell), or type column number (0|,1|,2|..), then - ENTER: "));
 }
 
 TEST(CtrlF5, ATextTooLongForOneCellWritesNoCell) {
@@ -302,7 +304,8 @@ TEST(ShiftF5, TheQuestionsNameThePagesAndTheMark) {
     g.run("<S-F5>2<Enter>");
     EXPECT_EQ(g.line(23),
               "if you want to begin copies of \"pages\" with their 1-st position, press ENTER,");
-    EXPECT_EQ(g.line(24), answerLine("but if from selected by marker 10 position, then press SPACEBAR."));
+    EXPECT_EQ(g.line(24),
+              answerLine("but if from selected by marker 10 position, then press SPACEBAR."));
     Harness f;
     f.start();
     setLine(f, "abc" + std::string(70, ' ') + "def");
@@ -310,8 +313,9 @@ TEST(ShiftF5, TheQuestionsNameThePagesAndTheMark) {
     f.run("<S-F5>2<Enter><Space>");
     EXPECT_EQ(f.line(23),
               "type number from 1 to 73 - beginning of pages copies (their end- character |");
-    EXPECT_EQ(f.line(24),
-              answerLine("or end of cells, and \"pages\" are copied from  10 position), then-ENTER: "));
+    EXPECT_EQ(
+        f.line(24),
+        answerLine("or end of cells, and \"pages\" are copied from  10 position), then-ENTER: "));
 }
 
 TEST(ShiftF5, PagesFromTheirFirstColumnOverwriteTheCells) {

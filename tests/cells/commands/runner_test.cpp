@@ -1,8 +1,8 @@
 // The runner called directly: a first question asked, then the command run as the main
 // loop's turn does; the measuring of the window; and the assignment's write.
+#include "cells/commands/commands_support.h"
 #include "cells/commands/first_questions.h"
 #include "cells/commands/runner.h"
-#include "cells/commands/commands_support.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +59,15 @@ TEST(Runner, EveryFirstQuestionIsAskedOnLine24) {
         const char* key;
         const char* line24;
     };
-    for (Case c : {Case{"F3", "type cell number, that must be 1-st on screen (1-500) and press ENTER: "},
-                   Case{"F4", "type cell number to copy it to working line (1-501) and press ENTER: "},
-                   Case{"Ctrl+F4", "to copy cells to working line type their number (1-493) and- ENTER: "},
-                   Case{"Shift+F4", "for copying cells to \"pages\" type their number (1- 99), and- ENTER: "},
-                   Case{"F5", "to save working line in cell, type cell number (1-500) and-ENTER: "},
-                   Case{"Shift+F5", "to copy \"pages\" to cells type their number (1-  1) and- ENTER: "},
-                   Case{"Ctrl+F5", "to copy line to many cells type their number (1-493) and- ENTER: "}}) {
+    for (Case c :
+         {Case{"F3", "type cell number, that must be 1-st on screen (1-500) and press ENTER: "},
+          Case{"F4", "type cell number to copy it to working line (1-501) and press ENTER: "},
+          Case{"Ctrl+F4", "to copy cells to working line type their number (1-493) and- ENTER: "},
+          Case{"Shift+F4",
+               "for copying cells to \"pages\" type their number (1- 99), and- ENTER: "},
+          Case{"F5", "to save working line in cell, type cell number (1-500) and-ENTER: "},
+          Case{"Shift+F5", "to copy \"pages\" to cells type their number (1-  1) and- ENTER: "},
+          Case{"Ctrl+F5", "to copy line to many cells type their number (1-493) and- ENTER: "}}) {
         Harness h;
         h.start();
         h.st.cells.topCell = 8;
@@ -126,13 +128,12 @@ TEST(Assignment, TheResultGoesIntoTheCellUpToItsPipe) {
         bool written;
         const char* after;
     };
-    for (Case c : {Case{"abc|def", 1, " 42", true, " 42|def"},
-                   Case{"abc|def", 5, " 42", true, "abc| 42"},
-                   Case{"", 1, "-1.5", true, "-1.5"},
-                   Case{"x", 3, " 42", true, "x  42"},
-                   Case{"old text that is long", 1, " 7", true, " 7"},
-                   // No room before the pipe: the cell is left alone.
-                   Case{"ab|cd", 1, " 42", false, "ab|cd"}}) {
+    for (Case c :
+         {Case{"abc|def", 1, " 42", true, " 42|def"}, Case{"abc|def", 5, " 42", true, "abc| 42"},
+          Case{"", 1, "-1.5", true, "-1.5"}, Case{"x", 3, " 42", true, "x  42"},
+          Case{"old text that is long", 1, " 7", true, " 7"},
+          // No room before the pipe: the cell is left alone.
+          Case{"ab|cd", 1, " 42", false, "ab|cd"}}) {
         Harness h;
         h.start();
         setCell(h, 7, c.cell);

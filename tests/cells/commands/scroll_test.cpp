@@ -12,7 +12,8 @@ using commands_testing::RULE;
 
 namespace {
 
-const std::string F3_QUESTION = "type cell number, that must be 1-st on screen (1-500) and press ENTER: ";
+const std::string F3_QUESTION =
+    "type cell number, that must be 1-st on screen (1-500) and press ENTER: ";
 const std::string RULER =
     "-----|0--------|10-------|20-------|30-------|40-------|50-------|60-------|70-";
 const std::string CLOSING(79, '-');
@@ -58,8 +59,7 @@ TEST(F3, AnAnswerOutsideTheCellsIsRefusedAndCorrectedInPlace) {
                   "error: the number must lie in the range 1 - 500, correct and press ENTER")
             << answer;
         // The question part blank, the answer where it was.
-        EXPECT_EQ(h.line(24), answerLine(std::string(F3_QUESTION.size(), ' ') + answer))
-            << answer;
+        EXPECT_EQ(h.line(24), answerLine(std::string(F3_QUESTION.size(), ' ') + answer)) << answer;
         EXPECT_EQ(h.st.cells.topCell, 1) << answer;
         Harness g;
         g.start();
@@ -86,19 +86,18 @@ TEST(F3, EscLeavesTheScreenAsItWas) {
 
 TEST(ScrollKeys, EachKeyGivesItsFirstCell) {
     struct Case {
-        int from;          // first cell before the key (set with F3)
+        int from; // first cell before the key (set with F3)
         const char* key;
         int top;
         int previous;
     };
-    for (Case c : {Case{5, "<Up>", 4, 5},          Case{1, "<Up>", 1, 1},
-                   Case{499, "<Down>", 500, 499},  Case{500, "<Down>", 500, 500},
-                   Case{40, "<S-F3>", 25, 40},     Case{16, "<S-F3>", 1, 16},
-                   Case{15, "<S-F3>", 1, 15},      Case{1, "<M-F3>", 16, 1},
-                   Case{485, "<M-F3>", 500, 485},  Case{486, "<M-F3>", 486, 486},
-                   Case{500, "<M-F3>", 486, 500},
-                   // Ctrl+F3 swaps with the screen before the last scroll (cell 1 here).
-                   Case{30, "<C-F3>", 1, 30},      Case{30, "<C-F3><C-F3>", 30, 1}}) {
+    for (Case c :
+         {Case{5, "<Up>", 4, 5}, Case{1, "<Up>", 1, 1}, Case{499, "<Down>", 500, 499},
+          Case{500, "<Down>", 500, 500}, Case{40, "<S-F3>", 25, 40}, Case{16, "<S-F3>", 1, 16},
+          Case{15, "<S-F3>", 1, 15}, Case{1, "<M-F3>", 16, 1}, Case{485, "<M-F3>", 500, 485},
+          Case{486, "<M-F3>", 486, 486}, Case{500, "<M-F3>", 486, 500},
+          // Ctrl+F3 swaps with the screen before the last scroll (cell 1 here).
+          Case{30, "<C-F3>", 1, 30}, Case{30, "<C-F3><C-F3>", 30, 1}}) {
         Harness h;
         h.start();
         h.run("<F3>" + std::to_string(c.from) + "<Enter>" + c.key);
