@@ -27,7 +27,7 @@ struct Editor {
             st.editor.line.text[p] = static_cast<std::uint8_t>('a' + p % 26);
         st.editor.windowStart = windowStart;
         st.editor.selectionStart = editor::NO_SELECTION;
-        st.editor.pasteRefused = 'N';
+        st.editor.pasteRefused = false;
     }
     // keyLoop until the queued keys are used up.
     void run() {

@@ -460,7 +460,7 @@ class LiveProgram {
             setup(*st_);
             editor::keyLoop(*st_);
             lock.lock();
-            if (st_->control.runState != 'e')
+            if (st_->control.runState != control::RunState::Exit)
                 fail("the key loop returned before Alt+X (key " + st_->control.keyName + ")");
         }
         terminal_->leave();

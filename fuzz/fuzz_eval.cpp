@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     st = ProgramState{};
     st.console = &con;
     control::initialiseState(st);
-    st.options.angleUnit = size % 2 == 0 ? 'R' : 'G';
+    st.options.angleUnit =
+        size % 2 == 0 ? options::AngleUnit::Radians : options::AngleUnit::Degrees;
     std::string text(reinterpret_cast<const char*>(data), size);
     std::replace(text.begin(), text.end(), '\0', ' ');
     control::loadFormula(st, text);
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     check(st.editor.line.text[0] == 0 && st.editor.line.text[line::END_SLOT] == 0);
     check(st.editor.line.endPosition >= 1 && st.editor.line.endPosition <= line::END_SLOT);
-    if (st.control.errorFlag == 'Y')
+    if (st.control.errorFlag)
         check(st.control.errorPosition >= 1 && st.control.errorPosition <= line::LINE_LENGTH);
     con.clearTones();
     return 0;

@@ -103,7 +103,7 @@ CellScan scanCells(const ProgramState& st) {
     CellScan scan;
     for (int c = FIRST_CELL; c <= CELL_COUNT; ++c) {
         if (st.cells.rows[c][0] == SIGN_PROTECTED)
-            scan.anyProtectedCell = 'Y';
+            scan.anyProtectedCell = true;
         if (!cellIsEmpty(st, c))
             scan.lastFilledCell = c;
     }

@@ -48,7 +48,7 @@ bool cellHasText(const ProgramState& st, int c);
 bool cellIsEmpty(const ProgramState& st, int c);
 struct CellScan {
     int lastFilledCell = 0;      // highest cell 1..500 that is not empty, 0 when none
-    char anyProtectedCell = 'N'; // 'Y' when a cell 1..500 carries the prohibition sign
+    bool anyProtectedCell = false; // a cell 1..500 carries the prohibition sign
 };
 CellScan scanCells(const ProgramState& st);
 // Positions from p (1..73) up to the first pipe, or to the end of the row.

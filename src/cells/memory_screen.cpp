@@ -123,8 +123,7 @@ void drawCellRow(ProgramState& st, int c, RowHighlight highlight) {
 }
 
 void redrawCell(ProgramState& st, int c) {
-    if (st.help.helpShown == 'Y')
-        return;
+    if (st.help.helpShown) return;
     Screen& s = screenOf(st);
     int line = s.cursorLine;
     int column = s.cursorColumn;
@@ -149,7 +148,7 @@ namespace {
 
 // Column `column` of every cell row showing c: `write` draws there, the cursor comes back.
 template <typename Write> void onRowsOf(ProgramState& st, int c, int column, Write write) {
-    if (st.help.helpShown == 'Y' || !isUserCell(c)) return;
+    if (st.help.helpShown || !isUserCell(c)) return;
     Screen& s = screenOf(st);
     int line = s.cursorLine;
     int at = s.cursorColumn;
@@ -197,7 +196,7 @@ void drawMemoryScreen(ProgramState& st) {
     screen::normalColour(st);
     for (int line = 1; line <= MEMORY_SCREEN_LAST_LINE; ++line)
         blankLine(st, line);
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
     writeHeader(st);
     Screen& s = screenOf(st);
@@ -232,7 +231,7 @@ void redrawCellRows(ProgramState& st) {
     cs.screenCells[n + 1] = AUX_CELL;
     writeAuxRows(st, n);
     rebuildScreenCells(st);
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
 }
 
@@ -249,10 +248,10 @@ void reportProtectedCell(ProgramState& st, int c) {
                                    text::PROTECTED_3_AFTER),
                         text::PROTECTED_4);
     waitForEsc(st);
-    st.control.commandCancelled = 'Y';
+    st.control.commandCancelled = true;
     screen::showInputHint(st);
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
 }
 
@@ -263,7 +262,7 @@ void reportTooLongForCell(ProgramState& st, int c) {
                                              text::TOO_LONG_CELL_WIDTH, text::TOO_LONG_AFTER),
                                   "");
     screen::cursorToWorkingRow(st, 1);
-    st.control.commandKeyFlag = 'N';
+    st.control.commandKeyFlag = false;
 }
 
 void reportTooLongAfterCopy(ProgramState& st) {

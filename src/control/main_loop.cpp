@@ -21,30 +21,30 @@ namespace {
 
 enum class Turn { Next, Exit };
 
-bool cycleRunning(const ProgramState& st) { return st.cycles.cycleMode == 'c'; }
+bool cycleRunning(const ProgramState& st) {
+    return st.cycles.cycleMode == cycles::CycleMode::Running;
+}
 
 void clearAfterResult(ProgramState& st) {
-    if (st.editor.skipClearing != 'N' || st.options.afterResult != 'Y')
-        return;
+    if (st.editor.skipClearing || st.options.afterResult != options::AfterResult::Clear) return;
     const cycles::CycleState& cy = st.cycles;
-    bool inCycle = cycleRunning(st) && cy.answer == 'Y' && cy.stepCount > 1 &&
-                   st.eval.reductionPending == 1 && cy.cycleStop == 'N';
+    bool inCycle = cycleRunning(st) && cy.answer == cycles::CycleAnswer::Enter &&
+                   cy.stepCount > 1 && st.eval.reductionPending == 1 && !cy.cycleStop;
     // Only the result itself is cleared: once the line has been edited since (a corrected
     // formula after an error, say) it is no longer the result's.
-    bool afterResult = st.eval.reductionPending == 0 && st.control.errorFlag == 'N' &&
-                       st.editor.freshFormula == 'N' && st.control.commandKeyFlag != 'Y' &&
-                       st.control.commandCancelled != 'Y' && cy.cycleStop != 'Y' &&
-                       cy.altVariant != 'Y';
+    bool afterResult = st.eval.reductionPending == 0 && !st.control.errorFlag &&
+                       !st.editor.freshFormula && !st.control.commandKeyFlag &&
+                       !st.control.commandCancelled && !cy.cycleStop && !cy.altVariant;
     if (inCycle || afterResult) editor::clearAfterResult(st);
 }
 
 void resetTurnFlags(ProgramState& st) {
     ControlState& c = st.control;
-    c.commandKeyFlag = 'N';
-    st.search.state = 'b';
-    c.commandWaiting = 'N';
-    c.commandCancelled = 'N';
-    c.runState = 'T';
+    c.commandKeyFlag = false;
+    st.search.state = search::SearchProgress::Idle;
+    c.commandWaiting = false;
+    c.commandCancelled = false;
+    c.runState = control::RunState::Ready;
     editor::resetTurn(st);
     c.optionDialogueResult = 0;
     eval::forgetRequests(st);
@@ -55,8 +55,7 @@ void resetTurnFlags(ProgramState& st) {
 // The exit save of the active file comes with the data files; until then leaving saves
 // nothing because nothing in the cells can have changed.
 Turn exitPath(ProgramState& st) {
-    if (st.control.commandCancelled == 'Y')
-        return Turn::Next;
+    if (st.control.commandCancelled) return Turn::Next;
     return Turn::Exit;
 }
 
@@ -68,20 +67,18 @@ bool isCommandKeyWithoutRoute(const std::string& name) {
 // After the key loop: route what it returned with, or evaluate the formula.
 Turn afterKeyLoop(ProgramState& st) {
     ControlState& c = st.control;
-    if (c.runState == 'e')
-        return exitPath(st);
-    if ((cycleRunning(st) && st.cycles.cycleStop == 'Y') || st.editor.cursorToColumnOne == 'Y' ||
-        c.commandCancelled == 'Y' || c.optionDialogueResult != 0)
+    if (c.runState == control::RunState::Exit) return exitPath(st);
+    if ((cycleRunning(st) && st.cycles.cycleStop) || st.editor.cursorToColumnOne ||
+        c.commandCancelled || c.optionDialogueResult != 0)
         return Turn::Next;
     // Searches, file commands and cycles are routed here as they arrive.
-    if (c.commandKeyFlag == 'Y') {
+    if (c.commandKeyFlag) {
         cells::commands::runCellCommand(st);
         return Turn::Next;
     }
-    if (c.runState == 'c' || c.commandCancelled == 'Y' || c.commandErrorShown == 'Y')
+    if (c.runState == control::RunState::Performed || c.commandCancelled || c.commandErrorShown)
         return Turn::Next;
-    if (isCommandKeyWithoutRoute(c.keyName))
-        return Turn::Next;
+    if (isCommandKeyWithoutRoute(c.keyName)) return Turn::Next;
 
     Evaluation outcome = evaluateFormula(st);
     // sum(N): the cells' texts, joined by "+", wait in the line for ENTER.
@@ -99,11 +96,11 @@ Turn oneTurn(ProgramState& st) {
     if (st.eval.reductionPending == 1) screen::clearFormulaLine(st);
     clearAfterResult(st);
     // Autosave poll: with the settings file and autosave.
-    if (c.commandErrorShown == 'Y') {
+    if (c.commandErrorShown) {
         screen::acknowledgeCommandError(st);
         eval::dropPendingAssignment(st);
     }
-    if (cycleRunning(st) && st.cycles.cycleStop == 'Y') cycles::endCycle(st);
+    if (cycleRunning(st) && st.cycles.cycleStop) cycles::endCycle(st);
     resetTurnFlags(st);
     options::drawStatusLine(st);
     st.prompt.promptState = 1;
@@ -139,8 +136,8 @@ void startUp(ProgramState& st) {
     prompt::emptyAnswer(st);
     cells::clearTargetLists(st);
     cycles::clearCycleCells(st);
-    st.help.helpShown = 'N';
-    st.control.runState = 'T';
+    st.help.helpShown = false;
+    st.control.runState = control::RunState::Ready;
     st.control.errorPosition = 1;
     eval::resetForStart(st);
     cells::drawMemoryScreen(st);
@@ -149,7 +146,7 @@ void startUp(ProgramState& st) {
     editor::resetForStart(st, now);
     screen::showInputHint(st);
     screen::clearWorkingRow(st);
-    st.control.errorFlag = 'N';
+    st.control.errorFlag = false;
     options::drawStatusLine(st);
 }
 
@@ -170,7 +167,7 @@ Evaluation evaluateFormula(ProgramState& st) {
         return Evaluation::Error;
     case eval::Reduction::About:
         screen::waitCommandKey(st);
-        c.commandWaiting = 'N';
+        c.commandWaiting = false;
         screen::drawHintLine(st);
         editor::emptyWorkingLine(st);
         screen::showInputHint(st);
@@ -185,21 +182,19 @@ Evaluation evaluateFormula(ProgramState& st) {
         break;
     }
 
-    bool reproducing = cycleRunning(st) && st.cycles.altVariant == 'Y';
+    bool reproducing = cycleRunning(st) && st.cycles.altVariant;
     if (!reproducing) editor::dropSelection(st);
     result::keepResult(st, st.eval.seriesValue);
     // The display's first step: the comments before the result are checked with the
     // evaluator's own report.
     if (!eval::leadingCommentsClosed(st)) return Evaluation::Error;
     result::showResult(st);
-    if (c.runState == 'e')
-        return Evaluation::Exit;
-    if (c.errorFlag == 'Y')
-        return Evaluation::Error;
+    if (c.runState == control::RunState::Exit) return Evaluation::Exit;
+    if (c.errorFlag) return Evaluation::Error;
     if (!reproducing) editor::dropSelection(st);
     editor::takeResultLine(st);
     // Assignments (m12:=...) are written into their cells with the cell references.
-    c.resultShown = 'Y';
+    c.resultShown = true;
     return Evaluation::Complete;
 }
 
@@ -208,8 +203,8 @@ void loadFormula(ProgramState& st, std::string_view cp866) {
     editor::showFromStart(st);
     editor::resetTurn(st);
     result::copyFormula(st);
-    st.control.errorFlag = 'N';
-    st.control.runState = 'T';
+    st.control.errorFlag = false;
+    st.control.runState = control::RunState::Ready;
     eval::startFormula(st);
 }
 

@@ -7,14 +7,26 @@
 
 namespace cycles {
 
+enum class CycleMode : char {
+    Idle = 'b',
+    Running = 'c', // a cycle runs
+};
+
+// The Shift+F9 question's answer.
+enum class CycleAnswer : char {
+    NotAsked = 'Q',
+    Enter = 'Y', // ENTER
+    Space = 'N', // SPACEBAR
+};
+
 struct CycleState {
-    char cycleMode = 'b';        // 'c' while a cycle runs
-    char cycleStop = 'N';        // end the cycle at the top of the next turn
+    CycleMode cycleMode = CycleMode::Idle;
+    bool cycleStop = false;      // end the cycle at the top of the next turn
     int stepCount = 0;           // 0 before the first step
-    char shiftVariant = 'N';     // Shift+F9 started it
-    char ctrlVariant = 'N';      // Ctrl+F9: the automatic cycle
-    char altVariant = 'N';       // Alt+F9: the reproducing cycle
-    char answer = 'Q';           // Shift+F9 question: 'Q' not asked, 'Y' ENTER, 'N' SPACEBAR
+    bool shiftVariant = false;   // Shift+F9 started it
+    bool ctrlVariant = false;    // Ctrl+F9: the automatic cycle
+    bool altVariant = false;     // Alt+F9: the reproducing cycle
+    CycleAnswer answer = CycleAnswer::NotAsked;
     std::array<int, cells::AUX_CELL + 1> cycleCells = cells::EMPTY_LIST; // 1..501, 999 empty
 };
 

@@ -6,12 +6,12 @@ namespace cycles {
 
 void endCycle(ProgramState& st) {
     CycleState& cy = st.cycles;
-    cy.cycleMode = 'b';
-    cy.answer = 'Q';
-    cy.cycleStop = 'N';
+    cy.cycleMode = cycles::CycleMode::Idle;
+    cy.answer = cycles::CycleAnswer::NotAsked;
+    cy.cycleStop = false;
     clearCycleCells(st);
     cy.stepCount = 0;
-    cy.shiftVariant = cy.ctrlVariant = cy.altVariant = 'N';
+    cy.shiftVariant = cy.ctrlVariant = cy.altVariant = false;
     int column = screenOf(st).cursorColumn;
     screen::clearFormulaLine(st);
     screen::showInputHint(st);

@@ -8,7 +8,7 @@ namespace {
 
 KeyFlow handToMainLoop(ProgramState& st, const CommandKey& key) {
     st.control.keyName = key.name;
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
     return KeyFlow::Return;
 }
 
@@ -39,8 +39,8 @@ KeyFlow startCellCommand(ProgramState& st, const CommandKey& key) {
 
 KeyFlow startMemoryScreenCommand(ProgramState& st, const CommandKey& key) {
     // F3 asks for its cell first; the scrolls and Ctrl+C go to the main loop at once.
-    if (key.scan != console::scan::F3) st.control.commandKeyFlag = 'Y';
-    st.editor.memoryKeyPressed = 'Y';
+    if (key.scan != console::scan::F3) st.control.commandKeyFlag = true;
+    st.editor.memoryKeyPressed = true;
     return startCellCommand(st, key);
 }
 
@@ -69,7 +69,7 @@ KeyFlow startCycleCommand(ProgramState& st, const CommandKey& key) {
 
 KeyFlow stopCycle(ProgramState& st, const CommandKey&) {
     restorePromptLines(st);
-    st.cycles.cycleStop = 'Y';
+    st.cycles.cycleStop = true;
     return KeyFlow::Return;
 }
 

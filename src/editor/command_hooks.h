@@ -1,6 +1,6 @@
 // Keys whose commands belong to other subsystems. Each hook is the one place where its
 // subsystem plugs into the key loop; until then a command key hands its name to the main
-// loop (runState 'c', so the turn does nothing) and the in-place keys do nothing.
+// loop (runState Performed, so the turn does nothing) and the in-place keys do nothing.
 #pragma once
 
 #include "editor/key_table.h"

@@ -36,25 +36,25 @@ struct EditorState {
     int formulaEnd = 0;         // first position of the empty page after it
     int formulaTextEnd = 0;     // just after its last non-blank character
     int usedLength = 0;         // column of the window's last non-blank character at ENTER
-    char limitMessageShown = 'N';   // a refused insertion left its limit message on line 23
-    char skipClearing = 'N';        // the main loop must not clear the line after a result
-    char cursorToColumnOne = 'N';   // next key-loop entry starts at column 1 (redraw-only turn)
-    char freshFormula = 'Y';        // the line holds a formula not yet evaluated since typing
-    char lineJustCleared = 'N';     // ESC emptied the line: no normalising at the next entry
-    char memoryKeyPressed = 'N';    // the previous key was a memory-screen command key
-    char confirmationKept = 'N';    // the ESC confirmation was answered with SPACEBAR
+    bool limitMessageShown = false; // a refused insertion left its limit message on line 23
+    bool skipClearing = false;      // the main loop must not clear the line after a result
+    bool cursorToColumnOne = false; // next key-loop entry starts at column 1 (redraw-only turn)
+    bool freshFormula = true;       // the line holds a formula not yet evaluated since typing
+    bool lineJustCleared = false;   // ESC emptied the line: no normalising at the next entry
+    bool memoryKeyPressed = false;  // the previous key was a memory-screen command key
+    bool confirmationKept = false;  // the ESC confirmation was answered with SPACEBAR
     int savedCursorColumn = 1;      // cursor column kept across a command
     int commandWindowPage = 1;      // page of the window's start when an F4-family key was pressed
     int copySwitch = 1;             // cycles: copy the window to the aux cell at ENTER (1) or not (2)
     // Key loop.
     std::uint8_t lastTypedChar = 0; // repeat guard
     Extended lastTypedTime = 0;
-    char guardMessageShown = 'N';   // the repeat-guard message stands on lines 23 and 24
-    char pasteRefused = 'N';        // the line refused a pasted character: drop the paste's rest
+    bool guardMessageShown = false; // the repeat-guard message stands on lines 23 and 24
+    bool pasteRefused = false;      // the line refused a pasted character: drop the paste's rest
     int entryColumn = 0;            // the next entry puts the cursor here (0: its own choice)
     // ENTER with other formulas in the line evaluates the one around the cursor on its own
     // (formula_apart.cpp): the whole line waits here meanwhile.
-    char formulaApart = 'N';
+    bool formulaApart = false;
     int apartStart = 0;             // formulaStart of the formula taken out
     int apartEnd = 0;               // its formulaEnd
     int lineRoom = LINE_LENGTH;     // characters the evaluated text may grow to

@@ -52,7 +52,7 @@ bool oneFormulaInLine(const EditorState& ed, int lineEnd) {
 
 void takeFormulaApart(ProgramState& st) {
     EditorState& ed = st.editor;
-    ed.formulaApart = 'N';
+    ed.formulaApart = false;
     ed.lineRoom = LINE_LENGTH;
     locateFormula(st);
     const int start = ed.formulaStart;
@@ -83,14 +83,13 @@ void takeFormulaApart(ProgramState& st) {
     ed.line.endPosition = length + 1;
     ed.windowStart = std::max(ed.windowStart - start, 0);
     ed.selectionStart = NO_SELECTION; // its positions belong to the whole line
-    ed.formulaApart = 'Y';
+    ed.formulaApart = true;
 }
 
 void rejoinFormula(ProgramState& st, bool result) {
     EditorState& ed = st.editor;
-    if (ed.formulaApart != 'Y')
-        return;
-    ed.formulaApart = 'N';
+    if (!ed.formulaApart) return;
+    ed.formulaApart = false;
     ed.lineRoom = LINE_LENGTH;
     const Line left = ed.line.text;
     int length = textEndOf(left) - 1;
@@ -118,7 +117,7 @@ void rejoinFormula(ProgramState& st, bool result) {
     normaliseLine(st);
 
     control::ControlState& ctl = st.control;
-    if (ctl.errorFlag == 'Y') {
+    if (ctl.errorFlag) {
         ctl.errorPosition = std::clamp(ctl.errorPosition + start, 1, LINE_LENGTH);
         ed.windowStart = (ctl.errorPosition - 1) / PAGE_LENGTH * PAGE_LENGTH;
         ed.cursorColumn = ctl.errorPosition - ed.windowStart;

@@ -40,11 +40,11 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
     control::ControlState& ctl = st.control;
     bool afterSearch = ctl.keyName == "Alt+F7";
     bool redraw = ((ed.line.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
-                   st.cycles.cycleMode == 'c') &&
-                  ed.confirmationKept != 'Y';
+                   st.cycles.cycleMode == cycles::CycleMode::Running) &&
+                  !ed.confirmationKept;
     if (redraw) {
         redrawWindow(st);
-        if (ctl.errorFlag == 'Y')
+        if (ctl.errorFlag)
             ed.cursorColumn = errorColumn(st);
         else if (ctl.keyName == "Ctrl+C")
             ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
@@ -58,10 +58,10 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
     if (memoryKey)
         ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
     placeCursor(st);
-    ed.memoryKeyPressed = 'N';
-    ed.lineJustCleared = 'N';
-    ed.confirmationKept = 'N';
-    ctl.runState = 'T';
+    ed.memoryKeyPressed = false;
+    ed.lineJustCleared = false;
+    ed.confirmationKept = false;
+    ctl.runState = control::RunState::Ready;
     recomputeEndPosition(st);
     locateFormula(st);
 }
@@ -69,18 +69,19 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
 void enterLoop(ProgramState& st) {
     EditorState& ed = st.editor;
     control::ControlState& ctl = st.control;
-    ctl.commandWaiting = 'N';
+    ctl.commandWaiting = false;
     screen::drawHintLine(st);
-    if (st.cycles.cycleMode == 'c') screen::cursorToWorkingRow(st, ed.savedCursorColumn);
-    bool memoryKey = ed.memoryKeyPressed == 'Y';
-    bool cleared = ed.lineJustCleared == 'Y';
+    if (st.cycles.cycleMode == cycles::CycleMode::Running)
+        screen::cursorToWorkingRow(st, ed.savedCursorColumn);
+    bool memoryKey = ed.memoryKeyPressed;
+    bool cleared = ed.lineJustCleared;
     if (!memoryKey && !cleared)
         normaliseLine(st);
     else
         recomputeEndPosition(st);
     int column = ed.savedCursorColumn;
     int endColumn = ed.line.endPosition - ed.windowStart;
-    if (ctl.errorFlag == 'Y')
+    if (ctl.errorFlag)
         column = errorColumn(st);
     else if (ed.entryColumn > 0)
         column = ed.entryColumn;
@@ -94,9 +95,8 @@ void enterLoop(ProgramState& st) {
 }
 
 void leaveLoop(ProgramState& st) {
-    if (st.control.errorFlag == 'Y')
-        st.control.errorFlag = 'N';
-    st.control.escClearsFormula = 'N';
+    st.control.errorFlag = false;
+    st.control.escClearsFormula = false;
     st.editor.savedCursorColumn = st.editor.cursorColumn;
 }
 
@@ -132,7 +132,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
         showRepeatGuardMessage(st);
         st.control.toneLength = st.options.repeatInterval;
         screen::beep(st);
-        ed.guardMessageShown = 'Y';
+        ed.guardMessageShown = true;
         return;
     }
     // The prompt comes back before the insertion, so a limit message it shows stays.
@@ -154,10 +154,9 @@ KeyFlow enterKey(ProgramState& st) {
     ed.resultPage = RESULT_ALONE;
     // From here on the formula around the cursor is the whole line, as if it stood alone.
     takeFormulaApart(st);
-    bool cycleCopies = cy.cycleMode == 'c' && (cy.ctrlVariant == 'Y' || cy.altVariant == 'Y') &&
-                       ed.copySwitch == 1;
-    if ((ed.freshFormula == 'Y' || cycleCopies) && st.help.helpShown == 'N')
-        copyWindowToAuxCell(st);
+    bool cycleCopies = cy.cycleMode == cycles::CycleMode::Running &&
+                       (cy.ctrlVariant || cy.altVariant) && ed.copySwitch == 1;
+    if ((ed.freshFormula || cycleCopies) && !st.help.helpShown) copyWindowToAuxCell(st);
     ed.usedLength = usedLengthOfWindow(st);
     result::copyFormula(st);
     return KeyFlow::Return;
@@ -169,10 +168,10 @@ KeyFlow escapeKey(ProgramState& st) {
     clearWorkingLine(st);
     // Either way the main loop only starts its next turn: after clearing, the cursor goes
     // to column 1; a kept text counts as a cancelled command.
-    if (ed.confirmationKept == 'Y')
-        st.control.commandCancelled = 'Y';
+    if (ed.confirmationKept)
+        st.control.commandCancelled = true;
     else
-        ed.cursorToColumnOne = 'Y';
+        ed.cursorToColumnOne = true;
     return KeyFlow::Return;
 }
 
@@ -208,8 +207,7 @@ KeyFlow dispatchCharacter(ProgramState& st, std::uint8_t ch) {
 KeyFlow dispatch(ProgramState& st, const console::Key& key) {
     if (key.pasted) {
         // Pasted text is typed text: no guard, nothing of it is a command.
-        if (!insertCharacter(st, key.code, Typed::Paste))
-            st.editor.pasteRefused = 'Y';
+        if (!insertCharacter(st, key.code, Typed::Paste)) st.editor.pasteRefused = true;
         return KeyFlow::Continue;
     }
     if (key.code != 0)
@@ -229,8 +227,7 @@ void keyLoop(ProgramState& st) {
     bool readAtOnce = false;
     for (;;) {
         if (!readAtOnce) {
-            if (ctl.runState == 'e')
-                return leaveLoop(st);
+            if (ctl.runState == control::RunState::Exit) return leaveLoop(st);
             if (cursorOnWorkingRow(st))
                 ed.cursorColumn = std::clamp(screenOf(st).cursorColumn, 1, PAGE_LENGTH);
             writePageIndicator(st);
@@ -244,28 +241,27 @@ void keyLoop(ProgramState& st) {
         // all the user's typing: none is dropped here. Questions drop type-ahead instead,
         // so that a stray key never answers them.
         console::Key key = st.console->readKey();
-        if (key.pasted && ed.pasteRefused == 'Y') {
+        if (key.pasted && ed.pasteRefused) {
             // The line is full: the rest of the paste goes without a message per character.
             readAtOnce = true;
             continue;
         }
-        if (!key.pasted)
-            ed.pasteRefused = 'N';
+        if (!key.pasted) ed.pasteRefused = false;
         screen::rememberKey(st, key);
-        if (ctl.errorFlag == 'Y' && key.code == code::ESC && !key.pasted) {
-            ctl.errorFlag = 'N';
+        if (ctl.errorFlag && key.code == code::ESC && !key.pasted) {
+            ctl.errorFlag = false;
             // The negative-base message offers ESC for cancelling the formula itself.
-            if (ctl.escClearsFormula == 'Y') {
+            if (ctl.escClearsFormula) {
                 escapeKey(st);
                 return leaveLoop(st);
             }
-            ctl.commandCancelled = 'Y';
+            ctl.commandCancelled = true;
             restorePromptLines(st);
             return leaveLoop(st);
         }
-        if (st.options.repeatGuard && ed.guardMessageShown == 'Y') {
+        if (st.options.repeatGuard && ed.guardMessageShown) {
             restorePromptLines(st);
-            ed.guardMessageShown = 'N';
+            ed.guardMessageShown = false;
         }
         switch (dispatch(st, key)) {
         case KeyFlow::Continue:

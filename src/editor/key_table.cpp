@@ -24,17 +24,16 @@ KeyFlow altMinus(ProgramState& st, const CommandKey&) {
 
 KeyFlow align(ProgramState& st, const CommandKey&) {
     alignWindow(st);
-    if (st.control.errorFlag != 'Y')
-        return KeyFlow::Continue;
+    if (!st.control.errorFlag) return KeyFlow::Continue;
     // Back to the main loop only to redraw: the formula under the message is still being
     // corrected, so nothing is evaluated, and the cursor stays where the alignment put it.
-    st.editor.cursorToColumnOne = 'Y';
+    st.editor.cursorToColumnOne = true;
     st.editor.entryColumn = 1;
     return KeyFlow::Return;
 }
 
 KeyFlow leave(ProgramState& st, const CommandKey&) {
-    st.control.runState = 'e';
+    st.control.runState = control::RunState::Exit;
     return KeyFlow::Return;
 }
 
@@ -117,9 +116,9 @@ constexpr CommandKey CTRL_C{0, OnWorkingRow, "Ctrl+C", startMemoryScreenCommand}
 } // namespace
 
 bool conditionHolds(const ProgramState& st, KeyCondition condition) {
-    bool help = st.help.helpShown == 'Y';
+    bool help = st.help.helpShown;
     bool onRow = st.console->screen().cursorLine == screen::WORKING_ROW;
-    bool cycle = st.cycles.cycleMode == 'c';
+    bool cycle = st.cycles.cycleMode == cycles::CycleMode::Running;
     switch (condition) {
     case Always:
         return true;

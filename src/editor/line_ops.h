@@ -53,6 +53,6 @@ void restorePromptLines(ProgramState& st);
 // the fixed short tone (typing and Tab).
 void showLimitMessage(ProgramState& st, const char* text, bool withShortTone);
 // The text changed through an edit key: ENTER will copy it as a fresh formula.
-inline void markTextChanged(ProgramState& st) { st.editor.freshFormula = 'Y'; }
+inline void markTextChanged(ProgramState& st) { st.editor.freshFormula = true; }
 
 } // namespace editor

@@ -91,7 +91,7 @@ void clearWorkingLine(ProgramState& st) {
         if (readClearingAnswer(st) == console::code::SPACE) {
             screen::drawHintLine(st);
             restorePromptLines(st);
-            ed.confirmationKept = 'Y';
+            ed.confirmationKept = true;
             // The text stays; a selection it showed is gone, so its highlight must go too.
             if (hadSelection)
                 redrawWindow(st);
@@ -104,7 +104,7 @@ void clearWorkingLine(ProgramState& st) {
     screen::drawHintLine(st);
     screen::showInputHint(st);
     ed.cursorColumn = 1;
-    ed.lineJustCleared = 'Y';
+    ed.lineJustCleared = true;
     markTextChanged(st);
     placeCursor(st);
 }

@@ -26,7 +26,7 @@ bool confirmSplit(ProgramState& st, const char* first, const char* second) {
     st.control.toneLength = st.options.beepDuration;
     screen::beep(st);
     int answer = screen::askQuestion(st, first, second, "\r\x1b");
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
     restorePromptLines(st);
     return answer == console::code::ENTER;
@@ -104,7 +104,7 @@ void moveToNextPage(ProgramState& st) {
         return;
     }
     if (textEnd + shift >= END_SLOT || ed.windowStart + 2 * PAGE_LENGTH >= END_SLOT) {
-        st.control.errorFlag = 'Y';
+        st.control.errorFlag = true;
         showLimitMessage(st, line::text::LIMIT_SHIFT, true);
         return;
     }

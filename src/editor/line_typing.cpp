@@ -54,14 +54,13 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     // A paste refused at the limit sounds once; the click after the tone is for typing.
     bool withShortTone = from != Typed::Paste;
     bool atLimit = atTypingLimit(ed);
-    if (ed.limitMessageShown == 'Y' && !atLimit) {
+    if (ed.limitMessageShown && !atLimit) {
         restorePromptLines(st);
-        ed.limitMessageShown = 'N';
+        ed.limitMessageShown = false;
     }
     if (atLimit) {
         showLimitMessage(st, line::text::LIMIT_TYPING, withShortTone);
-        if (!altMinus)
-            ed.limitMessageShown = 'Y';
+        if (!altMinus) ed.limitMessageShown = true;
         return false;
     }
     int cursor = cursorPosition(st);
@@ -71,8 +70,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
         (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
         if (ed.line.endPosition + PAGE_LENGTH >= END_SLOT) {
             showLimitMessage(st, line::text::LIMIT_SHIFT, withShortTone);
-            if (!altMinus)
-                ed.limitMessageShown = 'Y';
+            if (!altMinus) ed.limitMessageShown = true;
             return false;
         }
         insertEmptyPage(st);

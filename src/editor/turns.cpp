@@ -15,7 +15,7 @@ void resetForStart(ProgramState& st, Extended now) {
 
 void resetTurn(ProgramState& st) {
     st.editor.commandMode.clear();
-    st.editor.cursorToColumnOne = 'N';
+    st.editor.cursorToColumnOne = false;
 }
 
 void showFromStart(ProgramState& st) {
@@ -41,7 +41,7 @@ void takeResultLine(ProgramState& st) {
             break;
         }
     ed.windowStart = 0;
-    ed.freshFormula = 'N';
+    ed.freshFormula = false;
 }
 
 void handLineToCommand(ProgramState& st) {

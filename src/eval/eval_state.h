@@ -43,17 +43,17 @@ struct EvalState {
     Extended seriesValue = 0;
     int reductionPending = 1; // 1 while the formula of the last ENTER is not fully reduced
     int passCount = 0;
-    char seriesState = 'N'; // a pass has started (read by the key loop)
+    bool seriesState = false; // a pass has started (read by the key loop)
     int closedTextEnd = 0;  // endPosition that replaceRegion left with no holes; 0 unknown
     // Function stage.
     std::string functionName = "no_fun"; // name before the bracket, at most 8 letters
     FunctionError functionError = FunctionError::None;
-    char authShown = 'N';    // the auth message is on lines 22..24
-    char sumRequested = 'N'; // sum(N) asked the main loop for a cell summation
+    bool authShown = false;    // the auth message is on lines 22..24
+    bool sumRequested = false; // sum(N) asked the main loop for a cell summation
     int sumCount = 0;        // N of sum(N): cells to add from the first one shown
     int sumColumnStart = 1;  // column of each cell the sum starts at
     // Cell references and assignment.
-    char assignmentPending = 'N';
+    bool assignmentPending = false;
     int assignmentCell = 0;
     int assignmentColumn = 0;
     std::uint32_t substitutionCount = 0;

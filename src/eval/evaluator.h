@@ -25,8 +25,8 @@ enum class Reduction {
     Complete,      // seriesValue holds the value of the whole formula
     PassFailed,    // a pass reported an error
     ReplaceFailed, // a reduced region's value did not fit into the line
-    About,         // the auth lines are shown (authShown 'Y')
-    SumRequested,  // sum(N): the main loop adds the cells (sumRequested 'Y')
+    About,         // the auth lines are shown (authShown)
+    SumRequested,  // sum(N): the main loop adds the cells (sumRequested)
     Exit,          // the user asked to leave
 };
 Reduction reduceFormula(ProgramState& st);

@@ -9,12 +9,12 @@ Reduction reduceFormula(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.passCount = 0;
     do {
-        ev.authShown = 'N';
+        ev.authShown = false;
         reducePass(st);
-        if (st.control.runState == 'e') return Reduction::Exit;
+        if (st.control.runState == control::RunState::Exit) return Reduction::Exit;
         if (failed(st)) return Reduction::PassFailed;
-        if (ev.authShown == 'Y') return Reduction::About;
-        if (ev.sumRequested == 'Y') return Reduction::SumRequested;
+        if (ev.authShown) return Reduction::About;
+        if (ev.sumRequested) return Reduction::SumRequested;
         if (ev.reductionPending == 1) {
             replaceRegion(st);
             if (failed(st)) return Reduction::ReplaceFailed;
@@ -41,10 +41,10 @@ void startFormula(ProgramState& st) {
 }
 
 void forgetRequests(ProgramState& st) {
-    st.eval.sumRequested = 'N';
-    st.eval.authShown = 'N';
+    st.eval.sumRequested = false;
+    st.eval.authShown = false;
 }
 
-void dropPendingAssignment(ProgramState& st) { st.eval.assignmentPending = 'N'; }
+void dropPendingAssignment(ProgramState& st) { st.eval.assignmentPending = false; }
 
 } // namespace eval

@@ -68,12 +68,10 @@ void showAbout(ProgramState& st) {
     screen::clearFormulaLine(st);
     console::writeText(screenOf(st), text::ABOUT_1);
     screen::showMessage(st, text::ABOUT_2, text::ABOUT_3);
-    st.eval.authShown = 'Y';
+    st.eval.authShown = true;
 }
 
-bool degrees(const ProgramState& st) {
-    return st.options.angleUnit == 'G';
-}
+bool degrees(const ProgramState& st) { return st.options.angleUnit == options::AngleUnit::Degrees; }
 
 // An angle result of arcsin, arccos or arctan in the unit the user works in.
 Extended angleOut(const ProgramState& st, Extended radians) {
@@ -261,7 +259,7 @@ void applyFunction(ProgramState& st) {
     case Function::Sum: {
         Extended n = nearbyintl(x); // halves to the even neighbour
         if (n >= 1 && n <= cells::CELL_COUNT) {
-            ev.sumRequested = 'Y';
+            ev.sumRequested = true;
             ev.sumCount = static_cast<int>(n);
             ev.sumColumnStart = 1;
             st.editor.commandMode = "sum";
@@ -277,7 +275,7 @@ void applyFunction(ProgramState& st) {
 
 void reportFunctionError(ProgramState& st) {
     EvalState& ev = st.eval;
-    if (ev.authShown == 'Y') return;
+    if (ev.authShown) return;
     int at = ev.nameStart;
     switch (ev.functionError) {
     case FunctionError::None:

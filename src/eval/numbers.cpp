@@ -5,12 +5,12 @@
 // form the program writes back after every bracket).
 #include "eval/evaluator.h"
 #include "eval/messages.h"
+#include "eval/powers_of_ten.h"
 #include "eval/scan_support.h"
 #include "screen/screen.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 namespace eval {
 namespace {
@@ -23,7 +23,10 @@ constexpr Extended SAFE_MANTISSA = 1e100L;
 // Beyond this scale a further fraction digit changes nothing and the scale itself would
 // overflow, turning the fraction into a NaN.
 constexpr Extended FRACTION_SCALE_LIMIT = 1e4900L;
-constexpr int STANDARD_EXPONENT_DIGITS = 4;
+constexpr int STANDARD_EXPONENT_DIGITS = EXPONENT_TEXT_DIGITS;
+// While the integer part stays below 2^64, adding a digit in Extended arithmetic is exact:
+// the same sum in a 64-bit integer is the same value, and cheaper.
+constexpr std::uint64_t EXACT_WHOLE_LIMIT = (UINT64_MAX - 9) / 10;
 constexpr int STANDARD_EXPONENT_STEPS = STANDARD_EXPONENT_DIGITS + 1; // four digits and the stop
 
 Extended& slot(ProgramState& st, int k) {
@@ -96,6 +99,8 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
 
 void readDecimal(ProgramState& st) {
     EvalState& ev = st.eval;
+    std::uint64_t exactWhole = 0; // the integer part while it is below 2^64
+    bool pastExact = false;       // then in `whole`, digit by digit as before
     Extended whole = 0;
     Extended fraction = 0;
     int& p = ev.scan.position;
@@ -126,7 +131,14 @@ void readDecimal(ProgramState& st) {
     }
 
     for (;;) {
-        whole = whole * 10 + static_cast<Extended>(currentChar(st) - '0');
+        const auto digit = static_cast<std::uint64_t>(currentChar(st) - '0');
+        if (!pastExact && exactWhole <= EXACT_WHOLE_LIMIT) {
+            exactWhole = exactWhole * 10 + digit;
+        } else {
+            if (!pastExact) whole = static_cast<Extended>(exactWhole);
+            pastExact = true;
+            whole = whole * 10 + static_cast<Extended>(digit);
+        }
         if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
         if (c == '.' && ev.scan.blanksAfterComments >= 1) {
@@ -169,6 +181,7 @@ void readDecimal(ProgramState& st) {
         }
         break;
     }
+    if (!pastExact) whole = static_cast<Extended>(exactWhole);
     slot(st, ev.currentSlot) = whole + fraction;
 }
 
@@ -205,14 +218,14 @@ void readExponent(ProgramState& st) {
     int digitsStart = p;
 
     // Count the digit steps; the stop at the first non-digit is a step too.
-    std::string digits;
+    int exponentDigits = 0; // the value of the digits, while there are at most four
     int firstSignificant = 0; // position of the first digit that is not a leading zero
     int steps = 0;
     for (;;) {
         ++steps;
         std::uint8_t c = currentChar(st);
         if (!isDigit(c)) break;
-        if (digits.size() < STANDARD_EXPONENT_DIGITS + 1) digits.push_back(static_cast<char>(c));
+        if (steps <= STANDARD_EXPONENT_DIGITS) exponentDigits = exponentDigits * 10 + (c - '0');
         if (firstSignificant == 0 && c != '0') firstSignificant = p;
         if (!stepAndSkipComments(st)) return;
         if (ev.scan.blanksAfterComments > 0) {
@@ -259,15 +272,9 @@ void readExponent(ProgramState& st) {
         return;
     }
 
-    // "1E", the sign and four digits: the standard conversion does the rest.
-    std::string exponentText = "1E";
-    exponentText.push_back(first == '-' ? '-' : '+');
-    exponentText.append(STANDARD_EXPONENT_DIGITS - digits.size(), '0');
-    exponentText += digits;
-    errno = 0;
-    char* end = nullptr;
-    Extended factor = std::strtold(exponentText.c_str(), &end);
-    if (end == exponentText.c_str() || *end != '\0' || !std::isfinite(factor)) {
+    // "1E", the sign and four digits, as the standard conversion gives it.
+    Extended factor = powerOfTen(first == '-', exponentDigits);
+    if (!std::isfinite(factor)) {
         reportError(st, text::CANNOT_CONVERT_1, text::CANNOT_CONVERT_2, p - 1);
         return;
     }

@@ -191,7 +191,7 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     if (base == 0) return; // 0 to any power is 0 here
     if (base < 0) {
         reportError(st, text::NEGATIVE_BASE_1, text::NEGATIVE_BASE_2, baseStart);
-        st.control.escClearsFormula = 'Y'; // as the message's second line says
+        st.control.escClearsFormula = true; // as the message's second line says
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);
@@ -345,7 +345,7 @@ void evaluateSeries(ProgramState& st) {
 
 void reducePass(ProgramState& st) {
     EvalState& ev = st.eval;
-    ev.seriesState = 'Y';
+    ev.seriesState = true;
     // Between the passes of one ENTER only replaceRegion writes the line, and it leaves
     // no holes and end marks above the text: closing the holes again would change
     // nothing, and would scan all 7300 positions once per bracket.
@@ -354,10 +354,10 @@ void reducePass(ProgramState& st) {
     if (!unchanged) line::closeHoles(st.editor.line);
     if (ev.passCount == 0) {
         substituteCellReferences(st);
-        if (st.control.runState == 'e' || failed(st)) return;
+        if (st.control.runState == control::RunState::Exit || failed(st)) return;
     }
     locateInnermostBracket(st);
-    if (st.control.runState == 'e' || failed(st)) return;
+    if (st.control.runState == control::RunState::Exit || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
         line::closeHoles(st.editor.line);

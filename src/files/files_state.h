@@ -27,7 +27,7 @@ struct FilesState {
     // (file, topCell), most recent first; file 1 at cell 1 until the settings say otherwise.
     std::array<std::pair<int, int>, RECENT_FILES> recentFiles{{{1, 1}}};
     int autosaveInterval = 15;   // minutes, 999 off
-    char autosaveOn = 'Y';
+    bool autosaveOn = true;
     Extended lastSaveTime = 0;   // time of day the autosave interval counts from
     bool settingsLoaded = false; // a settings file was read at start-up
 };

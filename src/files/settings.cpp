@@ -13,7 +13,7 @@ void applyDefaultSettings(ProgramState& st) {
     for (int i = 3; i <= SETTINGS_RECORDS; ++i)
         r[i] = DEFAULTS[i - 3];
     applySettings(st, r);
-    st.options.searchSeparation = 'S';
+    st.options.searchSeparation = options::SearchSeparation::Separated;
     st.files.recentFiles = {};
     st.files.recentFiles[0] = {1, 1};
 }
@@ -27,15 +27,16 @@ void applySettings(ProgramState& st, const SettingsRecords& r) {
     o.screenColour = in(r[13], 1, 3) ? r[13] : 1;
     st.cells.topCell = in(r[3], 1, 500) ? r[3] : 1;
     st.cells.previousTopCell = st.cells.topCell;
-    o.angleUnit = r[4] == 1 ? 'G' : 'R';
-    o.afterResult = r[5] == 1 ? 'N' : 'Y';
+    o.angleUnit = r[4] == 1 ? options::AngleUnit::Degrees : options::AngleUnit::Radians;
+    o.afterResult = r[5] == 1 ? options::AfterResult::Keep : options::AfterResult::Clear;
     res.resultForm = r[6] == 99 ? result::ResultForm::Exponential : result::ResultForm::Decimal;
     res.digitCount = in(r[6], 0, 15) ? r[6] : 15;
     if (r[8] == 1 || r[8] == 2) {
-        o.searchSeparation = r[8] == 1 ? 'S' : 'T';
+        o.searchSeparation =
+            r[8] == 1 ? options::SearchSeparation::Separated : options::SearchSeparation::InContact;
         o.searchAsked = false;
     } else {
-        o.searchSeparation = 'S';
+        o.searchSeparation = options::SearchSeparation::Separated;
         o.searchAsked = true;
     }
     f.activeFile = in(r[9], 1, 999) ? r[9] : 1;

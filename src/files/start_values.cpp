@@ -8,7 +8,7 @@ void settleStartValues(ProgramState& st, Extended now) {
     if (f.activeFile < 1 || f.activeFile > f.highestFile) f.activeFile = 1;
     f.previousFile = f.activeFile;
     f.earlierFile = f.activeFile;
-    f.autosaveOn = f.autosaveInterval == 999 ? 'N' : 'Y';
+    f.autosaveOn = f.autosaveInterval != 999;
 }
 
 } // namespace files

@@ -4,7 +4,7 @@
 namespace help {
 
 struct HelpState {
-    char helpShown = 'N'; // a help page covers the memory screen
+    bool helpShown = false; // a help page covers the memory screen
     int page = 1;         // page shown
     int lastPage = 1;     // page seen last (Ctrl+F1)
 };

@@ -6,10 +6,21 @@
 
 namespace options {
 
+enum class AngleUnit : char { Radians = 'R', Degrees = 'G' };
+
+// What happens to the working line after a result.
+enum class AfterResult : char {
+    Keep = 'N',  // the result stays in the working line
+    Clear = 'Y', // the line is cleared
+};
+
+// Whether a searched text must stand apart from its neighbours.
+enum class SearchSeparation : char { Separated = 'S', InContact = 'T' };
+
 struct OptionsState {
-    char angleUnit = 'R';        // 'R' radians, 'G' degrees
-    char afterResult = 'N';      // 'N' keep the result in the working line, 'Y' clear the line
-    char searchSeparation = 'S'; // 'S' separated, 'T' in contact
+    AngleUnit angleUnit = AngleUnit::Radians;
+    AfterResult afterResult = AfterResult::Keep;
+    SearchSeparation searchSeparation = SearchSeparation::Separated;
     bool searchAsked = true;     // every search asks which of the two
     int screenColour = 1;        // 1 black, 2 white, 3 blue background
     Extended beepDuration = 0;   // error tone, seconds; 0 the shortest tick

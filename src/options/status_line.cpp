@@ -17,9 +17,11 @@ void drawStatusLine(ProgramState& st) {
     int line = s.cursorLine;
     int column = s.cursorColumn;
     console::gotoXY(s, ANGLE_FIELD_COLUMN, screen::RESULT_LINE);
-    console::writeText(s, st.options.angleUnit == 'G' ? text::DEGREES : text::RADIANS);
+    console::writeText(s, st.options.angleUnit == options::AngleUnit::Degrees ? text::DEGREES
+                                                                              : text::RADIANS);
     console::gotoXY(s, AFTER_RESULT_FIELD_COLUMN, screen::RESULT_LINE);
-    console::writeText(s, st.options.afterResult == 'Y' ? text::CLEAR : text::KEEP);
+    console::writeText(s, st.options.afterResult == options::AfterResult::Clear ? text::CLEAR
+                                                                                : text::KEEP);
     console::gotoXY(s, RESULT_FORM_FIELD_COLUMN, screen::RESULT_LINE);
     console::writeText(s, st.result.resultForm == result::ResultForm::Exponential
                               ? text::EXPONENTIAL

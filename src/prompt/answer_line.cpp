@@ -43,13 +43,13 @@ void cancelQuestion(ProgramState& st) {
         protocol::clearFormulaLine(st);
         st.prompt.arrowStep = 0;
     }
-    if (st.help.helpShown == 'Y') {
+    if (st.help.helpShown) {
         console::gotoXY(screenOf(st), 1, protocol::HINT_LINE);
         console::writeText(screenOf(st), text::HELP_NAVIGATION);
     }
     protocol::cursorToWorkingRow(st, st.editor.savedCursorColumn);
-    st.control.commandCancelled = 'Y';
-    if (st.control.commandKeyFlag == 'Y') st.control.runState = 'c';
+    st.control.commandCancelled = true;
+    if (st.control.commandKeyFlag) st.control.runState = control::RunState::Performed;
 }
 
 void switchOffOpenQuestion(ProgramState& st) {
@@ -111,7 +111,7 @@ Ending extendedKey(ProgramState& st, std::uint8_t key, int& cursor, int end) {
     case scan::UP:
     case scan::DOWN:
         if (!shift) break;
-        st.control.commandKeyFlag = 'Y';
+        st.control.commandKeyFlag = true;
         pr.arrowStep = key == scan::UP ? 1 : -1;
         return {true, key == scan::UP ? AnswerKey::Up : AnswerKey::Down};
     case scan::ALT_Z:
@@ -198,7 +198,7 @@ AnswerKey readAnswer(ProgramState& st) {
     pr.answerColumn = std::clamp(pr.answerColumn, 1, ANSWER_LENGTH);
     if (answerEnd(st) < pr.answerColumn)
         prepareFrom(pr, pr.answerColumn); // emptied since the question: start afresh
-    st.control.commandWaiting = 'Y';
+    st.control.commandWaiting = true;
     protocol::drawHintLine(st);
     int cursor = pr.answerColumn;
     Ending ending;
@@ -213,7 +213,7 @@ AnswerKey readAnswer(ProgramState& st) {
         } else if (c == 0) {
             ending = extendedKey(st, st.screen.lastScan, cursor, end);
         } else if (c == code::ENTER) {
-            st.control.commandKeyFlag = 'Y';
+            st.control.commandKeyFlag = true;
             ending = {true, AnswerKey::Enter};
         } else if (c == code::BACKSPACE) {
             if (cursor > pr.answerColumn) {
@@ -226,7 +226,7 @@ AnswerKey readAnswer(ProgramState& st) {
         }
     }
     pr.lastKey = ending.key;
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     protocol::drawHintLine(st);
     return ending.key;
 }

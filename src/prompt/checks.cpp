@@ -36,7 +36,7 @@ void refuse(ProgramState& st, std::string_view message) {
     protocol::clearFormulaLine(st);
     protocol::clearFirstMessageLine(st);
     console::writeText(screenOf(st), message);
-    st.prompt.retry = 'Y';
+    st.prompt.retry = true;
     st.prompt.errorColumn = st.prompt.answerColumn;
     showAgainForCorrection(st);
 }
@@ -110,7 +110,7 @@ void setBounds(ProgramState& st, int lower, int upper, bool columnForm) {
 
 CheckOutcome checkCellNumber(ProgramState& st) {
     PromptState& pr = st.prompt;
-    pr.retry = 'N';
+    pr.retry = false;
     int p = firstNonBlank(pr);
     std::uint8_t first = pr.answer[p];
     if (!isDigit(first)) {
@@ -135,7 +135,7 @@ CheckOutcome checkCellNumber(ProgramState& st) {
 
 CheckOutcome checkOption(ProgramState& st, OptionMode mode) {
     PromptState& pr = st.prompt;
-    pr.retry = 'N';
+    pr.retry = false;
     int p = firstNonBlank(pr);
     std::uint8_t first = pr.answer[p];
     if (mode == OptionMode::DigitCount ? !isDigit(first) : restIsEmpty(st, p))
@@ -156,7 +156,7 @@ CheckOutcome checkOption(ProgramState& st, OptionMode mode) {
 
 SecondsOutcome checkSeconds(ProgramState& st) {
     PromptState& pr = st.prompt;
-    pr.retry = 'N';
+    pr.retry = false;
     int p = firstNonBlank(pr);
     const char* message = nullptr;
     int n = 0;

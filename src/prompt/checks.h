@@ -1,6 +1,6 @@
 // The checks that turn an answer into a number, or refuse it with a message on line 23
 // and let the user correct it in place: the refusal shows the answer again and reads it
-// again before the check returns, with st.prompt.retry 'Y', so the asking command checks
+// again before the check returns, with st.prompt.retry set, so the asking command checks
 // once more unless the correction was cancelled (st.prompt.lastKey says how it ended).
 #pragma once
 

@@ -34,7 +34,7 @@ struct PromptState {
     int upperBound = 1;
     bool columnFormAllowed = false; // "n|" names column n of the first cell shown
     bool emptyAllowed = false;      // the F9 family may take an empty position answer
-    char retry = 'N';               // 'Y': a check refused the answer and it was read again
+    bool retry = false;             // a check refused the answer and it was read again
     AnswerKey lastKey = AnswerKey::Enter;
     ToneQuestion toneQuestion = ToneQuestion::None;
     // Up/Down in the Alt+F4 answer: +1 or -1 while an arrow step of the shift is waiting,

@@ -23,13 +23,11 @@ constexpr int HISTORY_BELOW_AUX_ROW = 5;
 constexpr int FORMULA_FRAME = 3; // "{", "=" and "}" around a formula written with its result
 constexpr int MESSAGE_CAPACITY = 80;
 
-bool cycleRunning(const ProgramState& st) { return st.cycles.cycleMode == 'c'; }
-bool automaticCycle(const ProgramState& st) {
-    return cycleRunning(st) && st.cycles.ctrlVariant == 'Y';
+bool cycleRunning(const ProgramState& st) {
+    return st.cycles.cycleMode == cycles::CycleMode::Running;
 }
-bool reproducingCycle(const ProgramState& st) {
-    return cycleRunning(st) && st.cycles.altVariant == 'Y';
-}
+bool automaticCycle(const ProgramState& st) { return cycleRunning(st) && st.cycles.ctrlVariant; }
+bool reproducingCycle(const ProgramState& st) { return cycleRunning(st) && st.cycles.altVariant; }
 
 // Positions without a character show as blanks.
 void writePositions(Screen& s, const std::uint8_t* first, int count) {
@@ -49,9 +47,9 @@ void reportConversionFailure(ProgramState& st, int position) {
     do {
         screen::waitCommandKey(st);
     } while (!(st.screen.lastCode == 0 && st.screen.lastScan == console::scan::ALT_X));
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
-    st.control.runState = 'e';
+    st.control.runState = control::RunState::Exit;
 }
 
 void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
@@ -65,7 +63,7 @@ void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
                          static_cast<std::size_t>(std::clamp(length, 0, MESSAGE_CAPACITY))),
         text::TOO_LONG_FOR_CELL_2);
     repaintWorkingLine(st, cursorColumn);
-    st.control.commandErrorShown = 'Y';
+    st.control.commandErrorShown = true;
 }
 
 } // namespace
@@ -88,7 +86,7 @@ void showResult(ProgramState& st) {
     const bool reproducing = reproducingCycle(st);
     if (!automatic) {
         if (!reproducing) screen::showInputHint(st);
-        if (st.help.helpShown == 'N' && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
+        if (!st.help.helpShown && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
             // Two lines per result: the previous result and formula move up as a pair.
             screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
             screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
@@ -113,7 +111,7 @@ void showResult(ProgramState& st) {
     placeInWorkingLine(st, f.resultText);
     // During automatic and reproducing cycles the text stays in the line for the cycle's
     // cell; with the clearing option the main loop empties the line itself.
-    if (!automatic && !reproducing && st.options.afterResult == 'N')
+    if (!automatic && !reproducing && st.options.afterResult == options::AfterResult::Keep)
         screen::drawWorkingRow(st, st.editor.line, 0);
 }
 

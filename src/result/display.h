@@ -16,14 +16,14 @@ void keepResult(ProgramState& st, Extended value);
 void resetForStart(ProgramState& st);
 
 // Shows result.resultValue and leaves its result text in positions 1..73 of the working
-// line. When the value has no text form: control.errorFlag 'Y' and, after Alt+X,
-// control.runState 'e'.
+// line. When the value has no text form: control.errorFlag set and, after Alt+X,
+// control.runState Exit.
 void showResult(ProgramState& st);
 
 enum class CellWrite { ResultOnly, TypedText, FormulaAndResult };
 // Writes the window's text (with "{formula=}" before it for FormulaAndResult) into cell
 // `cell` from text position `columnStart` (1..73) up to the column's end. A text that
-// does not fit leaves the cell alone and control.commandErrorShown 'Y'.
+// does not fit leaves the cell alone and control.commandErrorShown set.
 void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite what);
 
 // Line 25 from the window, the selection highlighted; the cursor to `cursorColumn`.

@@ -1,11 +1,19 @@
 #include "result/format.h"
 
+#include "result/exact_digits.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 
 namespace result {
+namespace {
+
+// The 15 digits of the text out of the 18 to the nearest: the last three are dropped.
+constexpr std::uint64_t DROPPED_DIGITS_SCALE = 1000;
+constexpr std::uint64_t FIRST_DIGIT_SCALE = LOWEST_18_DIGITS / DROPPED_DIGITS_SCALE; // 10^14
+
+} // namespace
 
 void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
     for (char& c : out)
@@ -18,38 +26,26 @@ void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
         return;
     }
     // 18 significant digits to the nearest, then one rounding to 15 on the 16th digit.
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.17Le", value);
-    const char* p = buf;
-    bool negative = *p == '-';
-    if (negative)
-        ++p;
-    char digits[18];
-    digits[0] = *p++;
-    ++p; // the point
-    for (int i = 1; i < 18; ++i)
-        digits[i] = *p++;
-    ++p; // 'e'
-    int exponent = std::atoi(p);
-    if (digits[0] == '0') {
-        exponent = 0;
-        negative = false; // -0 shows as 0
-    } else if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = '1';
+    std::uint64_t digits = 0; // d0 .. d14 as one number, 0 only for the value 0 (-0 too)
+    int exponent = 0;
+    const bool negative = value < 0;
+    if (value != 0) {
+        DecimalDigits nearest = nearestDigits(std::fabs(value));
+        exponent = nearest.exponent;
+        digits = nearest.digits / DROPPED_DIGITS_SCALE;
+        const auto sixteenth = nearest.digits / (DROPPED_DIGITS_SCALE / 10) % 10;
+        if (sixteenth >= 5 && ++digits == FIRST_DIGIT_SCALE * 10) {
+            digits = FIRST_DIGIT_SCALE; // the carry ran out of the first digit
             ++exponent;
         }
     }
     out[0] = negative ? '-' : ' ';
-    out[1] = digits[0];
+    for (int i = MAX_DIGITS - 1; i >= 1; --i) {
+        out[2 + i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    out[1] = static_cast<char>('0' + digits);
     out[2] = '.';
-    for (int i = 1; i < 15; ++i)
-        out[2 + i] = digits[i];
     out[17] = 'E';
     out[18] = exponent < 0 ? '-' : '+';
     int x = exponent < 0 ? -exponent : exponent;

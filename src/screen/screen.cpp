@@ -121,12 +121,12 @@ void drawHintLine(ProgramState& st) {
     int column = s.cursorColumn;
     const char* hint = nullptr;
     int page = st.help.page;
-    if (st.help.helpShown == 'N' && st.control.commandWaiting == 'N')
+    if (!st.help.helpShown && !st.control.commandWaiting)
         hint = text::HINT_NORMAL;
-    else if (st.help.helpShown == 'Y' && st.control.commandWaiting == 'N' &&
+    else if (st.help.helpShown && !st.control.commandWaiting &&
              (page == 2 || page == 4 || page == 5))
         hint = text::HINT_HELP_KEYS;
-    else if (st.control.commandWaiting == 'Y')
+    else if (st.control.commandWaiting)
         hint = text::HINT_COMMAND;
     if (hint) writeAt(st, 1, HINT_LINE, hint);
     console::gotoXY(s, column, line);
@@ -138,7 +138,7 @@ void rememberKey(ProgramState& st, const console::Key& key) {
 }
 
 void waitCommandKey(ProgramState& st) {
-    st.control.commandWaiting = 'Y';
+    st.control.commandWaiting = true;
     drawHintLine(st);
     st.console->discardTypeAhead();
     rememberKey(st, st.console->readKey());
@@ -186,7 +186,7 @@ void showErrorPage(ProgramState& st) {
 void reportFormulaError(ProgramState& st, std::string_view first, std::string_view second,
                         int position) {
     showMessage(st, first, second);
-    st.control.errorFlag = 'Y';
+    st.control.errorFlag = true;
     st.control.errorPosition = position;
     showErrorPage(st);
 }
@@ -194,7 +194,7 @@ void reportFormulaError(ProgramState& st, std::string_view first, std::string_vi
 void reportFormulaErrorOnFirstLine(ProgramState& st, std::string_view first, int position) {
     clearFirstMessageLine(st);
     console::writeText(screenOf(st), first);
-    st.control.errorFlag = 'Y';
+    st.control.errorFlag = true;
     st.control.errorPosition = position;
     showErrorPage(st);
 }
@@ -204,7 +204,7 @@ void reportFormulaErrorWithoutPage(ProgramState& st, std::string_view first, int
     console::writeText(screenOf(st), first);
     clearSecondMessageLine(st);
     st.control.errorPosition = position;
-    st.control.errorFlag = 'Y';
+    st.control.errorFlag = true;
 }
 
 namespace {
@@ -230,22 +230,22 @@ void showCommandErrorAndWait(ProgramState& st, std::string_view first, std::stri
 
 void showCommandErrorLater(ProgramState& st, std::string_view first, std::string_view second) {
     writeCommandError(st, first, second);
-    st.control.runState = 'c';
-    st.control.commandErrorShown = 'Y';
+    st.control.runState = control::RunState::Performed;
+    st.control.commandErrorShown = true;
 }
 
 void acknowledgeCommandError(ProgramState& st) {
     do {
         waitCommandKey(st);
     } while (st.screen.lastCode != console::code::ESC);
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     drawHintLine(st);
     showInputHint(st);
-    st.control.runState = 'T';
-    st.control.commandKeyFlag = 'N';
-    if (st.control.commandErrorShown == 'Y') {
-        st.control.commandErrorShown = 'N';
-        st.control.commandCancelled = 'Y';
+    st.control.runState = control::RunState::Ready;
+    st.control.commandKeyFlag = false;
+    if (st.control.commandErrorShown) {
+        st.control.commandErrorShown = false;
+        st.control.commandCancelled = true;
     }
 }
 

@@ -3,8 +3,13 @@
 
 namespace search {
 
+enum class SearchProgress : char {
+    Idle = 'b',
+    Ended = 'e', // the user ended the search
+};
+
 struct SearchState {
-    char state = 'b'; // 'b' idle, 'e' the user ended the search
+    SearchProgress state = SearchProgress::Idle;
     int position = 0; // working-line position a search has reached
 };
 

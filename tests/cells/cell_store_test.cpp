@@ -39,7 +39,7 @@ TEST(CellStore, StartsWithEveryCellEmptyAndTheAuxCellWithoutPositionZero) {
         EXPECT_EQ(cells::cellAt(s.st(), cells::AUX_CELL, p), 0) << p;
     cells::CellScan scan = cells::scanCells(s.st());
     EXPECT_EQ(scan.lastFilledCell, 0);
-    EXPECT_EQ(scan.anyProtectedCell, 'N');
+    EXPECT_FALSE(scan.anyProtectedCell);
 }
 
 TEST(CellStore, HasTextStopsAtTheEndMarkWhileIsEmptyLooksAtTheWholeRow) {
@@ -77,7 +77,7 @@ TEST(CellStore, ScanFindsTheLastFilledAndAnyProtectedCellButNotTheAuxCell) {
     setText(s.st(), cells::AUX_CELL, "sample");
     cells::CellScan scan = cells::scanCells(s.st());
     EXPECT_EQ(scan.lastFilledCell, 450);
-    EXPECT_EQ(scan.anyProtectedCell, 'Y');
+    EXPECT_TRUE(scan.anyProtectedCell);
 
     setText(s.st(), 500, "last");
     EXPECT_EQ(cells::scanCells(s.st()).lastFilledCell, 500);

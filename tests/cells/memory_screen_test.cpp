@@ -204,7 +204,7 @@ TEST(CellRow, RedrawClearsOnlyTheRowsShowingTheCell) {
     setText(h.st, 16, "not shown");
     cells::redrawCell(h.st, 16);
     EXPECT_EQ(h.line(18), RULER);
-    h.st.help.helpShown = 'Y';
+    h.st.help.helpShown = true;
     setText(h.st, 5, "hidden");
     cells::redrawCell(h.st, 5);
     EXPECT_EQ(h.line(7), "  m5: short");
@@ -225,7 +225,7 @@ TEST(CellRow, RowsRedrawnForANewTopCellForgetTheOldLayout) {
     for (int line = 17; line <= 20; ++line)
         EXPECT_EQ(h.line(line), "") << line;
     EXPECT_EQ(h.st.cells.auxRowIndex, 12);
-    EXPECT_EQ(h.st.control.runState, 'c');
+    EXPECT_EQ(h.st.control.runState, control::RunState::Performed);
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 4);
     // Cell 13 stood on row 11 before; a redraw of it must not land on the aux cell's line.
@@ -272,8 +272,8 @@ TEST(Refusals, ProtectedCellAsksForEscTwiceAndCancelsTheCommand) {
     f.st.editor.savedCursorColumn = 12;
     f.con.type("<Esc>q<Esc>");
     cells::reportProtectedCell(f.st, 7);
-    EXPECT_EQ(f.st.control.commandCancelled, 'Y');
-    EXPECT_EQ(f.st.control.commandWaiting, 'N');
+    EXPECT_TRUE(f.st.control.commandCancelled);
+    EXPECT_FALSE(f.st.control.commandWaiting);
     EXPECT_EQ(f.line(1), HINT);
     EXPECT_EQ(f.line(23), INPUT_HINT);
     EXPECT_EQ(f.cursorLine(), 25);
@@ -284,7 +284,7 @@ TEST(Refusals, ProtectedCellAsksForEscTwiceAndCancelsTheCommand) {
 TEST(Refusals, TooLongForCellLeavesItsMessageForTheNextTurn) {
     Harness h;
     h.start();
-    h.st.control.commandKeyFlag = 'Y';
+    h.st.control.commandKeyFlag = true;
     cells::reportTooLongForCell(h.st, 7);
     const std::string message =
         "error: the expression is too long for cell number    7, press ESC. ";
@@ -292,9 +292,9 @@ TEST(Refusals, TooLongForCellLeavesItsMessageForTheNextTurn) {
     EXPECT_EQ(h.line(24), std::string(77, ' ') + "]");
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 1);
-    EXPECT_EQ(h.st.control.commandErrorShown, 'Y');
-    EXPECT_EQ(h.st.control.runState, 'c');
-    EXPECT_EQ(h.st.control.commandKeyFlag, 'N');
+    EXPECT_TRUE(h.st.control.commandErrorShown);
+    EXPECT_EQ(h.st.control.runState, control::RunState::Performed);
+    EXPECT_FALSE(h.st.control.commandKeyFlag);
     EXPECT_EQ(h.con.tones().size(), 1u);
     EXPECT_TRUE(h.con.scriptEmpty()); // no key is awaited here
 }
@@ -306,7 +306,7 @@ TEST(Refusals, TooLongAfterCopyOnlyShowsItsTwoLines) {
     EXPECT_EQ(h.line(23), "error: the expression would be too long after copying.");
     EXPECT_EQ(h.line(24).substr(0, 32), "for command canceling press ESC.");
     EXPECT_EQ(h.con.tones().size(), 1u);
-    EXPECT_EQ(h.st.control.commandErrorShown, 'N');
+    EXPECT_FALSE(h.st.control.commandErrorShown);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(FormulasApart, WithTheClearingOptionOnlyThatFormulasPlaceIsEmptied) {
          }) {
         Harness h;
         h.start();
-        h.st.options.afterResult = 'Y';
+        h.st.options.afterResult = options::AfterResult::Clear;
         h.run(c.keys);
         EXPECT_EQ(result(h), c.value) << c.keys;
         EXPECT_EQ(h.workingText(), c.line) << c.keys;

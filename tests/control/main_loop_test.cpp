@@ -77,7 +77,7 @@ TEST(Formula, BelowAShortMemoryScreenEachResultPushesThePreviousOneUp) {
 TEST(Formula, ClearingOptionEmptiesTheLineBeforeTheNextKey) {
     Harness h;
     h.start();
-    h.st.options.afterResult = 'Y';
+    h.st.options.afterResult = options::AfterResult::Clear;
     h.run("7*6<Enter>");
     EXPECT_EQ(h.fullLine(21).substr(0, 23), " 4.20000000000000E+0001");
     EXPECT_EQ(h.workingText(), "");
@@ -104,13 +104,16 @@ TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
 }
 
 TEST(Formula, KeysThatReturnAfterAnErrorEvaluateNothing) {
-    for (char clearing : {'N', 'Y'}) {
+    for (options::AfterResult clearing :
+         {options::AfterResult::Keep, options::AfterResult::Clear}) {
         // F3, F4 and F5 ask their question first: ESC gives it up.
         for (const char* key : {"<BTab>", "<Esc>", "<F1>", "<S-F2>", "<F3><Esc>", "<Up>", "<C-c>",
                                 "<F4><Esc>", "<F5><Esc>", "<F7>", "<F8>", "<F9>"}) {
             // A result first, then a formula with an error that is being corrected.
-            std::string keys = std::string(clearing == 'Y' ? "1+1<Enter>" : "1+1<Enter><Esc>") +
-                               "2+<Enter><End>3" + key;
+            std::string keys =
+                std::string(clearing == options::AfterResult::Clear ? "1+1<Enter>"
+                                                                    : "1+1<Enter><Esc>") +
+                "2+<Enter><End>3" + key;
             Harness h;
             h.start();
             h.st.options.afterResult = clearing;

@@ -165,7 +165,7 @@ TEST(Enter, CopiesTheWindowIntoTheAuxCellAndTheFormulaCopyAndReturns) {
     Harness h;
     h.start();
     setText(h, letters(100));
-    h.st.editor.freshFormula = 'Y';
+    h.st.editor.freshFormula = true;
     h.con.type("<PgUp><PgDn><Enter>");
     editor::keyLoop(h.st);
     const cells::CellRow& aux = h.st.cells.rows[cells::AUX_CELL];
@@ -183,16 +183,19 @@ TEST(Enter, CopiesTheWindowIntoTheAuxCellAndTheFormulaCopyAndReturns) {
 
 TEST(Enter, CopiesIntoTheAuxCellOnlyAFreshFormulaOrACopyingCycle) {
     struct Case {
-        char fresh;
-        char cycleMode;
-        char ctrlVariant;
+        bool fresh;
+        cycles::CycleMode cycleMode;
+        bool ctrlVariant;
         int copySwitch;
-        char help;
+        bool help;
         bool copied;
     };
-    for (Case c : {Case{'Y', 'b', 'N', 1, 'N', true}, Case{'N', 'b', 'N', 1, 'N', false},
-                   Case{'N', 'c', 'Y', 1, 'N', true}, Case{'N', 'c', 'Y', 2, 'N', false},
-                   Case{'N', 'c', 'N', 1, 'N', false}, Case{'Y', 'b', 'N', 1, 'Y', false}}) {
+    constexpr cycles::CycleMode IDLE = cycles::CycleMode::Idle;
+    constexpr cycles::CycleMode RUNNING = cycles::CycleMode::Running;
+    for (Case c :
+         {Case{true, IDLE, false, 1, false, true}, Case{false, IDLE, false, 1, false, false},
+          Case{false, RUNNING, true, 1, false, true}, Case{false, RUNNING, true, 2, false, false},
+          Case{false, RUNNING, false, 1, false, false}, Case{true, IDLE, false, 1, true, false}}) {
         Harness h;
         h.start();
         h.st.cells.rows[cells::AUX_CELL].fill('q');
@@ -205,7 +208,7 @@ TEST(Enter, CopiesIntoTheAuxCellOnlyAFreshFormulaOrACopyingCycle) {
         h.con.type("<Enter>");
         editor::keyLoop(h.st);
         EXPECT_EQ(h.st.cells.rows[cells::AUX_CELL][2], c.copied ? '7' : 'q')
-            << c.fresh << c.cycleMode;
+            << c.fresh << static_cast<char>(c.cycleMode);
         EXPECT_EQ(h.st.result.formulaCopy[0], '7');
         EXPECT_EQ(h.st.editor.usedLength, 3);
     }
@@ -219,7 +222,7 @@ TEST(KeyLoop, EveryReturnClearsTheErrorFlag) {
         screen::reportFormulaError(h.st, "error", "", 3);
         h.con.type(keys);
         editor::keyLoop(h.st);
-        EXPECT_EQ(h.st.control.errorFlag, 'N') << keys;
+        EXPECT_FALSE(h.st.control.errorFlag) << keys;
         EXPECT_TRUE(h.con.scriptEmpty()) << keys;
     }
 }
@@ -228,29 +231,31 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
     struct Case {
         const char* key;
         const char* name;
-        char commandKeyFlag;
-        char runState = 'c'; // 'T': the first question was answered, the command is to run
+        bool commandKeyFlag;
+        // Ready: the first question was answered, the command is still to run.
+        control::RunState runState = control::RunState::Performed;
     };
+    constexpr control::RunState ASKED = control::RunState::Ready;
     // The cell commands with a first question ask it at once; ENTER answers it here.
-    for (Case c : {Case{"<F1>", "F1", 'N'},         Case{"<S-F2>", "Shift+F2", 'N'},
-                   Case{"<C-F2>", "Ctrl+F2", 'N'},  Case{"<F3>1<Enter>", "F3", 'Y', 'T'},
-                   Case{"<Up>", "Ar_Up", 'Y'},      Case{"<Down>", "Ar_Down", 'Y'},
-                   Case{"<S-F3>", "Shift+F3", 'Y'}, Case{"<C-F3>", "Ctrl+F3", 'Y'},
-                   Case{"<M-F3>", "Alt+F3", 'Y'},   Case{"<C-c>", "Ctrl+C", 'Y'},
-                   Case{"<F4>1<Enter>", "F4", 'Y', 'T'},
-                   Case{"<S-F4>1<Enter>", "Shift+F4", 'Y', 'T'},
-                   Case{"<C-F4>1<Enter>", "Ctrl+F4", 'Y', 'T'},
-                   Case{"<M-F4>", "Alt+F4", 'N'},
-                   Case{"<F5>1<Enter>", "F5", 'Y', 'T'},
-                   Case{"<S-F5>1<Enter>", "Shift+F5", 'Y', 'T'},
-                   Case{"<C-F5>1<Enter>", "Ctrl+F5", 'Y', 'T'},
-                   Case{"<F7>", "F7", 'N'},
-                   Case{"<S-F7>", "Shift+F7", 'N'}, Case{"<C-F7>", "Ctrl+F7", 'N'},
-                   Case{"<M-F7>", "Alt+F7", 'N'},   Case{"<F8>", "F8", 'N'},
-                   Case{"<S-F8>", "Shift+F8", 'N'}, Case{"<C-F8>", "Ctrl+F8", 'N'},
-                   Case{"<M-F8>", "Alt+F8", 'N'},   Case{"<F9>", "F9", 'N'},
-                   Case{"<S-F9>", "Shift+F9", 'N'}, Case{"<C-F9>", "Ctrl+F9", 'N'},
-                   Case{"<M-F9>", "Alt+F9", 'N'}}) {
+    for (Case c : {Case{"<F1>", "F1", false},         Case{"<S-F2>", "Shift+F2", false},
+                   Case{"<C-F2>", "Ctrl+F2", false},  Case{"<F3>1<Enter>", "F3", true, ASKED},
+                   Case{"<Up>", "Ar_Up", true},       Case{"<Down>", "Ar_Down", true},
+                   Case{"<S-F3>", "Shift+F3", true},  Case{"<C-F3>", "Ctrl+F3", true},
+                   Case{"<M-F3>", "Alt+F3", true},    Case{"<C-c>", "Ctrl+C", true},
+                   Case{"<F4>1<Enter>", "F4", true, ASKED},
+                   Case{"<S-F4>1<Enter>", "Shift+F4", true, ASKED},
+                   Case{"<C-F4>1<Enter>", "Ctrl+F4", true, ASKED},
+                   Case{"<M-F4>", "Alt+F4", false},
+                   Case{"<F5>1<Enter>", "F5", true, ASKED},
+                   Case{"<S-F5>1<Enter>", "Shift+F5", true, ASKED},
+                   Case{"<C-F5>1<Enter>", "Ctrl+F5", true, ASKED},
+                   Case{"<F7>", "F7", false},
+                   Case{"<S-F7>", "Shift+F7", false}, Case{"<C-F7>", "Ctrl+F7", false},
+                   Case{"<M-F7>", "Alt+F7", false},   Case{"<F8>", "F8", false},
+                   Case{"<S-F8>", "Shift+F8", false}, Case{"<C-F8>", "Ctrl+F8", false},
+                   Case{"<M-F8>", "Alt+F8", false},   Case{"<F9>", "F9", false},
+                   Case{"<S-F9>", "Shift+F9", false}, Case{"<C-F9>", "Ctrl+F9", false},
+                   Case{"<M-F9>", "Alt+F9", false}}) {
         Harness h;
         h.start();
         h.con.type(std::string("abcd<Left>") + c.key);
@@ -266,13 +271,13 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
 TEST(CommandKeys, KeysWithoutAnActionHereAreIgnored) {
     struct Case {
         const char* keys;
-        char help;
+        bool help;
         const char* text;
     };
     // F3 and the arrows work only without help; the option keys do nothing yet.
-    for (Case c : {Case{"a<F3>b<Up>c", 'Y', "abc"}, Case{"a<F6><Ins><F10>b", 'N', "ab"},
-                   Case{"a<M-c>b<M-t>c<M-r><M-n><M-d>d", 'N', "abcd"},
-                   Case{"a<M-s><S-F1><M-F1><F2><M-F2>b", 'N', "ab"}}) {
+    for (Case c : {Case{"a<F3>b<Up>c", true, "abc"}, Case{"a<F6><Ins><F10>b", false, "ab"},
+                   Case{"a<M-c>b<M-t>c<M-r><M-n><M-d>d", false, "abcd"},
+                   Case{"a<M-s><S-F1><M-F1><F2><M-F2>b", false, "ab"}}) {
         Harness h;
         h.start();
         h.st.help.helpShown = c.help;
@@ -296,10 +301,10 @@ TEST(CommandKeys, CursorOffTheWorkingRowDisablesTheLine25Keys) {
 TEST(CommandKeys, F9DuringACycleAsksItToStop) {
     Harness h;
     h.start();
-    h.st.cycles.cycleMode = 'c';
+    h.st.cycles.cycleMode = cycles::CycleMode::Running;
     h.con.type("<F9>");
     editor::keyLoop(h.st);
-    EXPECT_EQ(h.st.cycles.cycleStop, 'Y');
+    EXPECT_TRUE(h.st.cycles.cycleStop);
     EXPECT_EQ(h.st.control.keyName, "N");
     EXPECT_EQ(h.line(23), INPUT_HINT);
 }
@@ -308,7 +313,7 @@ TEST(CommandKeys, AltXLeavesTheProgram) {
     Harness h;
     h.start();
     EXPECT_TRUE(h.run("abc<M-x>"));
-    EXPECT_EQ(h.st.control.runState, 'e');
+    EXPECT_EQ(h.st.control.runState, control::RunState::Exit);
 }
 
 TEST(Entry, WhereTheCursorStandsWhenTheLoopStartsAgain) {

@@ -113,8 +113,8 @@ TEST(Clearing, EscEmptiesAShortLineWithoutEvaluatingIt) {
     EXPECT_EQ(h.line(25), row(""));
     EXPECT_EQ(h.cursorColumn(), 1);
     EXPECT_EQ(h.line(23), INPUT_HINT);
-    EXPECT_EQ(h.st.editor.freshFormula, 'Y');
-    EXPECT_EQ(h.st.control.resultShown, 'N');
+    EXPECT_TRUE(h.st.editor.freshFormula);
+    EXPECT_FALSE(h.st.control.resultShown);
 }
 
 TEST(Clearing, ALineLongerThanOnePageAsksFirst) {
@@ -145,7 +145,7 @@ TEST(Clearing, SpacebarKeepsTheTextAndEnterClearsIt) {
         EXPECT_EQ(h.line(23), INPUT_HINT) << c.keys;
         EXPECT_EQ(h.st.editor.selectionStart, 7311) << c.keys;
         EXPECT_EQ(h.cell(1, 25).fg, NORMAL) << c.keys;
-        EXPECT_EQ(h.st.control.resultShown, 'N') << c.keys;
+        EXPECT_FALSE(h.st.control.resultShown) << c.keys;
         EXPECT_EQ(h.cursorColumn(), c.cleared ? 1 : 2) << c.keys;
     }
 }
@@ -158,7 +158,7 @@ TEST(Clearing, EscAfterAnErrorOnlyTakesTheErrorAway) {
     h.run("<Esc>");
     EXPECT_EQ(h.workingText(), "1+*2");
     EXPECT_EQ(h.line(23), INPUT_HINT);
-    EXPECT_EQ(h.st.control.errorFlag, 'N');
+    EXPECT_FALSE(h.st.control.errorFlag);
 
     Harness twice;
     twice.start();

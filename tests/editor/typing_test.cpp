@@ -25,7 +25,7 @@ TEST(Typing, CharactersAppearAtTheCursorWhichMovesRight) {
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 5);
     EXPECT_EQ(indicator(h), "page 1   : 5 ");
-    EXPECT_EQ(h.st.editor.freshFormula, 'Y');
+    EXPECT_TRUE(h.st.editor.freshFormula);
 
     h.run("<Left><Left>*");
     EXPECT_EQ(h.line(25), row("12*+3"));

@@ -12,9 +12,11 @@
 
 namespace {
 
+using eval_test::DEG;
 using eval_test::Evaluator;
 using eval_test::exponential;
 using eval_test::Outcome;
+using eval_test::RAD;
 namespace msg = eval_test::msg;
 
 std::string repeat(const std::string& s, int n) {
@@ -29,7 +31,7 @@ struct ValueCase {
     const char* text; // the 23-character exponential text of the result
 };
 
-void expectValues(const std::vector<ValueCase>& cases, char angleUnit) {
+void expectValues(const std::vector<ValueCase>& cases, options::AngleUnit angleUnit) {
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.formula.substr(0, 50));
         Evaluator ev(angleUnit);
@@ -43,7 +45,7 @@ struct RefusalCase {
     std::string formula;
     const char* line23;
     int position;
-    char angleUnit = 'R';
+    options::AngleUnit angleUnit = RAD;
 };
 
 void expectRefusals(const std::vector<RefusalCase>& cases) {
@@ -91,7 +93,7 @@ TEST(EvaluatorValues, OperatorsBindAndAssociateAsWritten) {
             // A text that fills all 7300 positions is still a formula.
             {"1" + std::string(7297, ' ') + "+1", " 2.00000000000000E+0000"},
         },
-        'R');
+        RAD);
 }
 
 TEST(EvaluatorValues, NumbersInEveryWrittenForm) {
@@ -130,7 +132,7 @@ TEST(EvaluatorValues, NumbersInEveryWrittenForm) {
             {"0." + std::string(4999, '0') + "1", " 0.00000000000000E+0000"},
             {"1" + std::string(4900, '0'), " 1.00000000000000E+4900"},
         },
-        'R');
+        RAD);
 }
 
 TEST(EvaluatorValues, FunctionsAtTheirBoundaries) {
@@ -160,7 +162,7 @@ TEST(EvaluatorValues, FunctionsAtTheirBoundaries) {
             {"ln(exp(2))", " 2.00000000000000E+0000"},
             {"tan(0)", " 0.00000000000000E+0000"},
         },
-        'R');
+        RAD);
 }
 
 TEST(EvaluatorValues, DegreesConvertArgumentsAndResults) {
@@ -177,7 +179,7 @@ TEST(EvaluatorValues, DegreesConvertArgumentsAndResults) {
             {"arccos(0.5)", " 6.00000000000000E+0001"},
             {"arctan(1)", " 4.50000000000000E+0001"},
         },
-        'G');
+        DEG);
 }
 
 TEST(EvaluatorRefusals, SignsNumbersAndOperations) {
@@ -262,7 +264,7 @@ TEST(EvaluatorRefusals, FunctionNamesAndArguments) {
         {"sum(501)", msg::ARGUMENT, 1},
         {"sin(62831853071795865)", msg::RADIANS_1, 1},
         {"tan(1e17)", msg::RADIANS_1, 1},
-        {"sin(36e17)", msg::DEGREES_1, 1, 'G'},
+        {"sin(36e17)", msg::DEGREES_1, 1, DEG},
     });
 }
 
@@ -273,29 +275,29 @@ TEST(EvaluatorFunctions, ExactResultsAndLimits) {
     struct Case {
         const char* name;
         Extended x;
-        char unit;
+        options::AngleUnit unit;
         eval::FunctionError error;
         Extended r;
     };
     using E = eval::FunctionError;
     const Case cases[] = {
-        {"arcsin", 1, 'R', E::None, HALF_PI},
-        {"arcsin", -1, 'R', E::None, -HALF_PI},
-        {"arcsin", 1, 'G', E::None, 90},
-        {"arcsin", 1e-2441L, 'R', E::None, 0},
-        {"arccos", 0, 'R', E::None, HALF_PI},
-        {"arccos", 1e-2441L, 'G', E::None, 90},
-        {"arccos", 1, 'R', E::None, 0},
-        {"arccos", -1, 'R', E::None, PI},
-        {"exp", 11282.69L, 'R', E::None, expl(11282.69L)},
-        {"exp", -11282.7L, 'R', E::None, 0},
-        {"exp", 11282.7L, 'R', E::Exponent, 0},
-        {"sqr", 9.9e2439L, 'R', E::None, 9.9e2439L * 9.9e2439L},
-        {"sqr", -1e2440L, 'R', E::Argument, 0},
-        {"sin", 62831853071795864.0L, 'R', E::None, sinl(62831853071795864.0L)},
-        {"cos", 3.5e18L, 'G', E::None, cosl(3.5e18L / 180 * PI)},
-        {"cos", -36e17L, 'G', E::Modulus, 0},
-        {"arcsinxx", 0.5L, 'R', E::Name, 0},
+        {"arcsin", 1, RAD, E::None, HALF_PI},
+        {"arcsin", -1, RAD, E::None, -HALF_PI},
+        {"arcsin", 1, DEG, E::None, 90},
+        {"arcsin", 1e-2441L, RAD, E::None, 0},
+        {"arccos", 0, RAD, E::None, HALF_PI},
+        {"arccos", 1e-2441L, DEG, E::None, 90},
+        {"arccos", 1, RAD, E::None, 0},
+        {"arccos", -1, RAD, E::None, PI},
+        {"exp", 11282.69L, RAD, E::None, expl(11282.69L)},
+        {"exp", -11282.7L, RAD, E::None, 0},
+        {"exp", 11282.7L, RAD, E::Exponent, 0},
+        {"sqr", 9.9e2439L, RAD, E::None, 9.9e2439L * 9.9e2439L},
+        {"sqr", -1e2440L, RAD, E::Argument, 0},
+        {"sin", 62831853071795864.0L, RAD, E::None, sinl(62831853071795864.0L)},
+        {"cos", 3.5e18L, DEG, E::None, cosl(3.5e18L / 180 * PI)},
+        {"cos", -36e17L, DEG, E::Modulus, 0},
+        {"arcsinxx", 0.5L, RAD, E::Name, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<double>(c.x)));
@@ -322,7 +324,7 @@ TEST(EvaluatorFunctions, SumAsksForRoundedCountOfCells) {
         Evaluator ev;
         Outcome o = ev.evaluate(c.formula);
         EXPECT_EQ(o.kind, control::Evaluation::Handed);
-        EXPECT_EQ(ev.st.eval.sumRequested, 'Y');
+        EXPECT_TRUE(ev.st.eval.sumRequested);
         EXPECT_EQ(ev.st.eval.sumCount, c.count);
         EXPECT_EQ(ev.st.eval.sumColumnStart, 1);
         EXPECT_EQ(ev.st.editor.commandMode, "sum");
@@ -337,8 +339,8 @@ TEST(EvaluatorFunctions, AuthWithTheTriggerShowsTheProgramAndEmptiesTheLine) {
         ev.con.type("x");
         Outcome o = ev.evaluate(formula);
         EXPECT_EQ(o.kind, control::Evaluation::Message);
-        EXPECT_EQ(ev.st.eval.authShown, 'Y');
-        EXPECT_EQ(ev.st.control.errorFlag, 'N');
+        EXPECT_TRUE(ev.st.eval.authShown);
+        EXPECT_FALSE(ev.st.control.errorFlag);
         EXPECT_EQ(ev.con.keysRead(), 1u); // one key continues
         EXPECT_EQ(o.text, "");
         EXPECT_EQ(o.line23,
@@ -372,11 +374,11 @@ TEST(EvaluatorPasses, OnePassPerBracketAndTheFormulaLineKeepsTheText) {
     for (std::size_t i = 0; i < formula.size(); ++i)
         ev.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
     ev.st.editor.line.endPosition = static_cast<int>(formula.size()) + 1;
-    ev.st.control.errorFlag = 'N';
+    ev.st.control.errorFlag = false;
     ev.st.eval.passCount = 0;
     do {
         eval::reducePass(ev.st);
-        ASSERT_EQ(ev.st.control.errorFlag, 'N');
+        ASSERT_FALSE(ev.st.control.errorFlag);
         if (ev.st.eval.reductionPending == 1)
             eval::replaceRegion(ev.st);
     } while (ev.st.eval.reductionPending != 0);

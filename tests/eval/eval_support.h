@@ -40,9 +40,13 @@ inline std::string line24Message(const testing_support::Harness& h) {
     return trimRight(l24);
 }
 
+// Angle units, short for the tables of cases.
+constexpr options::AngleUnit RAD = options::AngleUnit::Radians;
+constexpr options::AngleUnit DEG = options::AngleUnit::Degrees;
+
 class Evaluator : public testing_support::Harness {
   public:
-    explicit Evaluator(char angleUnit = 'R') { st.options.angleUnit = angleUnit; }
+    explicit Evaluator(options::AngleUnit angleUnit = RAD) { st.options.angleUnit = angleUnit; }
 
     // `formula` is CP866 text of at most 7300 characters.
     Outcome evaluate(std::string_view formula) {

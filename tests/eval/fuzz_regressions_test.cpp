@@ -26,7 +26,7 @@ TEST(FuzzRegressions, EveryFoundInputEndsWithPositionsOnTheLine) {
         for (char& c : bytes)
             if (c == '\0') c = ' ';
         SCOPED_TRACE(entry.path().filename().string());
-        Evaluator ev(bytes.size() % 2 == 0 ? 'R' : 'G');
+        Evaluator ev(bytes.size() % 2 == 0 ? eval_test::RAD : eval_test::DEG);
         eval_test::Outcome o = ev.evaluate(bytes);
         EXPECT_EQ(ev.st.editor.line.text[0], 0);
         EXPECT_EQ(ev.st.editor.line.text[editor::END_SLOT], 0);

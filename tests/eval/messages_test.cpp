@@ -11,8 +11,10 @@
 
 namespace {
 
+using eval_test::DEG;
 using eval_test::Evaluator;
 using eval_test::Outcome;
+using eval_test::RAD;
 namespace msg = eval_test::msg;
 
 std::string repeat(const std::string& s, int n) {
@@ -27,7 +29,7 @@ struct MessageCase {
     std::string line23;
     std::string line24; // "" for a cleared line
     int position;
-    char angleUnit = 'R';
+    options::AngleUnit angleUnit = RAD;
 };
 
 // The page of the working line that holds `position`, as line 25 shows it.
@@ -86,14 +88,14 @@ TEST(EvaluatorMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"1+ln(0)", msg::ARGUMENT, "", 3},
         {"exp(11282.7)", msg::EXPONENT_1, msg::EXPONENT_2, 1},
         {"sin(1e17)", msg::RADIANS_1, msg::MODULUS_2, 1},
-        {"cos(4e18)", msg::DEGREES_1, msg::MODULUS_2, 1, 'G'},
+        {"cos(4e18)", msg::DEGREES_1, msg::MODULUS_2, 1, DEG},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.formula.substr(0, 40));
         Evaluator ev(c.angleUnit);
         Outcome o = ev.evaluate(c.formula);
         EXPECT_EQ(o.kind, control::Evaluation::Error);
-        EXPECT_EQ(ev.st.control.errorFlag, 'Y');
+        EXPECT_TRUE(ev.st.control.errorFlag);
         EXPECT_EQ(o.line23, c.line23);
         EXPECT_EQ(o.line24, c.line24);
         EXPECT_EQ(o.errorPosition, c.position);
@@ -150,7 +152,7 @@ TEST(EvaluatorMessages, ExponentLetterWithoutANumberBeforeIt) {
         ev.st.eval.scan.position = c.start;
         ev.st.eval.currentSlot = 1;
         eval::readNumber(ev.st);
-        EXPECT_EQ(ev.st.control.errorFlag, 'Y') << c.text;
+        EXPECT_TRUE(ev.st.control.errorFlag) << c.text;
         EXPECT_EQ(ev.line(23), msg::NO_NUMBER_E_1) << c.text;
         EXPECT_EQ(eval_test::line24Message(ev), msg::NO_NUMBER_E_2) << c.text;
         EXPECT_EQ(ev.st.control.errorPosition, c.position) << c.text;

@@ -42,14 +42,14 @@ class SettingsFile : public ::testing::Test {
 TEST_F(SettingsFile, MissingFileGivesTheStartValues) {
     files::readSettings(h.st);
     EXPECT_FALSE(h.st.files.settingsLoaded);
-    EXPECT_EQ(h.st.options.angleUnit, 'R');
-    EXPECT_EQ(h.st.options.afterResult, 'N');
+    EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
+    EXPECT_EQ(h.st.options.afterResult, options::AfterResult::Keep);
     EXPECT_EQ(h.st.result.resultForm, result::ResultForm::Decimal);
     EXPECT_EQ(h.st.result.digitMode, result::DigitMode::AfterPoint);
     EXPECT_EQ(h.st.result.digitCount, 15);
     EXPECT_TRUE(h.st.result.digitGroups);
     EXPECT_TRUE(h.st.options.searchAsked);
-    EXPECT_EQ(h.st.options.searchSeparation, 'S');
+    EXPECT_EQ(h.st.options.searchSeparation, options::SearchSeparation::Separated);
     EXPECT_EQ(h.st.files.autosaveInterval, 15);
     EXPECT_EQ(h.st.options.beepDuration, 0);
     EXPECT_FALSE(h.st.options.repeatGuard);
@@ -63,13 +63,13 @@ TEST_F(SettingsFile, RecordsAreReadByTheirRangeRules) {
         const char* what;
     };
     const Case cases[] = {
-        {4, 1, [](auto& s) { return s.options.angleUnit == 'G'; }, "degrees"},
-        {4, 65537, [](auto& s) { return s.options.angleUnit == 'R'; }, "whole value compared"},
-        {5, 0, [](auto& s) { return s.options.afterResult == 'Y'; }, "clear the line"},
+        {4, 1, [](auto& s) { return s.options.angleUnit == options::AngleUnit::Degrees; }, "degrees"},
+        {4, 65537, [](auto& s) { return s.options.angleUnit == options::AngleUnit::Radians; }, "whole value compared"},
+        {5, 0, [](auto& s) { return s.options.afterResult == options::AfterResult::Clear; }, "clear the line"},
         {6, 99, [](auto& s) { return s.result.resultForm == result::ResultForm::Exponential && s.result.digitCount == 15; }, "exponential"},
         {6, 3, [](auto& s) { return s.result.digitCount == 3; }, "three digits"},
         {6, 16, [](auto& s) { return s.result.digitCount == 15; }, "count out of range"},
-        {8, 2, [](auto& s) { return s.options.searchSeparation == 'T' && !s.options.searchAsked; }, "in contact"},
+        {8, 2, [](auto& s) { return s.options.searchSeparation == options::SearchSeparation::InContact && !s.options.searchAsked; }, "in contact"},
         {3, 501, [](auto& s) { return s.cells.topCell == 1; }, "top cell out of range"},
         {3, 490, [](auto& s) { return s.cells.topCell == 490; }, "top cell"},
         {9, 1000, [](auto& s) { return s.files.activeFile == 1; }, "file out of range"},
@@ -109,11 +109,11 @@ TEST_F(SettingsFile, LongerFileIsReadAsItsFirstEighteenRecordsAndAShortOneIsIgno
     r.push_back(8);
     write(r);
     files::readSettings(h.st);
-    EXPECT_EQ(h.st.options.angleUnit, 'G');
+    EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Degrees);
     write({0, 0, 1, 1});
     files::readSettings(h.st);
     EXPECT_FALSE(h.st.files.settingsLoaded);
-    EXPECT_EQ(h.st.options.angleUnit, 'R');
+    EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
 }
 
 TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheStartValuesWithoutWaiting) {
@@ -133,13 +133,13 @@ TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheStartValuesWithoutWaiting) 
         r[10] = 5; // autosave every 5 minutes
         write(r);
         files::readSettings(h.st);
-        ASSERT_EQ(h.st.options.angleUnit, 'G');
+        ASSERT_EQ(h.st.options.angleUnit, options::AngleUnit::Degrees);
         fs::remove_all(name);
         ASSERT_TRUE(c.make(name));
         EXPECT_TRUE(fifo_guard::finishesWithoutWaitingOn(name.string(),
                                                          [&] { files::readSettings(h.st); }));
         EXPECT_FALSE(h.st.files.settingsLoaded);
-        EXPECT_EQ(h.st.options.angleUnit, 'R');
+        EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
         EXPECT_EQ(h.st.files.autosaveInterval, 15);
         fs::remove_all(name);
     }

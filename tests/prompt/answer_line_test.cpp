@@ -106,9 +106,9 @@ TEST(AnswerLine, EnterEndsTheAnswerForTheCommand) {
     h.start();
     h.con.type("12<Enter>");
     ASSERT_TRUE(asked(h));
-    EXPECT_EQ(h.st.control.commandKeyFlag, 'Y');
-    EXPECT_EQ(h.st.control.commandCancelled, 'N');
-    EXPECT_EQ(h.st.control.commandWaiting, 'N');
+    EXPECT_TRUE(h.st.control.commandKeyFlag);
+    EXPECT_FALSE(h.st.control.commandCancelled);
+    EXPECT_FALSE(h.st.control.commandWaiting);
     EXPECT_EQ(h.line(1), HINT_NORMAL);
 }
 
@@ -118,7 +118,7 @@ TEST(AnswerLine, LineOneNamesTheCommandKeysWhileTheAnswerIsRead) {
     h.con.type("12");
     EXPECT_FALSE(asked(h));
     EXPECT_EQ(h.line(1), HINT_COMMAND);
-    EXPECT_EQ(h.st.control.commandWaiting, 'Y');
+    EXPECT_TRUE(h.st.control.commandWaiting);
     EXPECT_EQ(h.cursorLine(), 24);
     EXPECT_EQ(h.cursorColumn(), ANSWER_COLUMN + 2);
 }
@@ -129,15 +129,16 @@ TEST(AnswerLine, KeysTypedAheadNeverReachTheAnswer) {
     h.con.type("<ahead>9<ahead><Enter>1<ahead>x<ahead><Esc>2<Enter>");
     ASSERT_TRUE(asked(h));
     EXPECT_EQ(prompt::answerText(h.st), "12");
-    EXPECT_EQ(h.st.control.commandCancelled, 'N');
+    EXPECT_FALSE(h.st.control.commandCancelled);
 }
 
 TEST(AnswerLine, EscapeCancelsAndPutsTheCursorBackInTheWorkingLine) {
     struct Case {
-        char commandKeyFlag;
-        char runState; // afterwards
+        bool commandKeyFlag;
+        control::RunState runState; // afterwards
     };
-    for (Case c : {Case{'N', 'T'}, Case{'Y', 'c'}}) {
+    for (Case c :
+         {Case{false, control::RunState::Ready}, Case{true, control::RunState::Performed}}) {
         Harness h;
         h.start();
         h.st.editor.savedCursorColumn = 17;
@@ -145,7 +146,7 @@ TEST(AnswerLine, EscapeCancelsAndPutsTheCursorBackInTheWorkingLine) {
         h.con.type("123<Esc>");
         ASSERT_TRUE(asked(h));
         EXPECT_EQ(h.st.prompt.lastKey, AnswerKey::Escape);
-        EXPECT_EQ(h.st.control.commandCancelled, 'Y');
+        EXPECT_TRUE(h.st.control.commandCancelled);
         EXPECT_EQ(h.st.control.runState, c.runState);
         EXPECT_EQ(h.line(23), INPUT_HINT);
         EXPECT_EQ(h.line(24), INPUT_RULE + "    ]");
@@ -160,7 +161,7 @@ TEST(AnswerLine, EscapeCancelsAndPutsTheCursorBackInTheWorkingLine) {
 TEST(AnswerLine, EscapeWithAHelpPageShownRewritesLineOne) {
     Harness h;
     h.start();
-    h.st.help.helpShown = 'Y';
+    h.st.help.helpShown = true;
     h.st.help.page = 1;
     h.con.type("<Esc>");
     ASSERT_TRUE(asked(h));
@@ -203,7 +204,7 @@ TEST(AnswerLine, ArrowsAnswerOnlyTheShift) {
         ASSERT_TRUE(asked(h)) << c.command << c.keys;
         EXPECT_EQ(h.st.prompt.lastKey, c.key) << c.command << c.keys;
         EXPECT_EQ(h.st.prompt.arrowStep, c.step) << c.command << c.keys;
-        EXPECT_EQ(h.st.control.commandKeyFlag, 'Y') << c.command << c.keys;
+        EXPECT_TRUE(h.st.control.commandKeyFlag) << c.command << c.keys;
         EXPECT_EQ(prompt::answerText(h.st), c.answer) << c.command << c.keys;
     }
 }
@@ -238,7 +239,7 @@ TEST(AnswerLine, AltZSwitchesOffTheOpenToneOrGuardQuestion) {
         EXPECT_EQ(static_cast<double>(h.st.options.beepDuration), c.beep) << c.keys;
         EXPECT_EQ(h.st.options.repeatGuard, c.guardOn) << c.keys;
         EXPECT_EQ(static_cast<double>(h.st.options.repeatInterval), c.interval) << c.keys;
-        EXPECT_EQ(h.st.control.commandKeyFlag, c.key == AnswerKey::Enter ? 'Y' : 'N') << c.keys;
+        EXPECT_EQ(h.st.control.commandKeyFlag, c.key == AnswerKey::Enter) << c.keys;
     }
 }
 

@@ -132,7 +132,7 @@ TEST(CellNumberCheck, AcceptedAndRefusedAnswers) {
         Checked r = cellNumber(h, c.answer);
         bool refused = c.verdict == Verdict::Refused;
         ASSERT_EQ(r.refused, refused) << '"' << c.answer << '"';
-        EXPECT_EQ(h.st.prompt.retry, refused ? 'Y' : 'N') << '"' << c.answer << '"';
+        EXPECT_EQ(h.st.prompt.retry, refused) << '"' << c.answer << '"';
         if (refused) {
             EXPECT_EQ(line23(h), shown(c.message)) << '"' << c.answer << '"';
             continue;
@@ -206,12 +206,12 @@ TEST(Correction, TheCorrectedAnswerIsCheckedAgainUntilAcceptedOrCancelled) {
     prompt::ask(h.st, QUESTION);
     CheckOutcome first = prompt::checkCellNumber(h.st);
     EXPECT_EQ(first.verdict, Verdict::Refused);
-    EXPECT_EQ(h.st.prompt.retry, 'Y');
+    EXPECT_TRUE(h.st.prompt.retry);
     EXPECT_EQ(h.st.prompt.lastKey, AnswerKey::Enter);
     CheckOutcome second = prompt::checkCellNumber(h.st);
     EXPECT_EQ(second.verdict, Verdict::Number);
     EXPECT_EQ(second.value, 5);
-    EXPECT_EQ(h.st.prompt.retry, 'N');
+    EXPECT_FALSE(h.st.prompt.retry);
 
     Harness settled;
     settled.start();
@@ -229,7 +229,7 @@ TEST(Correction, TheCorrectedAnswerIsCheckedAgainUntilAcceptedOrCancelled) {
     prompt::ask(cancelled.st, QUESTION);
     EXPECT_EQ(prompt::settleCellNumber(cancelled.st).verdict, Verdict::Refused);
     EXPECT_EQ(cancelled.st.prompt.lastKey, AnswerKey::Escape);
-    EXPECT_EQ(cancelled.st.control.commandCancelled, 'Y');
+    EXPECT_TRUE(cancelled.st.control.commandCancelled);
     EXPECT_TRUE(cancelled.con.scriptEmpty());
 }
 

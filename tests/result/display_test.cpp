@@ -48,7 +48,7 @@ TEST(ShowResult, ExponentialTextOnLine21FormulaOn22ResultTextOn25) {
     EXPECT_EQ(h.line(23), INPUT_HINT);
     EXPECT_EQ(h.fullLine(25).substr(0, 74), " 14" + std::string(70, ' ') + "]");
     EXPECT_EQ(h.workingText(), " 14");
-    EXPECT_EQ(h.st.control.errorFlag, 'N');
+    EXPECT_FALSE(h.st.control.errorFlag);
 
     show(h, 2.0L / 3.0L, "2/3");
     EXPECT_EQ(h.fullLine(21).substr(0, 23), " 6.66666666666667E-0001");
@@ -112,7 +112,7 @@ TEST(ShowResult, NoHistoryWhileAHelpPageCoversTheScreen) {
     h.start();
     showFrom(h, 494);
     show(h, 1, "1+0");
-    h.st.help.helpShown = 'Y';
+    h.st.help.helpShown = true;
     show(h, 2, "2+0");
     EXPECT_EQ(h.line(20), "");
     EXPECT_EQ(h.fullLine(21).substr(0, 23), expOf(2));
@@ -122,7 +122,7 @@ TEST(ShowResult, NoHistoryWhileAHelpPageCoversTheScreen) {
 TEST(ShowResult, ClearingOptionLeavesLine25ToTheMainLoop) {
     Harness h;
     h.start();
-    h.st.options.afterResult = 'Y';
+    h.st.options.afterResult = options::AfterResult::Clear;
     console::gotoXY(h.con.screen(), 1, 25);
     console::writeText(h.con.screen(), "7*6");
     show(h, 42, "7*6");
@@ -137,8 +137,8 @@ TEST(ShowResult, CyclesKeepTheScreenQuietAndTheResultInTheLine) {
     show(h, 1, "1+0");
     screen::clearFirstMessageLine(h.st);
     console::writeText(h.con.screen(), "cycle hint");
-    h.st.cycles.cycleMode = 'c';
-    h.st.cycles.altVariant = 'Y'; // reproducing: formula shown, no input hint, no line 25
+    h.st.cycles.cycleMode = cycles::CycleMode::Running;
+    h.st.cycles.altVariant = true; // reproducing: formula shown, no input hint, no line 25
     show(h, 2, "2+0");
     EXPECT_EQ(h.line(22), "2+0");
     EXPECT_EQ(h.fullLine(21).substr(0, 23), expOf(2));
@@ -146,8 +146,8 @@ TEST(ShowResult, CyclesKeepTheScreenQuietAndTheResultInTheLine) {
     EXPECT_EQ(h.fullLine(25).substr(0, 3), " 1 ");
     EXPECT_EQ(h.workingText(), " 2");
 
-    h.st.cycles.altVariant = 'N';
-    h.st.cycles.ctrlVariant = 'Y'; // automatic: nothing on the screen at all
+    h.st.cycles.altVariant = false;
+    h.st.cycles.ctrlVariant = true; // automatic: nothing on the screen at all
     show(h, 3, "3+0");
     EXPECT_EQ(h.line(22), "2+0");
     EXPECT_EQ(h.fullLine(21).substr(0, 23), expOf(2));
@@ -166,10 +166,10 @@ TEST(ShowResult, ValueWithoutTextFormWaitsForAltXAndLeaves) {
               "error: for some reason the program cannot convert number into string, hence");
     EXPECT_EQ(h.line(24).substr(0, 59),
               "this program cannot be used on your computer - press Alt+X.");
-    EXPECT_EQ(h.st.control.errorFlag, 'Y');
+    EXPECT_TRUE(h.st.control.errorFlag);
     EXPECT_EQ(h.st.control.errorPosition, 62);
-    EXPECT_EQ(h.st.control.runState, 'e');
-    EXPECT_EQ(h.st.control.commandWaiting, 'N');
+    EXPECT_EQ(h.st.control.runState, control::RunState::Exit);
+    EXPECT_FALSE(h.st.control.commandWaiting);
     EXPECT_TRUE(h.con.scriptEmpty());
     EXPECT_EQ(h.con.tones().size(), 1u);
     EXPECT_EQ(h.fullLine(21).substr(0, 23), expOf(5)); // no result shown
@@ -209,7 +209,7 @@ TEST(WriteResultToCell, TextThatExactlyFillsAPipeColumnIsWritten) {
     setWindow(h, " 1234567");
     result::writeResultToCell(h.st, 3, 1, result::CellWrite::ResultOnly);
     EXPECT_EQ(cellRow(h, 3), " 1234567|tail" + marks(60));
-    EXPECT_EQ(h.st.control.commandErrorShown, 'N');
+    EXPECT_FALSE(h.st.control.commandErrorShown);
     EXPECT_EQ(h.line(5), "  m3:  1234567|tail"); // position 0, then the sign blank
 }
 
@@ -227,7 +227,7 @@ TEST(WriteResultToCell, OneCharacterTooManyLeavesTheCellAndAMessage) {
     EXPECT_EQ(h.fullLine(25).substr(0, 74), " 12345678" + std::string(64, ' ') + "]");
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 9);
-    EXPECT_EQ(h.st.control.commandErrorShown, 'Y');
+    EXPECT_TRUE(h.st.control.commandErrorShown);
     EXPECT_EQ(h.con.tones().size(), 1u);
     EXPECT_EQ(h.line(5), "  m3:");
 }
@@ -250,7 +250,7 @@ TEST(WriteResultToCell, ColumnAtTheRowsEndEndsTheTextAndBlanksComeBeforeIt) {
     EXPECT_EQ(cellRow(h, 5), std::string(9, ' ') + std::string(64, 'x'));
     setWindow(h, std::string(65, 'x'));
     result::writeResultToCell(h.st, 6, 10, result::CellWrite::ResultOnly);
-    EXPECT_EQ(h.st.control.commandErrorShown, 'Y');
+    EXPECT_TRUE(h.st.control.commandErrorShown);
     EXPECT_EQ(cellRow(h, 6), marks(73));
 }
 
@@ -270,7 +270,7 @@ TEST(WriteResultToCell, FormulaWithItsResultInBraces) {
     // F + L + 3 = 8 must fit into the column's room.
     setCell(h, 9, "1234567|");
     result::writeResultToCell(h.st, 9, 1, result::CellWrite::FormulaAndResult);
-    EXPECT_EQ(h.st.control.commandErrorShown, 'Y');
+    EXPECT_TRUE(h.st.control.commandErrorShown);
     EXPECT_EQ(cellRow(h, 9), "1234567|" + marks(65));
 }
 
@@ -281,7 +281,7 @@ TEST(WriteResultToCell, CellsOffTheScreenOrUnderAHelpPageAreNotDrawn) {
     result::writeResultToCell(h.st, 100, 1, result::CellWrite::TypedText);
     EXPECT_EQ(cellRow(h, 100), " 5" + marks(71));
     EXPECT_EQ(h.line(18), RULER);
-    h.st.help.helpShown = 'Y';
+    h.st.help.helpShown = true;
     result::writeResultToCell(h.st, 2, 1, result::CellWrite::TypedText);
     EXPECT_EQ(cellRow(h, 2), " 5" + marks(71));
     EXPECT_EQ(h.line(4), "  m2:");

@@ -59,7 +59,7 @@ TEST(ErrorPage, PositionPicksThePageAndTheCursorColumn) {
         EXPECT_EQ(h.st.editor.windowStart, c.windowStart) << c.position;
         EXPECT_EQ(h.cursorColumn(), c.column) << c.position;
         EXPECT_EQ(h.cursorLine(), 25);
-        EXPECT_EQ(h.st.control.errorFlag, 'Y');
+        EXPECT_TRUE(h.st.control.errorFlag);
         std::string page(73, static_cast<char>('a' + (c.windowStart / 73) % 26));
         EXPECT_EQ(h.fullLine(25).substr(0, 74), page + "]") << c.position;
     }

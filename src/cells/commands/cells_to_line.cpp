@@ -23,13 +23,13 @@ namespace {
 
 constexpr int FULL_CELL = 72; // a cell text this long goes in without the two blanks after it
 
-bool sumPending(const ProgramState& st) { return st.eval.sumRequested == 'Y'; }
+bool sumPending(const ProgramState& st) { return st.eval.sumRequested; }
 
 // After a refusal acknowledged with ESC: the input hint, the cursor back in its column.
 void stopAfterRefusal(ProgramState& st) {
     waitForEsc(st);
-    st.control.runState = 'c';
-    st.control.commandWaiting = 'N';
+    st.control.runState = control::RunState::Performed;
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
     screen::showInputHint(st);
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
@@ -85,7 +85,7 @@ void insertCellText(ProgramState& st, int c) {
     editor::putText(st, at, chars.data(), n);
     if (sumPending(st)) addSumSeparator(st, at, gap);
     rn.insertPosition = at + gap;
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
 }
 
 void finishSum(ProgramState& st) {
@@ -95,7 +95,7 @@ void finishSum(ProgramState& st) {
         --p;
     if (p >= 1 && t.text[p] == '+') editor::putChar(st, p, ' ');
     eval::forgetRequests(st);
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
 }
 
 void runF4(ProgramState& st) {
@@ -157,7 +157,7 @@ void copySelectionToLine(ProgramState& st) {
     // A selection at or after the cursor moves on with the text; the copy never overlaps it.
     editor::openGap(st, at, gap);
     editor::putText(st, at, &ed.line.text[ed.selectionStart], n);
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
     screen::showInputHint(st);
     result::repaintWorkingLine(st, ed.savedCursorColumn);
 }

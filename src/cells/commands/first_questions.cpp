@@ -132,9 +132,9 @@ void askShiftF5(ProgramState& st) {
     if (pages <= 0) {
         screen::showCommandErrorAndWait(st, "", text::SHIFT_F5_NO_PAGES);
         screen::showInputHint(st);
-        st.control.commandCancelled = 'Y';
+        st.control.commandCancelled = true;
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
-        st.control.commandWaiting = 'N';
+        st.control.commandWaiting = false;
         screen::drawHintLine(st);
         return;
     }

@@ -128,7 +128,7 @@ void writeWindowToCell(ProgramState& st, int c, bool single) {
             if (text[s] == BLANK || text[s] == END_MARK) text[s] = PIPE;
             setCellText(st, c, text);
             redrawCellPosition(st, c, s);
-            st.control.runState = 'c';
+            st.control.runState = control::RunState::Performed;
             return;
         }
     }
@@ -145,7 +145,7 @@ void writeWindowToCell(ProgramState& st, int c, bool single) {
     copyWindow(st, text, s, pipeAhead, z);
     setCellText(st, c, text);
     redrawCell(st, c);
-    st.control.runState = 'c';
+    st.control.runState = control::RunState::Performed;
 }
 
 void writeCellOfCtrlF5(ProgramState& st, int c) {
@@ -238,7 +238,7 @@ bool writeAssignedResult(ProgramState& st, int cell, int startPosition) {
         return false;
     }
     writeWindowToCell(st, cell, false);
-    return st.control.commandCancelled != 'Y';
+    return !st.control.commandCancelled;
 }
 
 } // namespace cells::commands

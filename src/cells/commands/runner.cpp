@@ -20,11 +20,11 @@ namespace {
 
 constexpr int NO_LOWER_BOUND = 0;
 
-bool cancelled(const ProgramState& st) { return st.control.commandCancelled == 'Y'; }
+bool cancelled(const ProgramState& st) { return st.control.commandCancelled; }
 
 // ESC at one of the runner's questions: the prompt has restored the lines; nothing of the
 // command was done.
-void giveUp(ProgramState& st) { st.control.commandKeyFlag = 'N'; }
+void giveUp(ProgramState& st) { st.control.commandKeyFlag = false; }
 
 // The answer on the answer line, corrected in place while it is refused; nothing when the
 // correction was given up with ESC.
@@ -82,7 +82,7 @@ bool choose(ProgramState& st, std::string_view first, std::string_view second, b
     int key = screen::askQuestion(st, first, second, "\r \x1b");
     if (key == console::code::ESC) {
         screen::showInputHint(st);
-        st.control.commandCancelled = 'Y';
+        st.control.commandCancelled = true;
         return false;
     }
     space = key == console::code::SPACE;
@@ -129,7 +129,7 @@ void runCtrlF5(ProgramState& st) {
         if (!choose(st, text::ZERO_DELIMITERS_1, text::ZERO_DELIMITERS_2, onlyWithText)) return;
         rn.zeroDelimiters =
             onlyWithText ? ZeroDelimiters::CellsWithText : ZeroDelimiters::EveryCell;
-        st.control.commandWaiting = 'N';
+        st.control.commandWaiting = false;
         screen::drawHintLine(st);
     }
     multiCell(st, Mode::Write);
@@ -222,33 +222,31 @@ void carryOut(ProgramState& st, Command command) {
 // What every command leaves on lines 23 and 24 and where the cursor goes.
 void finish(ProgramState& st, Command command) {
     const control::ControlState& ctl = st.control;
-    bool quiet =
-        cancelled(st) || ctl.runState == 'e' || st.runner.stopped || command == Command::CtrlC;
+    bool quiet = cancelled(st) || ctl.runState == control::RunState::Exit || st.runner.stopped ||
+                 command == Command::CtrlC;
     if (!quiet) {
         // A refusal waiting for the next turn keeps its lines.
-        if (ctl.commandErrorShown != 'Y')
-            screen::showMessage(st, text::DONE, screen::text::INPUT_RULE);
+        if (!ctl.commandErrorShown) screen::showMessage(st, text::DONE, screen::text::INPUT_RULE);
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
     }
-    st.control.commandWaiting = 'N';
+    st.control.commandWaiting = false;
     screen::drawHintLine(st);
 }
 
 } // namespace
 
 void runCellCommand(ProgramState& st) {
-    const Command command =
-        st.eval.sumRequested == 'Y' ? Command::Sum : commandNamed(st.control.keyName);
+    const Command command = st.eval.sumRequested ? Command::Sum : commandNamed(st.control.keyName);
     if (command == Command::None) return;
     st.runner = RunnerState{};
-    st.control.commandWaiting = 'Y';
+    st.control.commandWaiting = true;
     screen::drawHintLine(st);
     carryOut(st, command);
     finish(st, command);
 }
 
 void perCellLoop(ProgramState& st, Mode mode) {
-    st.control.commandErrorShown = 'N';
+    st.control.commandErrorShown = false;
     const CellState& cs = st.cells;
     const bool paged = mode == Mode::CellToPage || mode == Mode::PageToCell;
     if (mode == Mode::Write) {
@@ -285,12 +283,12 @@ void perCellLoop(ProgramState& st, Mode mode) {
             copyPageToCell(st, cs.targetPages[r], c);
             break;
         }
-        if (st.runner.stopped || cancelled(st) || st.control.commandErrorShown == 'Y') break;
+        if (st.runner.stopped || cancelled(st) || st.control.commandErrorShown) break;
         if (r == AUX_CELL || cs.targetCells[r + 1] == EMPTY_ENTRY ||
             (paged && cs.targetPages[r + 1] == EMPTY_ENTRY))
             break;
     }
-    if (mode == Mode::Write) st.control.runState = 'c';
+    if (mode == Mode::Write) st.control.runState = control::RunState::Performed;
     if (mode == Mode::Sum) finishSum(st);
     result::repaintWorkingLine(st, st.editor.savedCursorColumn);
     prompt::emptyAnswer(st);

@@ -11,9 +11,9 @@
 namespace cells::commands {
 
 // Runs the command named by control.keyName, or the sum(N) expansion that the evaluator
-// asked for (eval.sumRequested). Leaves control.commandCancelled 'Y' after ESC or a
-// refusal acknowledged at once, control.commandErrorShown 'Y' for a refusal acknowledged
-// at the next turn, and control.runState 'c' when a command was carried out.
+// asked for (eval.sumRequested). Leaves control.commandCancelled after ESC or a refusal
+// acknowledged at once, control.commandErrorShown for a refusal acknowledged at the next
+// turn, and control.runState Performed when a command was carried out.
 void runCellCommand(ProgramState& st);
 
 // The window's text that F5, Ctrl+F5 and an assignment write: runner.writeLength, and
@@ -23,8 +23,8 @@ void measureWindow(ProgramState& st);
 // An assignment's result (the working line's first page, the window at its start) into
 // `cell` from text position `startPosition` (1, or the first position of the named
 // column) up to the next pipe or the end of the row. False when it was refused: too long
-// for the room (control.commandErrorShown 'Y', acknowledged at the next turn) or the cell
-// is protected (control.commandCancelled 'Y').
+// for the room (control.commandErrorShown, acknowledged at the next turn) or the cell is
+// protected (control.commandCancelled).
 bool writeAssignedResult(ProgramState& st, int cell, int startPosition);
 
 } // namespace cells::commands

@@ -90,7 +90,7 @@ TEST(F4, ACopyThatWouldOverfillTheLineIsRefused) {
     g.run("<F4>3<Enter>x<Enter><Esc>");
     EXPECT_EQ(g.workingText(), std::string(7290, '1'));
     EXPECT_EQ(g.line(23), INPUT_HINT);
-    EXPECT_EQ(g.st.control.commandWaiting, 'N');
+    EXPECT_FALSE(g.st.control.commandWaiting);
 }
 
 TEST(CtrlF4, AsksForTheCountThenThePosition) {
@@ -288,7 +288,7 @@ TEST(Sum, ExpandsIntoTheCellsTextsJoinedByPlus) {
         h.run("<F3>" + std::to_string(c.top) + "<Enter>" + c.formula + "<Enter>");
         EXPECT_EQ(h.workingText(), c.line) << c.formula;
         EXPECT_EQ(h.line(23), DONE) << c.formula;
-        EXPECT_EQ(h.st.eval.sumRequested, 'N') << c.formula;
+        EXPECT_FALSE(h.st.eval.sumRequested) << c.formula;
         // The expansion waits to be seen; ENTER calculates it.
         h.run("<Enter>");
         EXPECT_EQ(h.fullLine(21).substr(0, 23), c.result) << c.formula;

@@ -25,8 +25,8 @@ TEST(Runner, AFirstQuestionAnsweredThenTheCommandRun) {
     h.st.control.keyName = "F4";
     h.con.type("5<Enter>");
     cells::commands::askF4(h.st);
-    EXPECT_EQ(h.st.control.commandKeyFlag, 'Y');
-    EXPECT_EQ(h.st.control.commandWaiting, 'N');
+    EXPECT_TRUE(h.st.control.commandKeyFlag);
+    EXPECT_FALSE(h.st.control.commandWaiting);
     cells::commands::runCellCommand(h.st);
     EXPECT_EQ(h.workingText(), "x*2.5  ");
     EXPECT_EQ(h.line(25).substr(0, 7), "x*2.5  ");
@@ -35,7 +35,7 @@ TEST(Runner, AFirstQuestionAnsweredThenTheCommandRun) {
               "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit");
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 3);
-    EXPECT_EQ(h.st.control.runState, 'c');
+    EXPECT_EQ(h.st.control.runState, control::RunState::Performed);
     EXPECT_EQ(h.st.control.keyName, "N");
     EXPECT_TRUE(h.con.scriptEmpty());
 }
@@ -47,7 +47,7 @@ TEST(Runner, KeysOfOtherCommandsAreLeftAlone) {
         h.st.control.keyName = key;
         EXPECT_FALSE(cells::commands::askFirstQuestion(h.st)) << key;
         cells::commands::runCellCommand(h.st);
-        EXPECT_EQ(h.st.control.commandWaiting, 'N') << key;
+        EXPECT_FALSE(h.st.control.commandWaiting) << key;
         EXPECT_EQ(h.line(23),
                   "type calculated formula and press ENTER key (see also Help in the upper line).")
             << key;
@@ -141,7 +141,7 @@ TEST(Assignment, TheResultGoesIntoTheCellUpToItsPipe) {
         bool written = cells::commands::writeAssignedResult(h.st, 7, c.start);
         EXPECT_EQ(written, c.written) << c.cell << c.start;
         EXPECT_EQ(cellText(h, 7), c.after) << c.cell << c.start;
-        EXPECT_EQ(h.st.control.commandErrorShown, c.written ? 'N' : 'Y') << c.cell;
+        EXPECT_EQ(h.st.control.commandErrorShown, !c.written) << c.cell;
         if (c.written) {
             EXPECT_EQ(h.line(9), std::string("  m7: ") + c.after) << c.cell;
         } else {
@@ -159,7 +159,7 @@ TEST(Assignment, AProtectedCellIsNotWritten) {
     h.con.type("<Esc><Esc>");
     EXPECT_FALSE(cells::commands::writeAssignedResult(h.st, 7, 1));
     EXPECT_EQ(cellText(h, 7), "kept");
-    EXPECT_EQ(h.st.control.commandCancelled, 'Y');
+    EXPECT_TRUE(h.st.control.commandCancelled);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST(ScrollKeys, TheArrowsKeepTheirNameAndTheLineIsNotTouched) {
     EXPECT_EQ(h.workingText(), "1+2");
     EXPECT_EQ(h.cursorColumn(), 3);
     // A help page covers the screen: the scrolling keys do nothing then.
-    h.st.help.helpShown = 'Y';
+    h.st.help.helpShown = true;
     h.run("<Up><F3><M-F3>");
     EXPECT_EQ(h.st.cells.topCell, 4);
 }

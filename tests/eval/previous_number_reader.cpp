@@ -1,0 +1,342 @@
+// The number reader as it was before its integer part and its exponent factor were
+// computed by exact integer arithmetic and a table: the reference that the present reader
+// must match bit for bit, message for message. Kept as it was, apart from its namespace.
+#include "screen/screen.h"
+#include "eval/evaluator.h"
+#include "eval/messages.h"
+#include "eval/scan_support.h"
+#include "eval/previous_number_reader.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace previous_reader {
+using namespace eval;
+namespace {
+
+constexpr Extended LOG10_OF_E = 0.434294L; // the range test's own six-digit value
+constexpr Extended DECIMAL_EXPONENT_LIMIT = 4900;
+constexpr Extended NEAR_EXPONENT_LIMIT = 1e4899L; // below it the range test cannot fail
+constexpr Extended SAFE_EXPONENT = 4700;          // with a mantissa within 10^+-100
+constexpr Extended SAFE_MANTISSA = 1e100L;
+// Beyond this scale a further fraction digit changes nothing and the scale itself would
+// overflow, turning the fraction into a NaN.
+constexpr Extended FRACTION_SCALE_LIMIT = 1e4900L;
+constexpr int STANDARD_EXPONENT_DIGITS = 4;
+constexpr int STANDARD_EXPONENT_STEPS = STANDARD_EXPONENT_DIGITS + 1; // four digits and the stop
+
+Extended& slot(ProgramState& st, int k) {
+    return st.eval.termTable[static_cast<std::size_t>(k)];
+}
+
+void pointError(ProgramState& st) {
+    reportError(st, text::POINT_1, text::POINT_2, st.eval.scan.position);
+}
+
+void oneBlankError(ProgramState& st) {
+    reportError(st, text::ONE_BLANK, "", st.eval.scan.position);
+}
+
+void noPointAfterZero(ProgramState& st, int zero) {
+    reportError(st, text::NO_POINT_AFTER_ZERO_1, text::NO_POINT_AFTER_ZERO_2, zero);
+}
+
+// L of the range test: the decimal exponent the number would have, from the program's
+// six-digit log10 e.
+Extended decimalMagnitude(Extended mantissa, Extended exponent) {
+    return logl(fabsl(mantissa)) * LOG10_OF_E + exponent;
+}
+
+void numberTooGreat(ProgramState& st) {
+    reportError(st, text::NUMBER_TOO_GREAT, "", st.eval.scan.position);
+}
+
+// The fraction after the point at `point`; F accumulates digit by digit.
+void readFraction(ProgramState& st, int point, Extended& fraction) {
+    EvalState& ev = st.eval;
+    Extended scale = 10;
+    for (;;) {
+        if (!stepAndSkipComments(st)) return;
+        std::uint8_t c = currentChar(st);
+        if (ev.scan.position == point + 1 || ev.scan.commentStart == point + 1) {
+            if (ev.scan.blanksAfterComments > 0 || !isDigit(c)) {
+                pointError(st);
+                return;
+            }
+        }
+        if (!(c != ' ' && ev.scan.blanksAfterComments <= 1)) {
+            if (ev.scan.blanksAfterComments > 1 && isDigit(c)) {
+                oneBlankError(st);
+                return;
+            }
+            if (c == ' ') {
+                int b1 = ev.scan.position;
+                skipBlanksForward(st);
+                int b2 = ev.scan.position;
+                skipCommentsForward(st);
+                if (failed(st)) return;
+                c = currentChar(st);
+                if (!isDigit(c)) return; // the number ends here
+                if (b2 > b1 + 1 || ev.scan.blanksAfterComments > 0) {
+                    oneBlankError(st);
+                    return;
+                }
+            }
+        }
+        if (!isDigit(c)) return;
+        if (scale <= FRACTION_SCALE_LIMIT) {
+            fraction = (static_cast<Extended>(c - '0') + scale * fraction) / scale;
+            scale *= 10;
+        }
+    }
+}
+
+} // namespace
+
+void readDecimal(ProgramState& st) {
+    EvalState& ev = st.eval;
+    Extended whole = 0;
+    Extended fraction = 0;
+    int& p = ev.scan.position;
+
+    if (currentChar(st) == '0') {
+        int zero = p;
+        if (!stepAndSkipComments(st)) return;
+        if (currentChar(st) != '.') {
+            if (!skipBlanksAndComments(st)) return;
+            if (mayFollowNumber(currentChar(st))) {
+                slot(st, ev.currentSlot) = 0;
+                p = zero + 1; // the caller steps over the blanks and comments again
+                return;
+            }
+            noPointAfterZero(st, zero);
+            return;
+        }
+        // 0.xxx: the point must follow the zero with no blank, even after a comment.
+        p = zero;
+        if (!stepAndSkipComments(st)) return;
+        if (ev.scan.blanksAfterComments > 0) {
+            noPointAfterZero(st, zero);
+            return;
+        }
+        readFraction(st, p, fraction);
+        if (!failed(st)) slot(st, ev.currentSlot) = fraction;
+        return;
+    }
+
+    for (;;) {
+        whole = whole * 10 + static_cast<Extended>(currentChar(st) - '0');
+        if (!stepAndSkipComments(st)) return;
+        std::uint8_t c = currentChar(st);
+        if (c == '.' && ev.scan.blanksAfterComments >= 1) {
+            pointError(st);
+            return;
+        }
+        bool nextGroup = false; // decided where the digits go on
+        if (c != ' ' && ev.scan.commentStart > 0 && ev.scan.blanksAfterComments <= 1) nextGroup = true;
+        if (!nextGroup && isDigit(c) && ev.scan.blanksAfterComments > 1) {
+            oneBlankError(st);
+            return;
+        }
+        if (!nextGroup && c != ' ' && ev.scan.commentStart == 0) nextGroup = true;
+        if (!nextGroup) {
+            if (c == ' ' && isDigit(charAt(st, p + 1))) {
+                ++p; // one blank between two digit groups
+            } else if (c == ' ') {
+                int b1 = p;
+                skipBlanksForward(st);
+                int b2 = p;
+                skipCommentsForward(st);
+                if (failed(st)) return;
+                c = currentChar(st);
+                if (c == '.') {
+                    pointError(st);
+                    return;
+                }
+                if (isDigit(c) && (b2 > b1 + 1 || ev.scan.blanksAfterComments > 0)) {
+                    oneBlankError(st);
+                    return;
+                }
+            }
+        }
+        c = currentChar(st);
+        if (isDigit(c)) continue;
+        if (c == '.') {
+            readFraction(st, p, fraction);
+            if (failed(st)) return;
+        }
+        break;
+    }
+    slot(st, ev.currentSlot) = whole + fraction;
+}
+
+void readExponent(ProgramState& st) {
+    EvalState& ev = st.eval;
+    int& p = ev.scan.position;
+    auto startError = [&](int position) {
+        reportError(st, text::EXPONENT_START_1, text::EXPONENT_START_2, position);
+    };
+    auto digitsError = [&](int position) {
+        reportError(st, text::EXPONENT_DIGITS_1, text::EXPONENT_DIGITS_2, position);
+    };
+
+    if (!stepAndSkipComments(st)) return;
+    if (ev.scan.blanksAfterComments > 0) {
+        startError(p);
+        return;
+    }
+    std::uint8_t first = currentChar(st);
+    slot(st, SCRATCH_SLOT) = 0;
+    bool isSign = first == '+' || first == '-';
+    if (!isSign && !(first >= '1' && first <= '9')) {
+        startError(p);
+        return;
+    }
+    if (isSign) {
+        if (!stepAndSkipComments(st)) return;
+        if (ev.scan.blanksAfterComments > 0) {
+            digitsError(p - 1);
+            return;
+        }
+    }
+    bool standardForm = isSign && currentChar(st) == '0';
+    int digitsStart = p;
+
+    // Count the digit steps; the stop at the first non-digit is a step too.
+    std::string digits;
+    int firstSignificant = 0; // position of the first digit that is not a leading zero
+    int steps = 0;
+    for (;;) {
+        ++steps;
+        std::uint8_t c = currentChar(st);
+        if (!isDigit(c)) break;
+        if (digits.size() < STANDARD_EXPONENT_DIGITS + 1) digits.push_back(static_cast<char>(c));
+        if (firstSignificant == 0 && c != '0') firstSignificant = p;
+        if (!stepAndSkipComments(st)) return;
+        if (ev.scan.blanksAfterComments > 0) {
+            bool early = standardForm && steps < STANDARD_EXPONENT_DIGITS;
+            if (early || isDigit(currentChar(st))) {
+                digitsError(digitsStart - 1);
+                return;
+            }
+        }
+    }
+    if ((standardForm && steps != STANDARD_EXPONENT_STEPS) || steps == 1) {
+        digitsError(digitsStart - 1);
+        return;
+    }
+    int afterDigits = p;
+
+    // The exponent's value for the range test, read by the number rules themselves.
+    if (firstSignificant != 0) {
+        int saved = ev.currentSlot;
+        ev.currentSlot = SCRATCH_SLOT;
+        p = firstSignificant;
+        readDecimal(st);
+        ev.currentSlot = saved;
+        if (failed(st)) return;
+    }
+    p = afterDigits;
+
+    Extended mantissa = slot(st, ev.currentSlot - 1);
+    if (mantissa == 0) {
+        slot(st, ev.currentSlot) = 0;
+        return;
+    }
+    Extended exponent = first == '-' ? -slot(st, SCRATCH_SLOT) : slot(st, SCRATCH_SLOT);
+    // Inside these bounds the logarithm cannot bring L near +-4900: no need to take it.
+    bool plainlyInRange = fabsl(exponent) <= SAFE_EXPONENT && fabsl(mantissa) <= SAFE_MANTISSA &&
+                          fabsl(mantissa) >= 1 / SAFE_MANTISSA;
+    Extended magnitude = plainlyInRange ? 0 : decimalMagnitude(mantissa, exponent);
+    if (magnitude < -DECIMAL_EXPONENT_LIMIT) {
+        slot(st, ev.currentSlot) = 0;
+        return;
+    }
+    if (magnitude > DECIMAL_EXPONENT_LIMIT || steps > STANDARD_EXPONENT_STEPS) {
+        numberTooGreat(st);
+        return;
+    }
+
+    // "1E", the sign and four digits: the standard conversion does the rest.
+    std::string exponentText = "1E";
+    exponentText.push_back(first == '-' ? '-' : '+');
+    exponentText.append(STANDARD_EXPONENT_DIGITS - digits.size(), '0');
+    exponentText += digits;
+    errno = 0;
+    char* end = nullptr;
+    Extended factor = std::strtold(exponentText.c_str(), &end);
+    if (end == exponentText.c_str() || *end != '\0' || !std::isfinite(factor)) {
+        reportError(st, text::CANNOT_CONVERT_1, text::CANNOT_CONVERT_2, p - 1);
+        return;
+    }
+    slot(st, ev.currentSlot) = factor;
+}
+
+void readNumber(ProgramState& st) {
+    EvalState& ev = st.eval;
+    int& p = ev.scan.position;
+    std::uint8_t c = currentChar(st);
+    if (c == 'p' || c == 'P') {
+        if (!stepAndSkipComments(st)) return;
+        c = currentChar(st);
+        if ((c == 'i' || c == 'I') && ev.scan.blanksAfterComments == 0) {
+            stepForward(st);
+            slot(st, ev.currentSlot) = PI;
+            return;
+        }
+        reportErrorKeepLine24(st, text::PI_WRONG, p);
+        return;
+    }
+    if (isDigit(c)) {
+        readDecimal(st);
+        if (failed(st)) return;
+    }
+    c = currentChar(st);
+    if (c != 'e' && c != 'E') {
+        // Without an exponent the digits alone must stay inside the range that
+        // the exponent form enforces; a long enough digit string would overflow.
+        Extended value = slot(st, ev.currentSlot);
+        if (fabsl(value) >= NEAR_EXPONENT_LIMIT &&
+            decimalMagnitude(value, 0) > DECIMAL_EXPONENT_LIMIT)
+            numberTooGreat(st);
+        return;
+    }
+    int letter = p;
+    auto noNumberBefore = [&]() {
+        reportError(st, text::NO_NUMBER_BEFORE_E_1, text::NO_NUMBER_BEFORE_E_2, p + 1);
+    };
+    if (letter == 1) {
+        noNumberBefore();
+        return;
+    }
+    stepBack(st);
+    skipCommentsBackward(st);
+    if (failed(st)) return;
+    if (isDigit(currentChar(st)) && ev.scan.blanksBeforeComments == 0) {
+        p = letter;
+        ++ev.currentSlot;
+        readExponent(st);
+        --ev.currentSlot;
+        if (failed(st)) return;
+        slot(st, ev.currentSlot) *= slot(st, ev.currentSlot + 1);
+        return;
+    }
+    if (currentChar(st) == ' ') {
+        skipBlanksBackward(st);
+        skipCommentsBackward(st);
+        if (failed(st)) return;
+    }
+    if (isDigit(currentChar(st))) {
+        reportError(st, text::SPACE_BEFORE_E_1, text::SPACE_BEFORE_E_2, letter);
+        return;
+    }
+    noNumberBefore();
+}
+
+void checkAfterNumber(ProgramState& st) {
+    if (!mayFollowNumber(currentChar(st)))
+        reportError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2, st.eval.scan.position);
+}
+
+} // namespace previous_reader
