@@ -295,6 +295,20 @@ TEST(Sum, ExpandsIntoTheCellsTextsJoinedByPlus) {
     }
 }
 
+TEST(Sum, AmongOtherFormulasTheExpansionTakesTheFormulasPlace) {
+    Harness h;
+    h.start();
+    setCell(h, 1, "5");
+    setCell(h, 2, "6");
+    setLine(h, "1+1" + std::string(143, ' ') + "sum(2)");
+    h.run("<PgDn><PgDn><Enter>");
+    EXPECT_EQ(h.workingText(), "1+1" + std::string(143, ' ') + "5 +6  ");
+    EXPECT_EQ(h.st.editor.windowStart, 146);
+    EXPECT_EQ(h.line(25).substr(0, 6), "5 +6  ");
+    h.run("<Enter>");
+    EXPECT_EQ(h.workingText(), "1+1" + std::string(143, ' ') + " 11");
+}
+
 TEST(Sum, StopsAtTheLastCell) {
     Harness h;
     h.start();

@@ -190,6 +190,13 @@ TEST(CtrlF5, ACountPastCell500IsRefusedAndTypedAgainOnLine23) {
     EXPECT_EQ(cellText(g, 489), "");
     EXPECT_EQ(g.line(23), DONE);
 
+    // ESC at the corrected count gives the command up.
+    Harness e;
+    e.start();
+    e.run("xyz<F3>490<Enter><C-F5>20<Enter>5<Esc>");
+    EXPECT_EQ(e.line(23), INPUT_HINT);
+    EXPECT_EQ(cellText(e, 490), "");
+
     // A count refused again after it is corrected on line 24, under its message.
     Harness f;
     f.start();
