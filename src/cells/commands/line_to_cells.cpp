@@ -37,6 +37,8 @@ void copyWindow(const ProgramState& st, CellText& text, int s, bool pipeAhead, i
     const int w = ed.windowStart;
     const int length = rn.writeLength;
     const bool selected = selectionInWindow(ed);
+    // A pipe right at the start leaves no room: the copy would write over it and on.
+    if (pipeAhead && z < s) return;
     // What follows the copied part: blanks up to the pipe, or the end of the text.
     auto after = [&](int i) {
         if (!pipeAhead)

@@ -124,6 +124,18 @@ TEST(CtrlF5, WritesTheWindowIntoTheSamePlaceOfEachCell) {
     }
 }
 
+TEST(CtrlF5, AnEmptyWindowAtAPipeLeavesThePipe) {
+    // The window shows the blank second page: nothing to write, and no room at the pipe.
+    Harness h;
+    h.start();
+    setCell(h, 1, "ab|cd");
+    setLine(h, "abc" + std::string(143, ' ') + "def");
+    h.run("<PgDn><C-F5>1<Enter>3<Enter>");
+    EXPECT_EQ(h.st.editor.windowStart, 73);
+    EXPECT_EQ(cellText(h, 1), "ab|cd");
+    EXPECT_EQ(h.line(23), DONE);
+}
+
 TEST(CtrlF5, AskedForThePositionAfterTheCount) {
     Harness h;
     h.start();
