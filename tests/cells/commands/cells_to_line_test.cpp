@@ -190,6 +190,27 @@ TEST(ShiftF4, CellsBecomePagesAndTheLaterPagesMoveOn) {
     EXPECT_EQ(h.st.editor.windowStart, 0);
 }
 
+TEST(ShiftF4, BeforeThePageTheWindowShows) {
+    Harness h;
+    h.start();
+    setCell(h, 1, "1+1");
+    setLine(h, "abc" + std::string(70, ' ') + "def");
+    h.run("<PgDn><S-F4>");
+    EXPECT_EQ(h.line(23), "cells will be copied before \"page\" number   2, canceling - ESC, or");
+    Harness g;
+    g.start();
+    setCell(g, 1, "1+1");
+    setLine(g, "abc" + std::string(70, ' ') + "def");
+    g.run("<PgDn><S-F4>1<Enter>");
+    // PgDn padded the second page with blanks; it moved on whole.
+    const std::string t = g.workingText();
+    EXPECT_EQ(t.substr(0, 149),
+              "abc" + std::string(70, ' ') + "1+1" + std::string(70, ' ') + "def");
+    EXPECT_EQ(t.find_first_not_of(' ', 149), std::string::npos);
+    EXPECT_EQ(g.st.editor.windowStart, 73);
+    EXPECT_EQ(g.line(25).substr(0, 3), "1+1");
+}
+
 TEST(ShiftF4, PagesThatNoCellFillsAreEmpty) {
     // Cells 498..500 for a count of 5: five new pages, the last two blank.
     Harness h;
