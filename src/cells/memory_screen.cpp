@@ -4,25 +4,11 @@
 #include "screen/screen.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <string_view>
 
 namespace cells {
 namespace {
 
 using console::Screen;
-
-constexpr int MESSAGE_CAPACITY = 80;
-using MessageBuffer = std::array<char, MESSAGE_CAPACITY + 1>;
-
-// `before`, n right-aligned in `width` columns, `after`: one message line.
-std::string_view withNumber(MessageBuffer& buffer, const char* before, int n, int width,
-                            const char* after) {
-    int length = std::snprintf(buffer.data(), buffer.size(), "%s%*d%s", before, width, n, after);
-    return std::string_view(buffer.data(), static_cast<std::size_t>(
-                                               std::clamp(length, 0, MESSAGE_CAPACITY)));
-}
 
 // 80 blanks in the current colour; the cursor stays at column 1 of the line.
 void blankLine(ProgramState& st, int line) {
@@ -236,17 +222,9 @@ void redrawCellRows(ProgramState& st) {
 }
 
 void reportProtectedCell(ProgramState& st, int c) {
-    MessageBuffer first;
-    MessageBuffer third;
     screen::clearFormulaLine(st);
-    screen::showCommandErrorAndWait(st,
-                                    withNumber(first, text::PROTECTED_1_BEFORE, c,
-                                               text::PROTECTED_CELL_WIDTH, text::PROTECTED_1_AFTER),
-                                    text::PROTECTED_2);
-    screen::showMessage(st,
-                        withNumber(third, text::PROTECTED_3_BEFORE, c, text::PROTECTED_CELL_WIDTH,
-                                   text::PROTECTED_3_AFTER),
-                        text::PROTECTED_4);
+    screen::reportCommandFault(st, screen::makeFault(text::PROTECTED, 0, {{"cell", c}}));
+    screen::showMessage(st, text::PROTECTED_ADVICE, {{"cell", c}});
     waitForEsc(st);
     st.control.commandCancelled = true;
     screen::showInputHint(st);
@@ -256,19 +234,13 @@ void reportProtectedCell(ProgramState& st, int c) {
 }
 
 void reportTooLongForCell(ProgramState& st, int c) {
-    MessageBuffer message;
-    screen::showCommandErrorLater(st,
-                                  withNumber(message, text::TOO_LONG_BEFORE, c,
-                                             text::TOO_LONG_CELL_WIDTH, text::TOO_LONG_AFTER),
-                                  "");
+    screen::reportCommandFault(st, screen::makeFault(text::TOO_LONG, 0, {{"cell", c}}));
     screen::cursorToWorkingRow(st, 1);
     st.control.commandKeyFlag = false;
 }
 
 void reportTooLongAfterCopy(ProgramState& st) {
-    st.control.toneLength = st.options.beepDuration;
-    screen::beep(st);
-    screen::showMessage(st, text::TOO_LONG_AFTER_COPY_1, text::TOO_LONG_AFTER_COPY_2);
+    screen::reportCommandFault(st, screen::makeFault(text::TOO_LONG_AFTER_COPY));
 }
 
 } // namespace cells

@@ -7,6 +7,7 @@
 #include "control/main_loop.h"
 #include "control/messages.h"
 #include "eval/evaluator.h"
+#include "eval/messages.h"
 #include "files/settings.h"
 #include "result/format.h"
 #include "screen/screen.h"
@@ -79,30 +80,32 @@ std::string trim(std::string s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Blank from column 1 to 80, without the edge mark a cleared line 24 carries: before each
-// formula, so that a message that keeps line 24 finds nothing there.
-void blankRow(console::Screen& s, int line) {
-    for (console::ScreenCell& c : s.cells[static_cast<std::size_t>(line - 1)])
-        c.ch = ' ';
+// A line of a message as it is printed: without the blanks around it, in UTF-8.
+std::string messageText(std::string_view cp866) {
+    return console::cp866ToUtf8(trim(std::string(cp866)));
 }
 
-// The text of a message line. A message shorter than 78 characters leaves the "]" of the
-// cleared line 24 in column 78, and no message has a "]" there of its own.
-std::string messageText(const console::Screen& s, int line) {
-    std::string bytes = console::lineBytes(s, line);
-    if (line == screen::MESSAGE_LINE_2 && bytes[screen::MESSAGE_EDGE_COLUMN - 1] == ']' &&
-        bytes.find_first_not_of(' ', screen::MESSAGE_EDGE_COLUMN) == std::string::npos)
-        bytes[screen::MESSAGE_EDGE_COLUMN - 1] = ' ';
-    return console::cp866ToUtf8(trim(bytes));
+// The formula copy as line 22 shows it above a message.
+std::string formulaText(const ProgramState& st) {
+    std::string s;
+    for (std::uint8_t c : st.result.formulaCopy)
+        s.push_back(c == line::END_MARK ? ' ' : static_cast<char>(c));
+    return messageText(s);
 }
 
-// The formula in the working line as ENTER would hand it over, on message lines that hold
-// nothing of the formula before.
-void loadForBatch(ProgramState& st, const std::string& cp866) {
-    loadFormula(st, cp866);
-    console::Screen& s = screenOf(st);
-    for (int row : {screen::FORMULA_LINE, screen::MESSAGE_LINE_1, screen::MESSAGE_LINE_2})
-        blankRow(s, row);
+void printFault(Batch& b, long long line) {
+    const screen::Fault& fault = b.st.screen.fault;
+    std::string first = messageText(screen::firstText(fault));
+    std::string second = messageText(screen::secondText(fault));
+    if (fault.kind() == screen::FaultKind::FormulaUntilExit) {
+        // A value without a text form: the screen would wait for Alt+X under the formula,
+        // and its lines are printed as they stand there.
+        print(b, formulaText(b.st));
+        print(b, first);
+        print(b, second);
+        return;
+    }
+    refuse(b, line, fault.position, first + (second.empty() ? "" : " ") + second);
 }
 
 std::string resultLine(ProgramState& st, const BatchOptions& options) {
@@ -122,7 +125,7 @@ std::string resultLine(ProgramState& st, const BatchOptions& options) {
 }
 
 std::string tooLongText() {
-    return text::BATCH_TOO_LONG_1 + std::to_string(line::LINE_LENGTH) + text::BATCH_TOO_LONG_2;
+    return screen::fillText(text::BATCH_TOO_LONG, {{"limit", line::LINE_LENGTH}});
 }
 
 std::string faultText(const FormulaText& f) {
@@ -136,7 +139,7 @@ std::string faultText(const FormulaText& f) {
     case FormulaFault::Control: {
         char code[8];
         std::snprintf(code, sizeof code, "0x%02X", f.control);
-        return text::BATCH_CONTROL_1 + std::string(code) + text::BATCH_CONTROL_2;
+        return screen::fillText(text::BATCH_CONTROL, {{"code", std::string_view(code)}});
     }
     case FormulaFault::None:
         break;
@@ -153,33 +156,22 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
         return;
     }
     ProgramState& st = b.st;
-    loadForBatch(st, formula.cp866);
+    loadFormula(st, formula.cp866);
     if (int label = eval::firstCellLabel(st); label != 0) {
         refuse(b, line, label, text::BATCH_CELLS);
         return;
     }
-    Evaluation outcome;
-    try {
-        outcome = evaluateFormula(st);
-    } catch (const console::ScriptEnded&) {
-        // Only a message that waits for a key gets here: print it like the screen shows it.
-        outcome = Evaluation::Message;
-    }
-    const console::Screen& s = b.con.screen();
-    switch (outcome) {
+    // Nothing here waits for a key: faults and the auth lines are printed from their texts.
+    switch (computeFormula(st)) {
     case Evaluation::Complete:
         print(b, resultLine(st, b.options));
         break;
-    case Evaluation::Error: {
-        std::string first = messageText(s, screen::MESSAGE_LINE_1);
-        std::string second = messageText(s, screen::MESSAGE_LINE_2);
-        refuse(b, line, st.control.errorPosition, first + (second.empty() ? "" : " ") + second);
+    case Evaluation::Error:
+        printFault(b, line);
         break;
-    }
     case Evaluation::Message:
-        print(b, messageText(s, screen::FORMULA_LINE));
-        print(b, messageText(s, screen::MESSAGE_LINE_1));
-        print(b, messageText(s, screen::MESSAGE_LINE_2));
+        for (const char* about : {eval::text::ABOUT_1, eval::text::ABOUT_2, eval::text::ABOUT_3})
+            print(b, messageText(about));
         break;
     case Evaluation::Handed:
     case Evaluation::Exit:

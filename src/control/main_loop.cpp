@@ -120,7 +120,6 @@ void initialiseState(ProgramState& st) {
     st = ProgramState{};
     st.console = con;
     st.files.dataDirectory = dir;
-    st.screen.errorPage = editor::showErrorPage;
     st.editor.askFirstQuestion = cells::commands::askFirstQuestion;
 }
 
@@ -157,6 +156,24 @@ void mainLoop(ProgramState& st) {
 
 Evaluation evaluateFormula(ProgramState& st) {
     ControlState& c = st.control;
+    Evaluation outcome = computeFormula(st);
+    if (outcome == Evaluation::Error) {
+        // Shown before a formula taken apart goes back among the others, on its own page.
+        editor::showFault(st);
+        if (c.runState == RunState::Exit) return Evaluation::Exit;
+    } else if (outcome == Evaluation::Message) {
+        screen::waitCommandKey(st);
+        c.commandWaiting = false;
+        screen::drawHintLine(st);
+        editor::emptyWorkingLine(st);
+        screen::showInputHint(st);
+        screen::clearWorkingRow(st);
+    }
+    return outcome;
+}
+
+Evaluation computeFormula(ProgramState& st) {
+    ControlState& c = st.control;
     eval::Reduction reduction = eval::reduceFormula(st);
     if (reduction == eval::Reduction::Exit) return Evaluation::Exit;
     // A refused replacement comes after a clean pass: the error state stays the pass's 1.
@@ -166,12 +183,6 @@ Evaluation evaluateFormula(ProgramState& st) {
     case eval::Reduction::ReplaceFailed:
         return Evaluation::Error;
     case eval::Reduction::About:
-        screen::waitCommandKey(st);
-        c.commandWaiting = false;
-        screen::drawHintLine(st);
-        editor::emptyWorkingLine(st);
-        screen::showInputHint(st);
-        screen::clearWorkingRow(st);
         return Evaluation::Message;
     case eval::Reduction::SumRequested:
         // The cells' texts are copied into the line by the copy commands.

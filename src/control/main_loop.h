@@ -20,13 +20,17 @@ void mainLoop(ProgramState& st);
 
 enum class Evaluation {
     Complete, // the result is shown and the working line holds the result text
-    Error,    // a formula error is on lines 23 and 24
+    Error,    // a formula fault is recorded in screen.fault
     Message,  // the auth message is on lines 22..24
     Handed,   // another command took over (sum request)
     Exit,     // the user asked to leave
 };
-// Reduces the working line pass by pass and shows the result.
+// Reduces the working line pass by pass and shows the result; a fault is shown on lines
+// 23 to 25 with its tone, and the auth message waits for a key.
 Evaluation evaluateFormula(ProgramState& st);
+// The same without what the screen does after it: a fault is only recorded and the auth
+// message waits for no key (the non-interactive mode prints them).
+Evaluation computeFormula(ProgramState& st);
 // A formula put into the working line from outside the key loop (scripts, tests,
 // benchmarks), as ENTER would hand it over: shown from its start, copied as the formula of
 // the result, with no error, request or command left from before.

@@ -4,12 +4,10 @@
 namespace control::text {
 
 // After "quorbel: " and the line and position they name.
-constexpr const char* BATCH_TOO_LONG_1 = "the formula is longer than ";
-constexpr const char* BATCH_TOO_LONG_2 = " characters";
+constexpr const char* BATCH_TOO_LONG = "the formula is longer than %limit characters";
 constexpr const char* BATCH_NOT_UTF8 = "the formula is not valid UTF-8 here";
 constexpr const char* BATCH_NO_CP866 = "a character of the formula has no code-page-866 form";
-constexpr const char* BATCH_CONTROL_1 = "a control character (";
-constexpr const char* BATCH_CONTROL_2 = ") cannot stand in a formula";
+constexpr const char* BATCH_CONTROL = "a control character (%code) cannot stand in a formula";
 constexpr const char* BATCH_CELLS = "this formula refers to cells, which -e cannot read yet";
 constexpr const char* BATCH_INTERACTIVE = "this formula needs the interactive program";
 constexpr const char* BATCH_CANNOT_READ = "cannot read the standard input: ";

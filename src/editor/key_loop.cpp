@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace editor {
 namespace {
@@ -101,15 +102,9 @@ void leaveLoop(ProgramState& st) {
 }
 
 void showRepeatGuardMessage(ProgramState& st) {
-    screen::clearFirstMessageLine(st);
-    console::writeText(screenOf(st), text::REPEAT_GUARD_1);
-    screen::clearSecondMessageLine(st);
-    char interval[16];
-    std::snprintf(interval, sizeof interval, "%*.1Lf", text::REPEAT_INTERVAL_FIELD,
-                  st.options.repeatInterval);
-    console::writeText(screenOf(st), text::REPEAT_GUARD_2_BEFORE);
-    console::writeText(screenOf(st), interval);
-    console::writeText(screenOf(st), text::REPEAT_GUARD_2_AFTER);
+    char interval[screen::VALUE_TEXT_LENGTH + 1];
+    std::snprintf(interval, sizeof interval, "%.1Lf", st.options.repeatInterval);
+    screen::showMessage(st, text::REPEAT_GUARD, {{"interval", std::string_view(interval)}});
     placeCursor(st);
 }
 

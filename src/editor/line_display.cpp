@@ -33,14 +33,24 @@ void redrawWindow(ProgramState& st) {
     placeCursor(st);
 }
 
-void showErrorPage(ProgramState& st) {
+void showFault(ProgramState& st) {
+    const screen::Fault& fault = st.screen.fault;
+    if (!fault.message) return;
+    if (!screen::isFormulaKind(fault.kind())) {
+        screen::showFault(st, fault);
+        return;
+    }
     EditorState& ed = st.editor;
+    int position = std::clamp(fault.position, 1, LINE_LENGTH);
+    ed.windowStart = (position - 1) / PAGE_LENGTH * PAGE_LENGTH;
+    if (fault.kind() == screen::FaultKind::FormulaWithoutPage) {
+        // The key loop draws the page when it next starts.
+        screen::showFault(st, fault);
+        return;
+    }
     ed.selectionStart = NO_SELECTION;
-    int errorPosition = std::clamp(st.control.errorPosition, 1, LINE_LENGTH);
-    ed.windowStart = (errorPosition - 1) / PAGE_LENGTH * PAGE_LENGTH;
-    screen::drawWorkingRow(st, ed.line, ed.windowStart);
-    ed.cursorColumn = errorPosition - ed.windowStart;
-    placeCursor(st);
+    ed.cursorColumn = position - ed.windowStart;
+    screen::showFault(st, fault, {&ed.line, ed.windowStart});
 }
 
 void rewriteFromColumn(ProgramState& st, int column) {
@@ -79,6 +89,8 @@ void drawPosition(ProgramState& st, int position) {
 
 namespace {
 
+// The indicator is written at every key, so it is put together from its pieces here rather
+// than filled from a text with fields, which costs a measurable part of a cursor move.
 std::string rightAligned(int value, int width) {
     std::string digits = std::to_string(value);
     return std::string(digits.size() < static_cast<std::size_t>(width) ? width - digits.size() : 0,
@@ -117,13 +129,8 @@ void restorePromptLines(ProgramState& st) {
     placeCursor(st);
 }
 
-void showLimitMessage(ProgramState& st, const char* message, bool withShortTone) {
-    st.control.toneLength = st.options.beepDuration;
-    screen::beep(st);
-    screen::clearFirstMessageLine(st);
-    console::writeText(screenOf(st), message);
-    console::writeNumber(screenOf(st), line::text::LIMIT_SHOWN, line::text::LIMIT_FIELD);
-    screen::clearSecondMessageLine(st);
+void showLimitMessage(ProgramState& st, const screen::Message& message, bool withShortTone) {
+    screen::showFault(st, screen::makeFault(message, 0, {{"limit", line::text::LIMIT_SHOWN}}));
     if (withShortTone) screen::shortTone(st);
     placeCursor(st);
 }

@@ -1,8 +1,8 @@
 // Cursor and window moves: single columns with scrolling at the window's edges, Home and
 // End, the mark, whole pages, and the mark itself (Alt+M).
 #include "editor/line_ops.h"
+#include "editor/messages.h"
 #include "editor/working_line.h"
-#include "line/messages.h"
 #include "screen/screen.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ void cursorLeft(ProgramState& st) {
 void cursorRight(ProgramState& st) {
     EditorState& ed = st.editor;
     if (ed.line.endPosition == RIGHT_EXTENDS_BELOW) {
-        showLimitMessage(st, line::text::LIMIT_TYPING, false);
+        showLimitMessage(st, text::LIMIT_TYPING, false);
         return;
     }
     int cursor = cursorPosition(st);
@@ -98,7 +98,7 @@ void pageDown(ProgramState& st) {
     // forward would show positions beyond the end slot.
     if (cursorPosition(st) + PAGE_LENGTH > END_SLOT ||
         ed.windowStart + PAGE_LENGTH > LAST_WINDOW_START) {
-        showLimitMessage(st, line::text::LIMIT_SHIFT, false);
+        showLimitMessage(st, text::LIMIT_SHIFT, false);
         return;
     }
     if (ed.line.endPosition <= ed.windowStart + PAGE_LENGTH)

@@ -5,6 +5,7 @@
 
 #include "line/line_text.h"
 #include "program_state.h"
+#include "screen/fault.h"
 
 #include <cstdint>
 
@@ -51,7 +52,7 @@ void placeCursor(ProgramState& st);
 void restorePromptLines(ProgramState& st);
 // A limit message on line 23 (line 24 blank) after the error tone; `withShortTone` adds
 // the fixed short tone (typing and Tab).
-void showLimitMessage(ProgramState& st, const char* text, bool withShortTone);
+void showLimitMessage(ProgramState& st, const screen::Message& message, bool withShortTone);
 // The text changed through an edit key: ENTER will copy it as a fresh formula.
 inline void markTextChanged(ProgramState& st) { st.editor.freshFormula = true; }
 

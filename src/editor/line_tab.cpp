@@ -4,7 +4,6 @@
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
-#include "line/messages.h"
 #include "screen/screen.h"
 
 #include <cstring>
@@ -100,12 +99,12 @@ void moveToNextPage(ProgramState& st) {
            fillTo >= nextFormula + PAGE_LENGTH * pages)
         ++pages;
     if (pages > 0 && ed.line.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
-        showLimitMessage(st, line::text::LIMIT_SHIFT, true);
+        showLimitMessage(st, text::LIMIT_SHIFT, true);
         return;
     }
     if (textEnd + shift >= END_SLOT || ed.windowStart + 2 * PAGE_LENGTH >= END_SLOT) {
         st.control.errorFlag = true;
-        showLimitMessage(st, line::text::LIMIT_SHIFT, true);
+        showLimitMessage(st, text::LIMIT_SHIFT, true);
         return;
     }
     for (int i = 0; i < pages; ++i)

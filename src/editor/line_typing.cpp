@@ -2,8 +2,8 @@
 // the formula grows into its separator, removal of the page it no longer reaches, and
 // Ctrl+Y. Later formulas never move by a character, only by whole pages.
 #include "editor/line_ops.h"
+#include "editor/messages.h"
 #include "editor/working_line.h"
-#include "line/messages.h"
 #include "screen/screen.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
         ed.limitMessageShown = false;
     }
     if (atLimit) {
-        showLimitMessage(st, line::text::LIMIT_TYPING, withShortTone);
+        showLimitMessage(st, text::LIMIT_TYPING, withShortTone);
         if (!altMinus) ed.limitMessageShown = true;
         return false;
     }
@@ -69,7 +69,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     if (!betweenFormulas &&
         (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
         if (ed.line.endPosition + PAGE_LENGTH >= END_SLOT) {
-            showLimitMessage(st, line::text::LIMIT_SHIFT, withShortTone);
+            showLimitMessage(st, text::LIMIT_SHIFT, withShortTone);
             if (!altMinus) ed.limitMessageShown = true;
             return false;
         }

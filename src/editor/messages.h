@@ -1,9 +1,17 @@
 // Texts of the working line and the key loop, as the user sees them.
 #pragma once
 
+#include "line/messages.h"
+#include "screen/fault.h"
+
 namespace editor::text {
 
-// The limit messages are the working line's own (line/messages.h).
+// The working line's own limit texts (line/messages.h), refused at once; "%4limit" is
+// the limit.
+inline constexpr screen::Message LIMIT_TYPING{line::text::LIMIT_TYPING, "",
+                                              screen::FaultKind::Command};
+inline constexpr screen::Message LIMIT_SHIFT{line::text::LIMIT_SHIFT, "",
+                                             screen::FaultKind::Command};
 
 // Tab in column 73.
 constexpr const char* NUMBER_WARNING_1 =
@@ -23,13 +31,10 @@ constexpr const char* CLEAR_CONFIRM_2 =
 constexpr const char* CLEAR_CONFIRM_HINT =
     "Warning: deleting formula- key ENTER, canceling ESC command- key SPACEBAR.";
 
-// Repeat guard: line 24 is the interval (one decimal, field of 3) between two pieces.
-constexpr const char* REPEAT_GUARD_1 =
-    "error: the same character as previous one may not be typed or repeated ";
-constexpr const char* REPEAT_GUARD_2_BEFORE = "automatically within ";
-constexpr const char* REPEAT_GUARD_2_AFTER =
-    " sec. This interval can be changed by pressing Alt+T";
-constexpr int REPEAT_INTERVAL_FIELD = 3;
+// Repeat guard: %3interval is the interval in seconds with one decimal.
+inline constexpr screen::Message REPEAT_GUARD{
+    "error: the same character as previous one may not be typed or repeated ",
+    "automatically within %3interval sec. This interval can be changed by pressing Alt+T"};
 
 // F2 done.
 constexpr const char* SAVED_CONFIRMATION =

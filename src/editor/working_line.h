@@ -21,9 +21,9 @@ void locateFormula(ProgramState& st);
 // Line 25 from the text, selected positions highlighted; the cursor goes back to
 // cursorColumn.
 void redrawWindow(ProgramState& st);
-// The working line's part of a formula-error report (screen.errorPage): the selection is
-// cancelled, the window shows the page of control.errorPosition and the cursor stands on it.
-void showErrorPage(ProgramState& st);
+// Shows the fault last recorded (screen.fault). For a formula fault the window turns to the
+// page that holds it, the selection is cancelled and the cursor stands on the fault.
+void showFault(ProgramState& st);
 // "page12-13:40" at line 21, column 68.
 void writePageIndicator(ProgramState& st);
 // Column of the window's last non-blank character, 0 when none.

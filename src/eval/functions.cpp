@@ -60,9 +60,7 @@ bool stopsNameSearch(std::uint8_t c) {
     return c == '(' || isOperator(c);
 }
 
-void nameApart(ProgramState& st) {
-    reportError(st, text::NAME_APART_1, text::NAME_APART_2, st.eval.nameStart);
-}
+void nameApart(ProgramState& st) { reportError(st, text::NAME_APART, st.eval.nameStart); }
 
 void showAbout(ProgramState& st) {
     screen::clearFormulaLine(st);
@@ -281,17 +279,16 @@ void reportFunctionError(ProgramState& st) {
     case FunctionError::None:
         return;
     case FunctionError::Name:
-        reportError(st, text::UNKNOWN_NAME_1, text::UNKNOWN_NAME_2, at);
+        reportError(st, text::UNKNOWN_NAME, at);
         return;
     case FunctionError::Argument:
-        reportError(st, text::BAD_ARGUMENT, "", at);
+        reportError(st, text::BAD_ARGUMENT, at);
         return;
     case FunctionError::Exponent:
-        reportError(st, text::EXPONENT_TOO_GREAT_1, text::EXPONENT_TOO_GREAT_2, at);
+        reportError(st, text::EXPONENT_TOO_GREAT, at);
         return;
     case FunctionError::Modulus:
-        reportError(st, degrees(st) ? text::MODULUS_DEGREES_1 : text::MODULUS_RADIANS_1,
-                    text::MODULUS_2, at);
+        reportError(st, degrees(st) ? text::MODULUS_DEGREES : text::MODULUS_RADIANS, at);
         return;
     }
 }

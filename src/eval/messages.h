@@ -1,137 +1,128 @@
 // Every text the evaluator shows. They are the program's own words and are written as
 // they stand here, blanks included; the two message lines are 80 columns wide, so none
-// is longer than 79 characters.
+// is longer than 79 characters. Each entry is a formula fault: its two lines, with a
+// "%name" field where a value goes, and how it is shown (screen/fault.h).
 #pragma once
+
+#include "line/messages.h"
+#include "screen/fault.h"
 
 namespace eval::text {
 
+using screen::FaultKind;
+using screen::Message;
+
 // Scanning and the pre-check of signs and brackets.
-constexpr const char* NO_CLOSING_BRACE =
-    "error: there is no brace corresponding to this brace, correct and press ENTER";
-constexpr const char* TWO_SIGNS =
-    "error : two signs of operation are located in succession, correct and - ENTER";
-constexpr const char* SIGN_BEFORE_RIGHT_BRACKET =
-    "error: sign of operation and right bracket - in succession, correct and -ENTER";
-constexpr const char* SIGN_AT_END =
-    "error: a sign of operation - at the end of an expression, correct and - ENTER";
-constexpr const char* UNMATCHED_RIGHT_BRACKET_1 =
-    "error: the numbers of left and right brackets before cursor are equal, so this";
-constexpr const char* UNMATCHED_RIGHT_BRACKET_2 =
-    "right bracket has no corresponding left bracket; correct and press ENTER. ";
-constexpr const char* EMPTY_BRACKETS =
-    "error: left and right brackets are typed in succession, correct and - ENTER";
-constexpr const char* RIGHT_THEN_LEFT_BRACKET =
-    "error: this right and next left brackets are in succession, correct and - ENTER";
-constexpr const char* NUMBER_AFTER_RIGHT_BRACKET =
-    "error: a number is written just after the right bracket, correct and - ENTER";
-// "error: number of left brackets=  2, number of right ones=  1, correct and-ENTER"
-constexpr const char* BRACKET_COUNT_1 = "error: number of left brackets=";
-constexpr const char* BRACKET_COUNT_2 = ", number of right ones=";
-constexpr const char* BRACKET_COUNT_3 = ", correct and-ENTER";
-constexpr int BRACKET_COUNT_WIDTH = 3;
+inline constexpr Message NO_CLOSING_BRACE{
+    "error: there is no brace corresponding to this brace, correct and press ENTER"};
+inline constexpr Message TWO_SIGNS{
+    "error : two signs of operation are located in succession, correct and - ENTER"};
+inline constexpr Message SIGN_BEFORE_RIGHT_BRACKET{
+    "error: sign of operation and right bracket - in succession, correct and -ENTER"};
+inline constexpr Message SIGN_AT_END{
+    "error: a sign of operation - at the end of an expression, correct and - ENTER"};
+inline constexpr Message UNMATCHED_RIGHT_BRACKET{
+    "error: the numbers of left and right brackets before cursor are equal, so this",
+    "right bracket has no corresponding left bracket; correct and press ENTER. "};
+inline constexpr Message EMPTY_BRACKETS{
+    "error: left and right brackets are typed in succession, correct and - ENTER"};
+inline constexpr Message RIGHT_THEN_LEFT_BRACKET{
+    "error: this right and next left brackets are in succession, correct and - ENTER"};
+inline constexpr Message NUMBER_AFTER_RIGHT_BRACKET{
+    "error: a number is written just after the right bracket, correct and - ENTER"};
+inline constexpr Message BRACKET_COUNT{
+    "error: number of left brackets=%3lefts, number of right ones=%3rights, correct and-ENTER"};
+// The working line's own limit, met while a value is written back into it.
+inline constexpr Message LINE_LIMIT{line::text::LIMIT_SHIFT, "", FaultKind::FormulaWithClick};
 
 // Numbers.
-constexpr const char* PI_WRONG =
-    "error : the number pi is written mistakenly, correct and press ENTER. ";
-constexpr const char* SPACE_BEFORE_E_1 =
-    "error : exponential form of number is written mistakenly- space must be removed";
-constexpr const char* SPACE_BEFORE_E_2 =
-    "(or spaces) before letter \"e\" (or E), then press ENTER.";
-constexpr const char* NO_NUMBER_BEFORE_E_1 =
-    "error: exponential form of number is written mistakenly - there is no number";
-constexpr const char* NO_NUMBER_BEFORE_E_2 =
-    "before letter \"e\" (or E); insert this number and press ENTER. ";
-constexpr const char* NO_POINT_AFTER_ZERO_1 =
-    "error: the decimal fraction is wrong - there is no point just after zero";
-constexpr const char* NO_POINT_AFTER_ZERO_2 = "correct and press ENTER.";
-constexpr const char* POINT_1 =
-    "error: after decimal point must be no space before fractional part of number,";
-constexpr const char* POINT_2 =
-    "and the point must follow integer part with no space; correct and press ENTER.";
-constexpr const char* ONE_BLANK =
-    "error: only one space is allowable between adjacent digits, correct and - ENTER";
-constexpr const char* EXPONENT_START_1 =
-    "error: just after character \"e\" (or E) sign \"minus\" or \"plus\" or digit, which";
-constexpr const char* EXPONENT_START_2 =
-    "is not equal to zero, must be written; correct and press ENTER.";
-constexpr const char* EXPONENT_DIGITS_1 =
-    "error: index of a power must be integer without spaces or be standard form:";
-constexpr const char* EXPONENT_DIGITS_2 =
-    "sign + or - and 4 digits, including zeros before number; correct, press ENTER";
-constexpr const char* NUMBER_TOO_GREAT =
-    "error: the number is greater than 10^4900; correct and press ENTER.";
-constexpr const char* CANNOT_CONVERT_1 =
-    "error: for some reason the program cannot convert number into string, hence";
-constexpr const char* CANNOT_CONVERT_2 =
-    "this program cannot be used on your computer - press Alt+X.";
-constexpr const char* AFTER_NUMBER_1 =
-    "error: sign of operation or bracket \")\" must be written after a number, and";
-constexpr const char* AFTER_NUMBER_2 =
-    "letter e (or E) may not be written just after exponent.form; correct and- ENTER";
+inline constexpr Message PI_WRONG{
+    "error : the number pi is written mistakenly, correct and press ENTER. ", "",
+    FaultKind::FormulaFirstLine};
+inline constexpr Message SPACE_BEFORE_E{
+    "error : exponential form of number is written mistakenly- space must be removed",
+    "(or spaces) before letter \"e\" (or E), then press ENTER."};
+inline constexpr Message NO_NUMBER_BEFORE_E{
+    "error: exponential form of number is written mistakenly - there is no number",
+    "before letter \"e\" (or E); insert this number and press ENTER. "};
+inline constexpr Message NO_POINT_AFTER_ZERO{
+    "error: the decimal fraction is wrong - there is no point just after zero",
+    "correct and press ENTER."};
+inline constexpr Message POINT{
+    "error: after decimal point must be no space before fractional part of number,",
+    "and the point must follow integer part with no space; correct and press ENTER."};
+inline constexpr Message ONE_BLANK{
+    "error: only one space is allowable between adjacent digits, correct and - ENTER"};
+inline constexpr Message EXPONENT_START{
+    "error: just after character \"e\" (or E) sign \"minus\" or \"plus\" or digit, which",
+    "is not equal to zero, must be written; correct and press ENTER."};
+inline constexpr Message EXPONENT_DIGITS{
+    "error: index of a power must be integer without spaces or be standard form:",
+    "sign + or - and 4 digits, including zeros before number; correct, press ENTER"};
+inline constexpr Message NUMBER_TOO_GREAT{
+    "error: the number is greater than 10^4900; correct and press ENTER."};
+inline constexpr Message CANNOT_CONVERT{
+    "error: for some reason the program cannot convert number into string, hence",
+    "this program cannot be used on your computer - press Alt+X."};
+inline constexpr Message AFTER_NUMBER{
+    "error: sign of operation or bracket \")\" must be written after a number, and",
+    "letter e (or E) may not be written just after exponent.form; correct and- ENTER"};
 
 // The series of terms.
-constexpr const char* EMPTY_FORMULA =
-    "error: formula is empty or there is only comment in it, correct and- ENTER ";
-constexpr const char* IMPROPER_CHARACTER =
-    "error: improper character is used inside expression, correct and press ENTER.";
-constexpr const char* WRONG_CHARACTER =
-    "error: there is a wrong character in this point, correct and press ENTER.";
-// "the number of terms during summation equals the upper limit1000; cut the number"
-constexpr const char* TERM_LIMIT_1 = "the number of terms during summation equals the upper limit";
-constexpr const char* TERM_LIMIT_1_END = "; cut the number";
-constexpr int TERM_LIMIT_WIDTH = 4;
-constexpr const char* TERM_LIMIT_2 =
-    "by putting part of terms in braces {} and by summing them later and press ENTER";
-constexpr const char* GLUED_MINUS_1 =
-    "check it: if sign \"-\" is written in initial formula, and it is not inserted by";
-constexpr const char* GLUED_MINUS_2 =
-    "computer, then type space after sign (in other case type missed sign) and-ENTER";
-constexpr const char* POWER_OF_POWER_1 =
-    "error: to specify formula put in round brackets that raising to power, ";
-constexpr const char* POWER_OF_POWER_2 = "which must be completed first, then press ENTER. ";
-constexpr const char* PRODUCT_TOO_GREAT_1 =
-    "error: after multiplication the absolute value of result would exceed 10^4900;";
-constexpr const char* PRODUCT_TOO_GREAT_2 = "correct and press ENTER. ";
-constexpr const char* QUOTIENT_TOO_GREAT_1 =
-    "error: after division the absolute value of result would exceed 10^4900";
-constexpr const char* QUOTIENT_TOO_GREAT_2 =
-    "or it would be less, than 10^(-4900);  correct and press ENTER. ";
-constexpr const char* ZERO_DENOMINATOR =
-    "error: denominator is equal to zero, correct and press ENTER.";
-constexpr const char* NEGATIVE_BASE_1 =
-    "error: the number, raised to power, is negative, correct and press ENTER,";
-constexpr const char* NEGATIVE_BASE_2 = "or press ESC for canceling formula.  ";
-constexpr const char* POWER_TOO_GREAT_1 =
-    "error: after raising to power the absolute value of result would exceed 10^4900";
-constexpr const char* POWER_TOO_GREAT_2 = "correct and press ENTER.";
+inline constexpr Message EMPTY_FORMULA{
+    "error: formula is empty or there is only comment in it, correct and- ENTER ", "",
+    FaultKind::FormulaWithoutPage};
+inline constexpr Message IMPROPER_CHARACTER{
+    "error: improper character is used inside expression, correct and press ENTER."};
+inline constexpr Message WRONG_CHARACTER{
+    "error: there is a wrong character in this point, correct and press ENTER."};
+inline constexpr Message TERM_LIMIT{
+    "the number of terms during summation equals the upper limit%4limit; cut the number",
+    "by putting part of terms in braces {} and by summing them later and press ENTER"};
+inline constexpr Message GLUED_MINUS{
+    "check it: if sign \"-\" is written in initial formula, and it is not inserted by",
+    "computer, then type space after sign (in other case type missed sign) and-ENTER"};
+inline constexpr Message POWER_OF_POWER{
+    "error: to specify formula put in round brackets that raising to power, ",
+    "which must be completed first, then press ENTER. "};
+inline constexpr Message PRODUCT_TOO_GREAT{
+    "error: after multiplication the absolute value of result would exceed 10^4900;",
+    "correct and press ENTER. "};
+inline constexpr Message QUOTIENT_TOO_GREAT{
+    "error: after division the absolute value of result would exceed 10^4900",
+    "or it would be less, than 10^(-4900);  correct and press ENTER. "};
+inline constexpr Message ZERO_DENOMINATOR{
+    "error: denominator is equal to zero, correct and press ENTER."};
+inline constexpr Message NEGATIVE_BASE{
+    "error: the number, raised to power, is negative, correct and press ENTER,",
+    "or press ESC for canceling formula.  "};
+inline constexpr Message POWER_TOO_GREAT{
+    "error: after raising to power the absolute value of result would exceed 10^4900",
+    "correct and press ENTER."};
 
 // Functions.
-constexpr const char* NAME_APART_1 =
-    "error: between function name and bracket \"(\" there are characters, not enclosed";
-constexpr const char* NAME_APART_2 =
-    "into braces, as it is necessary for comments;  correct and press ENTER.";
-constexpr const char* UNKNOWN_NAME_1 =
-    "error: either function name is incorrect or there is no sign between \"(\" or ";
-constexpr const char* UNKNOWN_NAME_2 =
-    "between function name and number, written before them; correct and press ENTER.";
-constexpr const char* BAD_ARGUMENT =
-    "error: correct sign or absolute value of function argument and press ENTER.";
-constexpr const char* EXPONENT_TOO_GREAT_1 =
-    "error: exponent must be < 11282, in order to the function be less than 10^4900,";
-constexpr const char* EXPONENT_TOO_GREAT_2 =
-    "if the exponent < -11282 then function is set exp()=0; correct and press ENTER.";
-constexpr const char* MODULUS_RADIANS_1 =
-    "error: argument modulus must be < 2*pi*10^16 that the result may have not less";
-constexpr const char* MODULUS_DEGREES_1 =
-    "error: argument modulus must be < 36*10^17 that the result may have not less";
-constexpr const char* MODULUS_2 =
-    "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER";
+inline constexpr Message NAME_APART{
+    "error: between function name and bracket \"(\" there are characters, not enclosed",
+    "into braces, as it is necessary for comments;  correct and press ENTER."};
+inline constexpr Message UNKNOWN_NAME{
+    "error: either function name is incorrect or there is no sign between \"(\" or ",
+    "between function name and number, written before them; correct and press ENTER."};
+inline constexpr Message BAD_ARGUMENT{
+    "error: correct sign or absolute value of function argument and press ENTER."};
+inline constexpr Message EXPONENT_TOO_GREAT{
+    "error: exponent must be < 11282, in order to the function be less than 10^4900,",
+    "if the exponent < -11282 then function is set exp()=0; correct and press ENTER."};
+inline constexpr Message MODULUS_RADIANS{
+    "error: argument modulus must be < 2*pi*10^16 that the result may have not less",
+    "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER"};
+inline constexpr Message MODULUS_DEGREES{
+    "error: argument modulus must be < 36*10^17 that the result may have not less",
+    "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER"};
 
 // Cell labels, until the cells can be read into formulas.
-constexpr const char* CELLS_NOT_READ_1 =
-    "error: this version cannot read cells into formulas yet (labels m12, m[12,3]);";
-constexpr const char* CELLS_NOT_READ_2 =
-    "remove the label or put it into braces {} as a comment, and press ENTER.";
+inline constexpr Message CELLS_NOT_READ{
+    "error: this version cannot read cells into formulas yet (labels m12, m[12,3]);",
+    "remove the label or put it into braces {} as a comment, and press ENTER."};
 
 // The auth pseudo-function: three lines about the program on lines 22, 23 and 24.
 constexpr const char* ABOUT_1 =

@@ -33,16 +33,12 @@ Extended& slot(ProgramState& st, int k) {
     return st.eval.termTable[static_cast<std::size_t>(k)];
 }
 
-void pointError(ProgramState& st) {
-    reportError(st, text::POINT_1, text::POINT_2, st.eval.scan.position);
-}
+void pointError(ProgramState& st) { reportError(st, text::POINT, st.eval.scan.position); }
 
-void oneBlankError(ProgramState& st) {
-    reportError(st, text::ONE_BLANK, "", st.eval.scan.position);
-}
+void oneBlankError(ProgramState& st) { reportError(st, text::ONE_BLANK, st.eval.scan.position); }
 
 void noPointAfterZero(ProgramState& st, int zero) {
-    reportError(st, text::NO_POINT_AFTER_ZERO_1, text::NO_POINT_AFTER_ZERO_2, zero);
+    reportError(st, text::NO_POINT_AFTER_ZERO, zero);
 }
 
 // L of the range test: the decimal exponent the number would have, from the program's
@@ -52,7 +48,7 @@ Extended decimalMagnitude(Extended mantissa, Extended exponent) {
 }
 
 void numberTooGreat(ProgramState& st) {
-    reportError(st, text::NUMBER_TOO_GREAT, "", st.eval.scan.position);
+    reportError(st, text::NUMBER_TOO_GREAT, st.eval.scan.position);
 }
 
 // The fraction after the point at `point`; F accumulates digit by digit.
@@ -188,12 +184,8 @@ void readDecimal(ProgramState& st) {
 void readExponent(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scan.position;
-    auto startError = [&](int position) {
-        reportError(st, text::EXPONENT_START_1, text::EXPONENT_START_2, position);
-    };
-    auto digitsError = [&](int position) {
-        reportError(st, text::EXPONENT_DIGITS_1, text::EXPONENT_DIGITS_2, position);
-    };
+    auto startError = [&](int position) { reportError(st, text::EXPONENT_START, position); };
+    auto digitsError = [&](int position) { reportError(st, text::EXPONENT_DIGITS, position); };
 
     if (!stepAndSkipComments(st)) return;
     if (ev.scan.blanksAfterComments > 0) {
@@ -275,7 +267,7 @@ void readExponent(ProgramState& st) {
     // "1E", the sign and four digits, as the standard conversion gives it.
     Extended factor = powerOfTen(first == '-', exponentDigits);
     if (!std::isfinite(factor)) {
-        reportError(st, text::CANNOT_CONVERT_1, text::CANNOT_CONVERT_2, p - 1);
+        reportError(st, text::CANNOT_CONVERT, p - 1);
         return;
     }
     slot(st, ev.currentSlot) = factor;
@@ -293,7 +285,7 @@ void readNumber(ProgramState& st) {
             slot(st, ev.currentSlot) = PI;
             return;
         }
-        reportErrorKeepLine24(st, text::PI_WRONG, p);
+        reportError(st, text::PI_WRONG, p);
         return;
     }
     if (isDigit(c)) {
@@ -311,9 +303,7 @@ void readNumber(ProgramState& st) {
         return;
     }
     int letter = p;
-    auto noNumberBefore = [&]() {
-        reportError(st, text::NO_NUMBER_BEFORE_E_1, text::NO_NUMBER_BEFORE_E_2, p + 1);
-    };
+    auto noNumberBefore = [&]() { reportError(st, text::NO_NUMBER_BEFORE_E, p + 1); };
     if (letter == 1) {
         noNumberBefore();
         return;
@@ -336,7 +326,7 @@ void readNumber(ProgramState& st) {
         if (failed(st)) return;
     }
     if (isDigit(currentChar(st))) {
-        reportError(st, text::SPACE_BEFORE_E_1, text::SPACE_BEFORE_E_2, letter);
+        reportError(st, text::SPACE_BEFORE_E, letter);
         return;
     }
     noNumberBefore();
@@ -344,7 +334,7 @@ void readNumber(ProgramState& st) {
 
 void checkAfterNumber(ProgramState& st) {
     if (!mayFollowNumber(currentChar(st)))
-        reportError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2, st.eval.scan.position);
+        reportError(st, text::AFTER_NUMBER, st.eval.scan.position);
 }
 
 } // namespace eval

@@ -49,8 +49,7 @@ int firstCellLabel(const ProgramState& st) {
 }
 
 void substituteCellReferences(ProgramState& st) {
-    if (int label = firstCellLabel(st); label != 0)
-        reportError(st, text::CELLS_NOT_READ_1, text::CELLS_NOT_READ_2, label);
+    if (int label = firstCellLabel(st); label != 0) reportError(st, text::CELLS_NOT_READ, label);
 }
 
 } // namespace eval

@@ -5,23 +5,11 @@
 #include "eval/messages.h"
 #include "eval/scan_support.h"
 #include "line/messages.h"
-#include "screen/screen.h"
 
 namespace eval {
 
-std::string inField(long long value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width)
-        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-    return digits;
-}
-
-void showUpperLimitMessage(ProgramState& st, int position) {
-    // The working line's own limit message, reported as a formula error.
-    std::string first =
-        line::text::LIMIT_SHIFT + inField(line::text::LIMIT_SHOWN, line::text::LIMIT_FIELD);
-    reportError(st, first, "", position);
-    screen::shortTone(st);
+void reportLineLimit(ProgramState& st, int position) {
+    reportError(st, text::LINE_LIMIT, position, {{"limit", line::text::LIMIT_SHOWN}});
 }
 
 namespace {
@@ -31,10 +19,10 @@ void reportScanFault(ProgramState& st, const line::ScanFault& fault) {
     case line::ScanFault::None:
         break;
     case line::ScanFault::UnclosedComment:
-        reportError(st, text::NO_CLOSING_BRACE, "", fault.position);
+        reportError(st, text::NO_CLOSING_BRACE, fault.position);
         break;
     case line::ScanFault::LineEnd:
-        showUpperLimitMessage(st, fault.position);
+        reportLineLimit(st, fault.position);
         break;
     }
 }
@@ -65,34 +53,33 @@ bool stepIsFaulty(ProgramState& st, const PrecheckStep& s, int lefts, int rights
     std::uint8_t c = currentChar(st);
     if (s.sign != 0) {
         if (isOperator(c)) {
-            reportError(st, text::TWO_SIGNS, "", s.sign);
+            reportError(st, text::TWO_SIGNS, s.sign);
             return true;
         }
         if (c == ')') {
-            reportError(st, text::SIGN_BEFORE_RIGHT_BRACKET, "", s.sign);
+            reportError(st, text::SIGN_BEFORE_RIGHT_BRACKET, s.sign);
             return true;
         }
         if (c == END_MARK) {
-            reportError(st, text::SIGN_AT_END, "", s.sign);
+            reportError(st, text::SIGN_AT_END, s.sign);
             return true;
         }
     }
     if (rights > lefts) {
-        reportError(st, text::UNMATCHED_RIGHT_BRACKET_1, text::UNMATCHED_RIGHT_BRACKET_2,
-                    s.rightBracket);
+        reportError(st, text::UNMATCHED_RIGHT_BRACKET, s.rightBracket);
         return true;
     }
     if (s.leftBracket != 0 && s.rightBracket != 0) {
-        reportError(st, text::EMPTY_BRACKETS, "", s.leftBracket);
+        reportError(st, text::EMPTY_BRACKETS, s.leftBracket);
         return true;
     }
     if (s.rightBracket != 0 && s.sign == 0) {
         if (c == '(') {
-            reportError(st, text::RIGHT_THEN_LEFT_BRACKET, "", s.rightBracket);
+            reportError(st, text::RIGHT_THEN_LEFT_BRACKET, s.rightBracket);
             return true;
         }
         if (isDigit(c)) {
-            reportError(st, text::NUMBER_AFTER_RIGHT_BRACKET, "", s.rightBracket);
+            reportError(st, text::NUMBER_AFTER_RIGHT_BRACKET, s.rightBracket);
             return true;
         }
     }
@@ -136,12 +123,9 @@ void precheckFormula(ProgramState& st) {
         if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK)) --ev.scan.position;
     } while (currentChar(st) != END_MARK && ev.scan.position != LINE_END);
 
-    if (lefts != rights) {
-        std::string first = text::BRACKET_COUNT_1 + inField(lefts, text::BRACKET_COUNT_WIDTH) +
-                            text::BRACKET_COUNT_2 + inField(rights, text::BRACKET_COUNT_WIDTH) +
-                            text::BRACKET_COUNT_3;
-        reportError(st, first, "", st.editor.line.endPosition);
-    }
+    if (lefts != rights)
+        reportError(st, text::BRACKET_COUNT, st.editor.line.endPosition,
+                    {{"lefts", lefts}, {"rights", rights}});
 }
 
 } // namespace eval

@@ -10,7 +10,7 @@
 #include "screen/screen.h"
 
 #include <cstdint>
-#include <string>
+#include <initializer_list>
 #include <string_view>
 
 namespace eval {
@@ -52,22 +52,16 @@ inline void stepBack(ProgramState& st) {
     if (st.eval.scan.position > 1) --st.eval.scan.position;
 }
 
-// A formula error through the message protocol. A position past the last character of a
-// full line (the end mark at 7301) is shown on that last character, so the cursor stays
-// inside the window.
+// A formula fault, recorded for the main loop to show (screen/fault.h). A position past
+// the last character of a full line (the end mark at 7301) is named as that last
+// character, so the cursor stays inside the window.
 inline int shownPosition(int position) {
     return position > line::LINE_LENGTH ? line::LINE_LENGTH : position;
 }
-inline void reportError(ProgramState& st, std::string_view first, std::string_view second,
-                        int position) {
-    screen::reportFormulaError(st, first, second, shownPosition(position));
+inline void reportError(ProgramState& st, const screen::Message& message, int position,
+                        std::initializer_list<screen::Value> values = {}) {
+    screen::recordFault(st, screen::makeFault(message, shownPosition(position), values));
 }
-inline void reportErrorKeepLine24(ProgramState& st, std::string_view first, int position) {
-    screen::reportFormulaErrorOnFirstLine(st, first, shownPosition(position));
-}
-
-// `value` right-aligned in a field of `width` (a wider number is written whole).
-std::string inField(long long value, int width);
 
 // The scanning primitives of the line over the evaluator's scan cursor.
 inline void skipBlanksForward(ProgramState& st) {
@@ -114,6 +108,6 @@ inline bool skipBlanksAndCommentsBack(ProgramState& st) {
 
 // The working line's limit refusal: line 23 names 7301, line 24 blank, the cursor on
 // `position`, the error tone and the editor's short tone.
-void showUpperLimitMessage(ProgramState& st, int position);
+void reportLineLimit(ProgramState& st, int position);
 
 } // namespace eval

@@ -85,9 +85,7 @@ void closeWindowGap(EvalState& ev, int to) {
 }
 
 void termLimitReached(ProgramState& st) {
-    std::string first = text::TERM_LIMIT_1 + inField(TERM_LIMIT_SHOWN, text::TERM_LIMIT_WIDTH) +
-                        text::TERM_LIMIT_1_END;
-    reportError(st, first, text::TERM_LIMIT_2, st.eval.scan.position);
+    reportError(st, text::TERM_LIMIT, st.eval.scan.position, {{"limit", TERM_LIMIT_SHOWN}});
 }
 
 // Reads one item into the next slot; the unary minus, if any, is already in termSign.
@@ -102,7 +100,7 @@ bool readItem(ProgramState& st) {
     }
     slot(st, ev.slotCount) = 0;
     if (!isItemStart(currentChar(st))) {
-        reportError(st, text::WRONG_CHARACTER, "", ev.scan.position);
+        reportError(st, text::WRONG_CHARACTER, ev.scan.position);
         return false;
     }
     ev.window[static_cast<std::size_t>(ev.windowItems)].itemStart = ev.scan.position;
@@ -159,7 +157,7 @@ void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
     Extended y = fabsl(slot(st, a + 1));
     Extended logSum = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) + logl(y) : 0;
     if (x > 0 && y > 0 && logSum > LN_LIMIT) {
-        reportError(st, text::PRODUCT_TOO_GREAT_1, text::PRODUCT_TOO_GREAT_2, secondFactorStart);
+        reportError(st, text::PRODUCT_TOO_GREAT, secondFactorStart);
         return;
     }
     if (x == 0 || y == 0 || logSum < -LN_LIMIT)
@@ -173,11 +171,11 @@ void divideTerms(ProgramState& st, int a, int divisorStart) {
     Extended y = fabsl(slot(st, a + 1));
     Extended logDifference = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) - logl(y) : 0;
     if (x > 0 && y > 0 && logDifference > LN_LIMIT) {
-        reportError(st, text::QUOTIENT_TOO_GREAT_1, text::QUOTIENT_TOO_GREAT_2, divisorStart);
+        reportError(st, text::QUOTIENT_TOO_GREAT, divisorStart);
         return;
     }
     if (y == 0) {
-        reportError(st, text::ZERO_DENOMINATOR, "", divisorStart);
+        reportError(st, text::ZERO_DENOMINATOR, divisorStart);
         return;
     }
     if (x == 0 || logDifference < -LN_LIMIT)
@@ -190,13 +188,13 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     Extended base = slot(st, a);
     if (base == 0) return; // 0 to any power is 0 here
     if (base < 0) {
-        reportError(st, text::NEGATIVE_BASE_1, text::NEGATIVE_BASE_2, baseStart);
+        reportError(st, text::NEGATIVE_BASE, baseStart);
         st.control.escClearsFormula = true; // as the message's second line says
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);
     if (d > LN_LIMIT) {
-        reportError(st, text::POWER_TOO_GREAT_1, text::POWER_TOO_GREAT_2, caretPosition);
+        reportError(st, text::POWER_TOO_GREAT, caretPosition);
         return;
     }
     slot(st, a) = d < -LN_LIMIT ? 0 : expl(d);
@@ -218,7 +216,7 @@ void locateInnermostBracket(ProgramState& st) {
     }
     if (p >= LINE_END && currentChar(st) != END_MARK) {
         // Only a line that lost its closing end mark gets here.
-        showUpperLimitMessage(st, line::LINE_LENGTH);
+        reportLineLimit(st, line::LINE_LENGTH);
         return;
     }
     if (currentChar(st) == END_MARK) st.editor.line.endPosition = p;
@@ -235,8 +233,7 @@ void locateInnermostBracket(ProgramState& st) {
     if (steps == 1 && p == 1 &&
         (first == END_MARK || first == ' ' || first == '{' || first == '|')) {
         // No tone and no error page: the key loop shows the first page.
-        st.editor.windowStart = 0;
-        screen::reportFormulaErrorWithoutPage(st, text::EMPTY_FORMULA, 1);
+        reportError(st, text::EMPTY_FORMULA, 1);
         return;
     }
     ev.seriesStart = p;
@@ -251,7 +248,7 @@ void checkExpressionCharacters(ProgramState& st) {
         if (!skipBlanksAndComments(st)) return;
         if (ev.scan.position >= ev.regionEnd) return;
         if (!isExpressionChar(currentChar(st))) {
-            reportError(st, text::IMPROPER_CHARACTER, "", ev.scan.position);
+            reportError(st, text::IMPROPER_CHARACTER, ev.scan.position);
             return;
         }
         stepForward(st);
@@ -272,7 +269,7 @@ void evaluateSeries(ProgramState& st) {
         stepForward(st);
         if (!skipBlanksAndComments(st)) return;
         if (ev.firstItem && !isTermStart(currentChar(st))) {
-            reportError(st, text::WRONG_CHARACTER, "", ev.scan.position);
+            reportError(st, text::WRONG_CHARACTER, ev.scan.position);
             return;
         }
         ev.window.fill(OperatorEntry{});
@@ -289,7 +286,7 @@ void evaluateSeries(ProgramState& st) {
             std::uint8_t c = currentChar(st);
             if (c == '-' && ev.scan.position + SIGN_TO_E <= LINE_END &&
                 charAt(st, ev.scan.position + SIGN_TO_E) == 'E') {
-                reportError(st, text::GLUED_MINUS_1, text::GLUED_MINUS_2, ev.scan.position);
+                reportError(st, text::GLUED_MINUS, ev.scan.position);
                 return;
             }
             int n = ev.windowItems;
@@ -298,7 +295,7 @@ void evaluateSeries(ProgramState& st) {
             last.position = last.code != CODE_NONE ? ev.scan.position : 0;
             const OperatorEntry& before = ev.window[static_cast<std::size_t>(n - 1)];
             if (n >= 2 && before.code == CODE_POWER && last.code == CODE_POWER) {
-                reportError(st, text::POWER_OF_POWER_1, text::POWER_OF_POWER_2, last.position);
+                reportError(st, text::POWER_OF_POWER, last.position);
                 return;
             }
             if (!(n == 2 && last.code == CODE_POWER)) {
@@ -382,7 +379,7 @@ void replaceRegion(ProgramState& st) {
     // may grow only as far as they leave room.
     int newLength = working.endPosition - 1 - length + result::EXPONENTIAL_LENGTH;
     if (newLength > st.editor.lineRoom) {
-        showUpperLimitMessage(st, ev.nameStart);
+        reportLineLimit(st, ev.nameStart);
         return;
     }
     line::replaceSpan(working, ev.nameStart, length, value, result::EXPONENTIAL_LENGTH);

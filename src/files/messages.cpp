@@ -1,36 +1,22 @@
 #include "files/messages.h"
 
-#include <algorithm>
-#include <cstdio>
+#include "screen/text_fill.h"
+
+#include <array>
 
 namespace files::text {
 
 std::string fillFields(const Message& message, std::initializer_list<FieldValue> values) {
-    std::string out;
-    std::string_view t = message.text;
-    std::size_t i = 0;
-    while (i < t.size()) {
-        const Field* field = nullptr;
-        if (t[i] == '%')
-            for (const Field& f : message.fields)
-                if (!f.name.empty() && t.substr(i + 1, f.name.size()) == f.name &&
-                    (!field || f.name.size() > field->name.size()))
-                    field = &f;
-        const FieldValue* value = nullptr;
-        if (field)
-            for (const FieldValue& v : values)
-                if (v.name == field->name) value = &v;
-        if (!value) {
-            out.push_back(t[i++]);
-            continue;
-        }
-        char number[32];
-        int length = std::snprintf(number, sizeof number, "%*ld", field->width, value->value);
-        if (length > 0)
-            out.append(number, std::min(static_cast<std::size_t>(length), sizeof number - 1));
-        i += 1 + field->name.size();
+    // Only the message's own fields are filled, each in the width its table gives.
+    std::array<screen::Value, MAX_FIELDS> filled{};
+    std::size_t count = 0;
+    for (const Field& f : message.fields) {
+        if (f.name.empty()) continue;
+        for (const FieldValue& v : values)
+            if (v.name == f.name) filled[count] = screen::Value(f.name, v.value, f.width);
+        if (!filled[count].name.empty()) ++count;
     }
-    return out;
+    return screen::fillText(message.text, std::span<const screen::Value>(filled.data(), count));
 }
 
 } // namespace files::text

@@ -1,6 +1,7 @@
 // Texts of the data files: the load errors, the too-full and same-file messages, the
 // protection warning of a save and the save's confirmation. A "%name" in a text is where
-// the number of that field goes, right-aligned in the field's width; fillFields writes it.
+// the number of that field goes, right-aligned in the width the message's table of fields
+// gives; fillFields writes it through screen::fillText.
 #pragma once
 
 #include <array>
@@ -26,7 +27,8 @@ struct FieldValue {
 
 // The text with each field that has a value written in; a field without a value, or a
 // '%' that starts no field of the message, stays as it stands. A placeholder is matched
-// by the field names of its message, so a text may go on right after it ("%filefile").
+// by the names of the fields that have values, so a text may go on right after it
+// ("%filefile").
 std::string fillFields(const Message& message, std::initializer_list<FieldValue> values);
 
 constexpr int NUMBER_WIDTH = 3;

@@ -3,12 +3,11 @@
 
 namespace line::text {
 
-// The number LIMIT_SHOWN follows either text in a field of LIMIT_FIELD.
+// The limit either text names in its "%4limit".
 constexpr int LIMIT_SHOWN = 7301;
-constexpr int LIMIT_FIELD = 4;
-constexpr const char* LIMIT_TYPING =
-    "the cursor may not move to the right - number of characters will exceed ";
-constexpr const char* LIMIT_SHIFT =
-    "after this shift the number of characters would exceed the upper limit ";
+inline constexpr const char* LIMIT_TYPING =
+    "the cursor may not move to the right - number of characters will exceed %4limit";
+inline constexpr const char* LIMIT_SHIFT =
+    "after this shift the number of characters would exceed the upper limit %4limit";
 
 } // namespace line::text

@@ -3,6 +3,7 @@
 #include "prompt/answer_line.h"
 #include "prompt/messages.h"
 #include "prompt/protocol.h"
+#include "screen/text_fill.h"
 
 #include <algorithm>
 #include <string>
@@ -49,12 +50,8 @@ CheckOutcome refused(ProgramState& st, std::string_view message) {
 CheckOutcome inRange(ProgramState& st, int v) {
     const PromptState& pr = st.prompt;
     if (v >= pr.lowerBound && v <= pr.upperBound) return {Verdict::Number, v};
-    std::string message =
-        pr.lowerBound == 1
-            ? text::fillField(text::RANGE_FROM_ONE, "max", pr.upperBound, text::RANGE_FIELD)
-            : text::fillField(text::fillField(text::RANGE, "min", pr.lowerBound, text::RANGE_FIELD),
-                              "max", pr.upperBound, text::RANGE_FIELD);
-    return refused(st, message);
+    return refused(st, screen::fillText(pr.lowerBound == 1 ? text::RANGE_FROM_ONE : text::RANGE,
+                                        {{"min", pr.lowerBound}, {"max", pr.upperBound}}));
 }
 
 // "n|" from `after`, the position after the pipe: the first position of column n in the

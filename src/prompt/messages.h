@@ -1,10 +1,6 @@
 // Texts of the answer line and its checks, as the user sees them. A text with a value
-// carries "%name" where the value goes; fillField writes it right-aligned in its field.
+// carries "%name" with its field width where the value goes (screen::fillText).
 #pragma once
-
-#include <cstdio>
-#include <string>
-#include <string_view>
 
 namespace prompt::text {
 
@@ -22,10 +18,9 @@ constexpr const char* COLUMN_EXCEEDS_PIPES =
 constexpr const char* ZERO_COLUMN =
     "error: zero column may not exist: pipe (|) is in 1-st posit., correct and-ENTER";
 constexpr const char* RANGE_FROM_ONE =
-    "error: the number must lie in the range 1 - %max, correct and press ENTER";
+    "error: the number must lie in the range 1 - %3max, correct and press ENTER";
 constexpr const char* RANGE =
-    "error: the number must lie in the range%min - %max, correct and press ENTER";
-constexpr int RANGE_FIELD = 3; // both %min and %max
+    "error: the number must lie in the range%3min - %3max, correct and press ENTER";
 
 // Small numbers and seconds.
 constexpr const char* WRONG_NUMBER =
@@ -34,18 +29,5 @@ constexpr const char* NO_CHARACTERS =
     "error: there are no characters in the line, correct and -ENTER (cancelling-ESC)";
 constexpr const char* SECONDS_RANGE =
     "error: the permissible range is 0.1-3.0 sec, correct and-ENTER (cancelling-ESC)";
-
-// `text` with "%name" replaced by `value` right-aligned in `width` (a wider value is
-// written whole); a text without the field comes back unchanged.
-inline std::string fillField(std::string_view text, std::string_view name, long long value,
-                             int width) {
-    std::string out(text);
-    std::string field = "%" + std::string(name);
-    std::size_t at = out.find(field);
-    if (at == std::string::npos) return out;
-    char number[24];
-    std::snprintf(number, sizeof number, "%*lld", width, value);
-    return out.replace(at, field.size(), number);
-}
 
 } // namespace prompt::text

@@ -7,8 +7,6 @@
 #include "screen/screen.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string_view>
 
 namespace result {
@@ -21,7 +19,6 @@ constexpr int HISTORY_AUX_ROW_LIMIT = 15;
 // The first line below the memory screen: its rows, ruler, aux row and closing rule.
 constexpr int HISTORY_BELOW_AUX_ROW = 5;
 constexpr int FORMULA_FRAME = 3; // "{", "=" and "}" around a formula written with its result
-constexpr int MESSAGE_CAPACITY = 80;
 
 bool cycleRunning(const ProgramState& st) {
     return st.cycles.cycleMode == cycles::CycleMode::Running;
@@ -40,28 +37,14 @@ void placeInWorkingLine(ProgramState& st, const ResultBuffer& text) {
     line::writeFirstPage(st.editor.line, text.chars.data(), text.length);
 }
 
-// Nothing can be shown without a text form of the number: the message names the only way
-// on, and Alt+X takes the main loop to its exit path.
+// Nothing can be shown without a text form of the number: the fault's message names the
+// only way on, and Alt+X takes the main loop to its exit path.
 void reportConversionFailure(ProgramState& st, int position) {
-    screen::reportFormulaError(st, text::CONVERSION_FAILED_1, text::CONVERSION_FAILED_2, position);
-    do {
-        screen::waitCommandKey(st);
-    } while (!(st.screen.lastCode == 0 && st.screen.lastScan == console::scan::ALT_X));
-    st.control.commandWaiting = false;
-    screen::drawHintLine(st);
-    st.control.runState = control::RunState::Exit;
+    screen::recordFault(st, screen::makeFault(text::CONVERSION_FAILED, position));
 }
 
 void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
-    std::array<char, MESSAGE_CAPACITY + 1> first;
-    int length = std::snprintf(first.data(), first.size(), "%s%*d%s",
-                               text::TOO_LONG_FOR_CELL_BEFORE, text::TOO_LONG_CELL_WIDTH, cell,
-                               text::TOO_LONG_FOR_CELL_AFTER);
-    screen::showCommandErrorLater(
-        st,
-        std::string_view(first.data(),
-                         static_cast<std::size_t>(std::clamp(length, 0, MESSAGE_CAPACITY))),
-        text::TOO_LONG_FOR_CELL_2);
+    screen::reportCommandFault(st, screen::makeFault(text::TOO_LONG_FOR_CELL, 0, {{"cell", cell}}));
     repaintWorkingLine(st, cursorColumn);
     st.control.commandErrorShown = true;
 }

@@ -16,8 +16,8 @@ void keepResult(ProgramState& st, Extended value);
 void resetForStart(ProgramState& st);
 
 // Shows result.resultValue and leaves its result text in positions 1..73 of the working
-// line. When the value has no text form: control.errorFlag set and, after Alt+X,
-// control.runState Exit.
+// line. A value without a text form is a formula fault (recorded, control.errorFlag set)
+// whose message waits for Alt+X when it is shown.
 void showResult(ProgramState& st);
 
 enum class CellWrite { ResultOnly, TypedText, FormulaAndResult };

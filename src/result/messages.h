@@ -1,19 +1,20 @@
 // Texts of the result display and of writing results into cells.
 #pragma once
 
+#include "screen/fault.h"
+
 namespace result::text {
 
-constexpr const char* CONVERSION_FAILED_1 =
-    "error: for some reason the program cannot convert number into string, hence";
-constexpr const char* CONVERSION_FAILED_2 =
-    "this program cannot be used on your computer - press Alt+X.";
+using screen::FaultKind;
+using screen::Message;
 
-// The target cell's number stands between the two pieces, in a field of 4.
-constexpr const char* TOO_LONG_FOR_CELL_BEFORE =
-    "error: the result of calculation is too long for ";
-constexpr const char* TOO_LONG_FOR_CELL_AFTER = " cell, press ESC, then";
-constexpr int TOO_LONG_CELL_WIDTH = 4;
-constexpr const char* TOO_LONG_FOR_CELL_2 =
-    "displace the result to the left or a pipe to the right, or change number format";
+inline constexpr Message CONVERSION_FAILED{
+    "error: for some reason the program cannot convert number into string, hence",
+    "this program cannot be used on your computer - press Alt+X.", FaultKind::FormulaUntilExit};
+
+inline constexpr Message TOO_LONG_FOR_CELL{
+    "error: the result of calculation is too long for %4cell cell, press ESC, then",
+    "displace the result to the left or a pipe to the right, or change number format",
+    FaultKind::CommandLater};
 
 } // namespace result::text

@@ -3,6 +3,7 @@
 #include "screen/messages.h"
 
 #include <algorithm>
+#include <string>
 
 namespace screen {
 namespace {
@@ -174,70 +175,101 @@ void shortTone(ProgramState& st) {
 
 namespace {
 
-// The error page and the error tone after the flag and the position are set.
-void showErrorPage(ProgramState& st) {
+void waitForKey(ProgramState& st, bool (*wanted)(const ProgramState&)) {
+    do {
+        waitCommandKey(st);
+    } while (!wanted(st));
+}
+
+bool escRead(const ProgramState& st) { return st.screen.lastCode == console::code::ESC; }
+bool altXRead(const ProgramState& st) {
+    return st.screen.lastCode == 0 && st.screen.lastScan == console::scan::ALT_X;
+}
+
+void showFormulaFault(ProgramState& st, const Fault& fault, FaultPage page) {
+    FaultKind kind = fault.kind();
+    clearFirstMessageLine(st);
+    console::writeText(screenOf(st), firstText(fault));
+    if (kind != FaultKind::FormulaFirstLine) {
+        clearSecondMessageLine(st);
+        console::writeText(screenOf(st), secondText(fault));
+    }
+    if (kind == FaultKind::FormulaWithoutPage) return;
     st.control.toneLength = st.options.beepDuration;
-    if (st.screen.errorPage) st.screen.errorPage(st);
+    if (page.text) {
+        drawWorkingRow(st, *page.text, page.windowStart);
+        cursorToWorkingRow(st, fault.position - page.windowStart);
+    }
     beep(st);
+    if (kind == FaultKind::FormulaWithClick) shortTone(st);
+    if (kind == FaultKind::FormulaUntilExit) {
+        // Nothing can be shown without a text form of the number: the message names the
+        // only way on.
+        waitForKey(st, altXRead);
+        st.control.commandWaiting = false;
+        drawHintLine(st);
+        st.control.runState = control::RunState::Exit;
+    }
 }
 
-} // namespace
-
-void reportFormulaError(ProgramState& st, std::string_view first, std::string_view second,
-                        int position) {
-    showMessage(st, first, second);
-    st.control.errorFlag = true;
-    st.control.errorPosition = position;
-    showErrorPage(st);
-}
-
-void reportFormulaErrorOnFirstLine(ProgramState& st, std::string_view first, int position) {
-    clearFirstMessageLine(st);
-    console::writeText(screenOf(st), first);
-    st.control.errorFlag = true;
-    st.control.errorPosition = position;
-    showErrorPage(st);
-}
-
-void reportFormulaErrorWithoutPage(ProgramState& st, std::string_view first, int position) {
-    clearFirstMessageLine(st);
-    console::writeText(screenOf(st), first);
-    clearSecondMessageLine(st);
-    st.control.errorPosition = position;
-    st.control.errorFlag = true;
-}
-
-namespace {
-void writeCommandError(ProgramState& st, std::string_view first, std::string_view second) {
+void showCommandFault(ProgramState& st, const Fault& fault) {
     st.control.toneLength = st.options.beepDuration;
     beep(st);
     clearSecondMessageLine(st);
     clearFirstMessageLine(st);
-    console::writeText(screenOf(st), first);
+    console::writeText(screenOf(st), firstText(fault));
+    std::string second = secondText(fault);
     if (!second.empty()) {
         console::gotoXY(screenOf(st), 1, MESSAGE_LINE_2);
         console::writeText(screenOf(st), second);
     }
+    if (fault.kind() == FaultKind::CommandWaitsForEsc) {
+        waitForKey(st, escRead);
+    } else if (fault.kind() == FaultKind::CommandLater) {
+        st.control.runState = control::RunState::Performed;
+        st.control.commandErrorShown = true;
+    }
 }
+
 } // namespace
 
+void recordFault(ProgramState& st, const Fault& fault) {
+    st.screen.fault = fault;
+    if (isFormulaKind(fault.kind())) {
+        st.control.errorFlag = true;
+        st.control.errorPosition = fault.position;
+    }
+}
+
+void reportCommandFault(ProgramState& st, const Fault& fault) {
+    recordFault(st, fault);
+    showFault(st, fault);
+}
+
+void showFault(ProgramState& st, const Fault& fault, FaultPage page) {
+    if (!fault.message) return;
+    if (isFormulaKind(fault.kind()))
+        showFormulaFault(st, fault, page);
+    else
+        showCommandFault(st, fault);
+}
+
 void showCommandErrorAndWait(ProgramState& st, std::string_view first, std::string_view second) {
-    writeCommandError(st, first, second);
-    do {
-        waitCommandKey(st);
-    } while (st.screen.lastCode != console::code::ESC);
+    const Message m{first, second, FaultKind::CommandWaitsForEsc};
+    showFault(st, makeFault(m));
 }
 
 void showCommandErrorLater(ProgramState& st, std::string_view first, std::string_view second) {
-    writeCommandError(st, first, second);
-    st.control.runState = control::RunState::Performed;
-    st.control.commandErrorShown = true;
+    const Message m{first, second, FaultKind::CommandLater};
+    showFault(st, makeFault(m));
+}
+
+void showMessage(ProgramState& st, const Message& message, std::initializer_list<Value> values) {
+    showMessage(st, fillText(message.first, values), fillText(message.second, values));
 }
 
 void acknowledgeCommandError(ProgramState& st) {
-    do {
-        waitCommandKey(st);
-    } while (st.screen.lastCode != console::code::ESC);
+    waitForKey(st, escRead);
     st.control.commandWaiting = false;
     drawHintLine(st);
     showInputHint(st);

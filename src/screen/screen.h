@@ -2,13 +2,14 @@
 // above the working line, a tone, the cursor on the fault, and for questions a wait for
 // the keys the message names. Every subsystem reports through these operations and
 // supplies only its texts. This layer depends on nothing but the console and the state
-// record: what a report does to the working line is handed in (screen.errorPage), and
-// line 25 is drawn from a text and a window that the caller names.
+// record: line 25 is drawn from a text and a window that the caller names, so the page
+// of a fault is turned by the working line's owner and handed in.
 #pragma once
 
 #include "console/keys.h"
 #include "line/line_state.h"
 #include "program_state.h"
+#include "screen/fault.h"
 
 #include <string_view>
 
@@ -60,20 +61,29 @@ void beep(ProgramState& st);
 // The short fixed tone (Alt+M, limit refusals).
 void shortTone(ProgramState& st);
 
-// A formula error: line 23 gets `first`, line 24 `second` (cleared when empty), then the
-// flag, the position, the error page and the error tone.
-void reportFormulaError(ProgramState& st, std::string_view first, std::string_view second,
-                        int position);
-// The same, but line 24 keeps what it shows.
-void reportFormulaErrorOnFirstLine(ProgramState& st, std::string_view first, int position);
-// A formula error with line 24 cleared and neither page nor tone: the key loop shows the
-// fault when it next starts.
-void reportFormulaErrorWithoutPage(ProgramState& st, std::string_view first, int position);
-// A command error that waits for ESC at once.
+// Faults. A formula fault is recorded with its flag and position (control.errorFlag,
+// control.errorPosition) and nothing is drawn: the evaluation stops, and the caller that
+// owns the working line turns the window to the fault and shows it. A command fault is
+// recorded and shown at once.
+void recordFault(ProgramState& st, const Fault& fault);
+void reportCommandFault(ProgramState& st, const Fault& fault);
+// The window onto the working line that a formula fault is shown through; none: line 25
+// stays as it is.
+struct FaultPage {
+    const line::LineText* text = nullptr;
+    int windowStart = 0;
+};
+// The one renderer: lines 23 and 24, the page with the cursor on the fault, the tones and
+// the keys the fault waits for, each as its kind says.
+void showFault(ProgramState& st, const Fault& fault, FaultPage page = {});
+// A command error whose texts were put together elsewhere (a path, a system's reason):
+// shown by the same renderer as a CommandWaitsForEsc or CommandLater fault, not recorded.
 void showCommandErrorAndWait(ProgramState& st, std::string_view first, std::string_view second);
-// A command error acknowledged at the top of the next main-loop turn.
 void showCommandErrorLater(ProgramState& st, std::string_view first, std::string_view second);
-// The top of a turn after showCommandErrorLater: wait for ESC and restore the prompt
+// A message that is no fault (a warning, a question's lines) with its values written in.
+void showMessage(ProgramState& st, const Message& message,
+                 std::initializer_list<Value> values = {});
+// The top of a turn after a CommandLater fault: wait for ESC and restore the prompt
 // lines; the command counts as cancelled.
 void acknowledgeCommandError(ProgramState& st);
 // Writes a question on lines 23 and 24 and waits until one of `answers` (character codes)

@@ -1,22 +1,18 @@
 // What the message protocol keeps between its operations: the last key a question or the
-// key loop read, and the working line's part of a formula-error report, which belongs to
-// the editor above this layer and is installed by the main program.
+// key loop read, and the last fault reported, which the renderer draws and the
+// non-interactive mode prints.
 #pragma once
+
+#include "screen/fault.h"
 
 #include <cstdint>
 
-struct ProgramState;
-
 namespace screen {
 
-// Turns the window to the page of control.errorPosition, cancels the selection and puts
-// the cursor on the fault.
-using ErrorPage = void (*)(ProgramState& st);
-
 struct ScreenState {
-    std::uint8_t lastCode = 0;     // character code of the last key read
-    std::uint8_t lastScan = 0;     // its scan code when lastCode is 0
-    ErrorPage errorPage = nullptr; // none: a report leaves line 25 alone
+    std::uint8_t lastCode = 0; // character code of the last key read
+    std::uint8_t lastScan = 0; // its scan code when lastCode is 0
+    Fault fault;               // the last fault reported; its message is null before one
 };
 
 } // namespace screen

@@ -219,7 +219,7 @@ TEST(KeyLoop, EveryReturnClearsTheErrorFlag) {
         Harness h;
         h.start();
         h.run("1+*2");
-        screen::reportFormulaError(h.st, "error", "", 3);
+        h.showFormulaError("error", "", 3);
         h.con.type(keys);
         editor::keyLoop(h.st);
         EXPECT_FALSE(h.st.control.errorFlag) << keys;
@@ -338,7 +338,7 @@ TEST(Entry, APendingErrorPutsTheCursorOnItsPosition) {
     Harness h;
     h.start();
     setText(h, letters(100));
-    screen::reportFormulaError(h.st, "error", "", 80);
+    h.showFormulaError("error", "", 80);
     h.run("X");
     EXPECT_EQ(h.st.editor.line.text[80], 'X');
     EXPECT_EQ(h.st.editor.windowStart, 73);

@@ -154,7 +154,7 @@ TEST(Clearing, EscAfterAnErrorOnlyTakesTheErrorAway) {
     Harness h;
     h.start();
     h.run("1+*2");
-    screen::reportFormulaError(h.st, "error line one", "error line two", 3);
+    h.showFormulaError("error line one", "error line two", 3);
     h.run("<Esc>");
     EXPECT_EQ(h.workingText(), "1+*2");
     EXPECT_EQ(h.line(23), INPUT_HINT);
@@ -163,7 +163,7 @@ TEST(Clearing, EscAfterAnErrorOnlyTakesTheErrorAway) {
     Harness twice;
     twice.start();
     twice.run("1+*2");
-    screen::reportFormulaError(twice.st, "error line one", "error line two", 3);
+    twice.showFormulaError("error line one", "error line two", 3);
     twice.run("<Esc><Esc>");
     EXPECT_EQ(twice.workingText(), "");
 }

@@ -2,6 +2,7 @@
 // formula that provokes it, both message lines, the position named, the page shown on
 // line 25 and the cursor on the fault.
 #include "eval/evaluator.h"
+#include "eval/messages.h"
 #include "eval_support.h"
 #include "message_texts.h"
 
@@ -137,6 +138,31 @@ TEST(EvaluatorMessages, UpperLimitAddsTheShortToneAndLeavesTheTextAlone) {
     EXPECT_EQ(eval_test::exponential(ok.value), " 2.00000000000000E+0000");
 }
 
+// A pass records its fault and draws nothing; the main loop shows it after the evaluation,
+// and the non-interactive mode prints it from the record alone.
+TEST(EvaluatorMessages, TheFaultIsRecordedByTheEvaluationAndShownAfterIt) {
+    Evaluator ev;
+    control::loadFormula(ev.st, "2*(3+)");
+    screen::showInputHint(ev.st);
+    const std::string hint = ev.line(23);
+    ev.con.clearTones();
+    EXPECT_EQ(control::computeFormula(ev.st), control::Evaluation::Error);
+    const screen::Fault& f = ev.st.screen.fault;
+    EXPECT_TRUE(f.is(eval::text::SIGN_BEFORE_RIGHT_BRACKET));
+    EXPECT_EQ(f.position, 5);
+    EXPECT_EQ(screen::firstText(f), msg::SIGN_BRACKET);
+    EXPECT_EQ(ev.st.control.errorPosition, 5);
+    EXPECT_EQ(ev.line(23), hint);
+    EXPECT_TRUE(ev.con.tones().empty());
+
+    editor::showFault(ev.st);
+    EXPECT_EQ(ev.line(23), msg::SIGN_BRACKET);
+    EXPECT_EQ(eval_test::line24Message(ev), "");
+    EXPECT_EQ(ev.cursorLine(), 25);
+    EXPECT_EQ(ev.cursorColumn(), 5);
+    EXPECT_EQ(ev.con.tones().size(), 1u);
+}
+
 // The reader's message for an "e" with no number before it cannot be provoked from a
 // series, which always reads a digit first; the reader refuses it when called there.
 TEST(EvaluatorMessages, ExponentLetterWithoutANumberBeforeIt) {
@@ -152,6 +178,7 @@ TEST(EvaluatorMessages, ExponentLetterWithoutANumberBeforeIt) {
         ev.st.eval.scan.position = c.start;
         ev.st.eval.currentSlot = 1;
         eval::readNumber(ev.st);
+        editor::showFault(ev.st); // as the main loop shows the fault a pass ends with
         EXPECT_TRUE(ev.st.control.errorFlag) << c.text;
         EXPECT_EQ(ev.line(23), msg::NO_NUMBER_E_1) << c.text;
         EXPECT_EQ(eval_test::line24Message(ev), msg::NO_NUMBER_E_2) << c.text;

@@ -78,6 +78,7 @@ class Reader : public testing_support::Harness {
         o.slots[1] = st.eval.termTable[FIRST + 1];
         o.slots[2] = st.eval.termTable[eval::SCRATCH_SLOT];
         if (o.errorFlag) {
+            editor::showFault(st); // as the main loop shows the fault a pass ends with
             o.errorPosition = st.control.errorPosition;
             o.line23 = line(23);
             o.line24 = line(24);

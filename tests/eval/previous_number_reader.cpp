@@ -1,6 +1,7 @@
 // The number reader as it was before its integer part and its exponent factor were
 // computed by exact integer arithmetic and a table: the reference that the present reader
-// must match bit for bit, message for message. Kept as it was, apart from its namespace.
+// must match bit for bit, message for message. Kept as it was, apart from its namespace
+// and the form of its reports.
 #include "screen/screen.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
@@ -31,15 +32,15 @@ Extended& slot(ProgramState& st, int k) {
 }
 
 void pointError(ProgramState& st) {
-    reportError(st, text::POINT_1, text::POINT_2, st.eval.scan.position);
+    reportError(st, text::POINT, st.eval.scan.position);
 }
 
 void oneBlankError(ProgramState& st) {
-    reportError(st, text::ONE_BLANK, "", st.eval.scan.position);
+    reportError(st, text::ONE_BLANK, st.eval.scan.position);
 }
 
 void noPointAfterZero(ProgramState& st, int zero) {
-    reportError(st, text::NO_POINT_AFTER_ZERO_1, text::NO_POINT_AFTER_ZERO_2, zero);
+    reportError(st, text::NO_POINT_AFTER_ZERO, zero);
 }
 
 // L of the range test: the decimal exponent the number would have, from the program's
@@ -49,7 +50,7 @@ Extended decimalMagnitude(Extended mantissa, Extended exponent) {
 }
 
 void numberTooGreat(ProgramState& st) {
-    reportError(st, text::NUMBER_TOO_GREAT, "", st.eval.scan.position);
+    reportError(st, text::NUMBER_TOO_GREAT, st.eval.scan.position);
 }
 
 // The fraction after the point at `point`; F accumulates digit by digit.
@@ -175,10 +176,10 @@ void readExponent(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scan.position;
     auto startError = [&](int position) {
-        reportError(st, text::EXPONENT_START_1, text::EXPONENT_START_2, position);
+        reportError(st, text::EXPONENT_START, position);
     };
     auto digitsError = [&](int position) {
-        reportError(st, text::EXPONENT_DIGITS_1, text::EXPONENT_DIGITS_2, position);
+        reportError(st, text::EXPONENT_DIGITS, position);
     };
 
     if (!stepAndSkipComments(st)) return;
@@ -267,7 +268,7 @@ void readExponent(ProgramState& st) {
     char* end = nullptr;
     Extended factor = std::strtold(exponentText.c_str(), &end);
     if (end == exponentText.c_str() || *end != '\0' || !std::isfinite(factor)) {
-        reportError(st, text::CANNOT_CONVERT_1, text::CANNOT_CONVERT_2, p - 1);
+        reportError(st, text::CANNOT_CONVERT, p - 1);
         return;
     }
     slot(st, ev.currentSlot) = factor;
@@ -285,7 +286,7 @@ void readNumber(ProgramState& st) {
             slot(st, ev.currentSlot) = PI;
             return;
         }
-        reportErrorKeepLine24(st, text::PI_WRONG, p);
+        reportError(st, text::PI_WRONG, p);
         return;
     }
     if (isDigit(c)) {
@@ -304,7 +305,7 @@ void readNumber(ProgramState& st) {
     }
     int letter = p;
     auto noNumberBefore = [&]() {
-        reportError(st, text::NO_NUMBER_BEFORE_E_1, text::NO_NUMBER_BEFORE_E_2, p + 1);
+        reportError(st, text::NO_NUMBER_BEFORE_E, p + 1);
     };
     if (letter == 1) {
         noNumberBefore();
@@ -328,7 +329,7 @@ void readNumber(ProgramState& st) {
         if (failed(st)) return;
     }
     if (isDigit(currentChar(st))) {
-        reportError(st, text::SPACE_BEFORE_E_1, text::SPACE_BEFORE_E_2, letter);
+        reportError(st, text::SPACE_BEFORE_E, letter);
         return;
     }
     noNumberBefore();
@@ -336,7 +337,7 @@ void readNumber(ProgramState& st) {
 
 void checkAfterNumber(ProgramState& st) {
     if (!mayFollowNumber(currentChar(st)))
-        reportError(st, text::AFTER_NUMBER_1, text::AFTER_NUMBER_2, st.eval.scan.position);
+        reportError(st, text::AFTER_NUMBER, st.eval.scan.position);
 }
 
 } // namespace previous_reader

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "prompt/messages.h"
+#include "screen/text_fill.h"
 
 using prompt::AnswerKey;
 using prompt::CheckOutcome;
@@ -336,10 +337,10 @@ TEST(SecondsCheck, AltZDuringTheCorrectionEndsTheQuestion) {
 }
 
 TEST(Messages, AFieldIsFilledRightAligned) {
-    using prompt::text::fillField;
-    EXPECT_EQ(fillField("range%min - %max", "min", 0, 3), "range  0 - %max");
-    EXPECT_EQ(fillField("range%min - %max", "max", 1234, 3), "range%min - 1234");
-    EXPECT_EQ(fillField("no field", "max", 5, 3), "no field");
+    using screen::fillText;
+    EXPECT_EQ(fillText("range%min - %max", {{"min", 0, 3}}), "range  0 - %max");
+    EXPECT_EQ(fillText("range%min - %max", {{"max", 1234, 3}}), "range%min - 1234");
+    EXPECT_EQ(fillText("no field", {{"max", 5, 3}}), "no field");
 }
 
 } // namespace

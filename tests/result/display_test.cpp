@@ -19,13 +19,15 @@ const std::string RULER =
     "-----|0--------|10-------|20-------|30-------|40-------|50-------|60-------|70-";
 const std::string CLOSING(79, '-');
 
-// A result as the main loop hands it over: the value and the formula copied at ENTER.
+// A result as the main loop hands it over: the value and the formula copied at ENTER; a
+// fault the display records is shown as the main loop shows it.
 void show(Harness& h, Extended value, const std::string& formula) {
     h.st.result.formulaCopy.fill(0);
     for (std::size_t i = 0; i < formula.size() && i < h.st.result.formulaCopy.size(); ++i)
         h.st.result.formulaCopy[i] = static_cast<std::uint8_t>(formula[i]);
     h.st.result.resultValue = value;
     result::showResult(h.st);
+    if (h.st.control.errorFlag) editor::showFault(h.st);
 }
 
 std::string expOf(int digit) { return " " + std::to_string(digit) + ".00000000000000E+0000"; }

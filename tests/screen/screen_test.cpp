@@ -15,7 +15,7 @@ TEST(MessageLines, ClearedLine24CarriesTheEdgeMarkAndALongMessageHidesIt) {
     EXPECT_EQ(h.cursorColumn(), 1);
     EXPECT_EQ(h.cursorLine(), 24);
     std::string text79(79, 'x');
-    screen::reportFormulaError(h.st, "first", text79, 5);
+    h.showFormulaError("first", text79, 5);
     EXPECT_EQ(h.line(24), text79);
     EXPECT_EQ(h.line(23), "first");
 }
@@ -55,7 +55,7 @@ TEST(ErrorPage, PositionPicksThePageAndTheCursorColumn) {
         Harness h;
         for (int p = 1; p <= editor::LINE_LENGTH; ++p)
             h.st.editor.line.text[p] = static_cast<std::uint8_t>('a' + (p - 1) / 73 % 26);
-        screen::reportFormulaError(h.st, "e", "", c.position);
+        h.showFormulaError("e", "", c.position);
         EXPECT_EQ(h.st.editor.windowStart, c.windowStart) << c.position;
         EXPECT_EQ(h.cursorColumn(), c.column) << c.position;
         EXPECT_EQ(h.cursorLine(), 25);

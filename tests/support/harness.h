@@ -6,7 +6,9 @@
 #include "console/headless.h"
 #include "console/screen.h"
 #include "control/main_loop.h"
+#include "editor/working_line.h"
 #include "program_state.h"
+#include "screen/screen.h"
 
 #include <string>
 #include <string_view>
@@ -46,6 +48,13 @@ class Harness {
     const console::ScreenCell& cell(int column, int line) const {
         return console::cellAt(con.screen(), column, line);
     }
+    // A formula fault with these texts at `position`, recorded and shown as the main loop
+    // shows the fault an evaluation ends with.
+    void showFormulaError(std::string_view first, std::string_view second, int position) {
+        testMessage_ = screen::Message{first, second};
+        screen::recordFault(st, screen::makeFault(testMessage_, position));
+        editor::showFault(st);
+    }
     // Working-line text from position 1 to the end mark.
     std::string workingText() const {
         std::string s;
@@ -56,6 +65,9 @@ class Harness {
 
     console::HeadlessConsole con;
     ProgramState st;
+
+  private:
+    screen::Message testMessage_;
 };
 
 } // namespace testing_support

@@ -1,0 +1,69 @@
+#include "screen/text_fill.h"
+
+#include <charconv>
+
+namespace screen {
+namespace {
+
+constexpr int WIDEST_FIELD = 80; // a message line's width: no field is wider
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value whose name the text at `rest` starts with, the longest one; null when none.
+const Value* namedValue(std::string_view rest, std::span<const Value> values) {
+    const Value* found = nullptr;
+    for (const Value& v : values)
+        if (!v.name.empty() && rest.starts_with(v.name) &&
+            (!found || v.name.size() > found->name.size()))
+            found = &v;
+    return found;
+}
+
+void appendValue(std::string& out, const Value& v, int width) {
+    char number[24];
+    std::string_view shown;
+    if (v.isText()) {
+        shown = std::string_view(v.chars.data(), static_cast<std::size_t>(v.textLength));
+    } else {
+        std::to_chars_result r = std::to_chars(number, number + sizeof number, v.number);
+        shown = std::string_view(number, static_cast<std::size_t>(r.ptr - number));
+    }
+    if (static_cast<int>(shown.size()) < width)
+        out.append(static_cast<std::size_t>(width) - shown.size(), ' ');
+    out.append(shown);
+}
+
+} // namespace
+
+std::string fillText(std::string_view text, std::span<const Value> values) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '%') {
+            std::size_t next = text.find('%', i);
+            if (next == std::string_view::npos) next = text.size();
+            out.append(text.substr(i, next - i));
+            i = next;
+            continue;
+        }
+        std::size_t nameAt = i + 1;
+        int width = 0;
+        bool widthGiven = false;
+        while (nameAt < text.size() && isDigit(text[nameAt])) {
+            width = std::min(width * 10 + (text[nameAt] - '0'), WIDEST_FIELD);
+            widthGiven = true;
+            ++nameAt;
+        }
+        const Value* v = namedValue(text.substr(nameAt), values);
+        if (!v) {
+            out.push_back('%');
+            ++i;
+            continue;
+        }
+        appendValue(out, *v, widthGiven ? width : v->width);
+        i = nameAt + v->name.size();
+    }
+    return out;
+}
+
+} // namespace screen

@@ -1,0 +1,47 @@
+// Message texts with values in them. A text carries "%name" where a value goes, with its
+// field width between the "%" and the name ("%3cell": right-aligned in 3 columns); the
+// width may come with the value instead, for tables that keep it beside the text. A value
+// wider than its field is written whole, so a number is never cut.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace screen {
+
+constexpr int VALUE_TEXT_LENGTH = 23; // an exponential text, the longest text value
+
+// One named value of a message: a whole number, or a short text written as it stands.
+struct Value {
+    std::string_view name; // the placeholder's name without "%"; a literal, never freed
+    long long number = 0;
+    std::array<char, VALUE_TEXT_LENGTH> chars{};
+    int textLength = -1; // -1: the value is `number`
+    int width = 0;       // field width when the placeholder gives none
+
+    constexpr Value() = default;
+    constexpr Value(std::string_view valueName, long long n, int fieldWidth = 0)
+        : name(valueName), number(n), width(fieldWidth) {}
+    // A text value, cut after VALUE_TEXT_LENGTH characters.
+    constexpr Value(std::string_view valueName, std::string_view text, int fieldWidth = 0)
+        : name(valueName), width(fieldWidth) {
+        textLength = static_cast<int>(std::min(text.size(), chars.size()));
+        std::copy_n(text.begin(), textLength, chars.begin());
+    }
+    constexpr bool isText() const { return textLength >= 0; }
+};
+
+// `text` with every placeholder that names one of `values` replaced by that value,
+// right-aligned in its field. The name is the longest of the values' names that the text
+// goes on with, so a text may continue right after a placeholder ("%3filefile"). A "%"
+// that names no value stays as it stands.
+std::string fillText(std::string_view text, std::span<const Value> values);
+inline std::string fillText(std::string_view text, std::initializer_list<Value> values) {
+    return fillText(text, std::span<const Value>(values.begin(), values.size()));
+}
+
+} // namespace screen
