@@ -27,7 +27,6 @@ bool sumPending(const ProgramState& st) { return st.eval.sumRequested; }
 
 // After a refusal acknowledged with ESC: the input hint, the cursor back in its column.
 void stopAfterRefusal(ProgramState& st) {
-    waitForEsc(st);
     st.control.runState = control::RunState::Performed;
     st.control.commandWaiting = false;
     screen::drawHintLine(st);
@@ -75,6 +74,7 @@ void insertCellText(ProgramState& st, int c) {
     const int at = rn.insertPosition;
     if (std::max(st.editor.line.endPosition, at) + gap >= editor::lineLimit(st)) {
         reportTooLongAfterCopy(st);
+        waitForEsc(st);
         stopAfterRefusal(st);
         return;
     }
@@ -127,7 +127,7 @@ void runShiftF4(ProgramState& st) {
     const int copied = std::min(rn.cellCount, cellsFromTop(st));
     const int highestPage = std::max(lastPage + added, rn.currentPage + rn.cellCount - 1);
     if (copied > freePages(st) || highestPage > line::PAGE_COUNT) {
-        screen::showCommandErrorLater(st, text::SHIFT_F4_NO_ROOM, "");
+        screen::reportCommandFault(st, screen::makeFault(text::SHIFT_F4_NO_ROOM));
         return;
     }
     fillTargetLists(st, rn.cellCount, rn.currentPage);
@@ -143,14 +143,13 @@ void copySelectionToLine(ProgramState& st) {
     const int gap = n + 2;
     const int at = ed.windowStart + ed.savedCursorColumn;
     if (ed.selectionStart < at && at <= ed.selectionEnd) {
-        st.control.toneLength = st.options.beepDuration;
-        screen::beep(st);
-        screen::showMessage(st, text::COPY_INTO_ITSELF_1, text::COPY_INTO_ITSELF_2);
+        screen::reportCommandFault(st, screen::makeFault(text::COPY_INTO_ITSELF));
         stopAfterRefusal(st);
         return;
     }
     if (std::max(ed.line.endPosition, at) + gap >= editor::lineLimit(st)) {
         reportTooLongAfterCopy(st);
+        waitForEsc(st);
         stopAfterRefusal(st);
         return;
     }

@@ -1,10 +1,13 @@
 // Shared by the files of the cell commands, not for other folders: which command runs,
-// the bounds of its first answer, the sizes its questions name, and message pieces.
+// the bounds of its first answer, the sizes its questions name, and the asking of a
+// question from the messages table.
 #pragma once
 
 #include "program_state.h"
+#include "prompt/prompt_state.h"
+#include "screen/fault.h"
 
-#include <string>
+#include <initializer_list>
 #include <string_view>
 
 namespace cells::commands {
@@ -41,7 +44,9 @@ int pagesToCopy(const ProgramState& st);
 // The mark column, 1..73.
 int markColumn(const ProgramState& st);
 
-// `before`, n right-aligned in `width` columns, `after`.
-std::string withNumber(std::string_view before, int n, int width, std::string_view after = {});
+// The question `message` with its values written in: line 23, then line 24, where the
+// answer is read after it.
+prompt::AnswerKey ask(ProgramState& st, const screen::Message& message,
+                      std::initializer_list<screen::Value> values = {});
 
 } // namespace cells::commands

@@ -8,17 +8,11 @@
 #include "prompt/answer_line.h"
 #include "prompt/checks.h"
 #include "screen/screen.h"
+#include "screen/text_fill.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace cells::commands {
-namespace {
-
-constexpr int FIELD = text::NUMBER_FIELD;
-
-} // namespace
-
 int cellsFromTop(const ProgramState& st) {
     return CELL_COUNT - std::clamp(st.cells.topCell, FIRST_CELL, CELL_COUNT) + 1;
 }
@@ -42,13 +36,10 @@ int markColumn(const ProgramState& st) {
     return m >= 1 && m <= line::PAGE_LENGTH ? m : 1;
 }
 
-std::string withNumber(std::string_view before, int n, int width, std::string_view after) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%*d", width, n);
-    std::string s(before);
-    s += number;
-    s += after;
-    return s;
+prompt::AnswerKey ask(ProgramState& st, const screen::Message& message,
+                      std::initializer_list<screen::Value> values) {
+    return prompt::ask(st, screen::fillText(message.second, values),
+                       screen::fillText(message.first, values));
 }
 
 Command commandNamed(std::string_view key) {
@@ -101,36 +92,33 @@ void setFirstAnswerBounds(ProgramState& st, Command command) {
 
 void askF3(ProgramState& st) {
     setFirstAnswerBounds(st, Command::F3);
-    prompt::ask(st, withNumber(text::F3_BEFORE, CELL_COUNT, FIELD, text::F3_AFTER));
+    ask(st, text::F3, {{"cells", CELL_COUNT}});
 }
 
 void askF4(ProgramState& st) {
     setFirstAnswerBounds(st, Command::F4);
-    prompt::ask(st, withNumber(text::F4_2_BEFORE, AUX_CELL, FIELD, text::F4_2_AFTER), text::F4_1);
+    ask(st, text::F4, {{"cells", AUX_CELL}});
 }
 
 void askCtrlF4(ProgramState& st) {
     setFirstAnswerBounds(st, Command::CtrlF4);
-    prompt::ask(st, withNumber(text::CTRL_F4_2_BEFORE, cellsFromTop(st), FIELD, text::COUNT_AFTER),
-                text::CTRL_F4_1);
+    ask(st, text::CTRL_F4, {{"cells", cellsFromTop(st)}});
 }
 
 void askShiftF4(ProgramState& st) {
     setFirstAnswerBounds(st, Command::ShiftF4);
-    prompt::ask(
-        st, withNumber(text::SHIFT_F4_2_BEFORE, freePages(st), FIELD, text::SHIFT_F4_2_AFTER),
-        withNumber(text::SHIFT_F4_1_BEFORE, currentPage(st), FIELD, text::SHIFT_F4_1_AFTER));
+    ask(st, text::SHIFT_F4, {{"page", currentPage(st)}, {"pages", freePages(st)}});
 }
 
 void askF5(ProgramState& st) {
     setFirstAnswerBounds(st, Command::F5);
-    prompt::ask(st, withNumber(text::F5_BEFORE, CELL_COUNT, FIELD, text::F5_AFTER));
+    ask(st, text::F5, {{"cells", CELL_COUNT}});
 }
 
 void askShiftF5(ProgramState& st) {
     const int pages = pagesToCopy(st);
     if (pages <= 0) {
-        screen::showCommandErrorAndWait(st, "", text::SHIFT_F5_NO_PAGES);
+        screen::reportCommandFault(st, screen::makeFault(text::SHIFT_F5_NO_PAGES));
         screen::showInputHint(st);
         st.control.commandCancelled = true;
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
@@ -139,17 +127,17 @@ void askShiftF5(ProgramState& st) {
         return;
     }
     setFirstAnswerBounds(st, Command::ShiftF5);
-    prompt::ask(st, withNumber(text::SHIFT_F5_BEFORE, pages, FIELD, text::COUNT_AFTER));
+    ask(st, text::SHIFT_F5, {{"pages", pages}});
 }
 
 void askCtrlF5(ProgramState& st) {
     measureWindow(st);
     const RunnerState& rn = st.runner;
-    const char* before = rn.setsProhibitionSigns ? text::CTRL_F5_SIGNS_BEFORE
-                         : rn.setsDelimiters     ? text::CTRL_F5_PIPES_BEFORE
-                                                 : text::CTRL_F5_TEXT_BEFORE;
+    const screen::Message& question = rn.setsProhibitionSigns ? text::CTRL_F5_SIGNS
+                                      : rn.setsDelimiters     ? text::CTRL_F5_PIPES
+                                                              : text::CTRL_F5_TEXT;
     setFirstAnswerBounds(st, Command::CtrlF5);
-    prompt::ask(st, withNumber(before, cellsFromTop(st), FIELD, text::COUNT_AFTER));
+    ask(st, question, {{"cells", cellsFromTop(st)}});
 }
 
 bool askFirstQuestion(ProgramState& st) {

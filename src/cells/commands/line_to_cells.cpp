@@ -172,13 +172,9 @@ void runF5(ProgramState& st) {
 void copyPageToCell(ProgramState& st, int page, int c) {
     const RunnerState& rn = st.runner;
     const int lastPage = line::pageOf(st.editor.line.endPosition);
-    constexpr int FIELD = text::NUMBER_FIELD;
     if (page > lastPage) {
-        screen::showCommandErrorLater(
-            st,
-            withNumber(text::SHIFT_F5_FINISHED_1, lastPage + 1, FIELD, text::SHIFT_F5_FINISHED_2) +
-                withNumber("", c, FIELD, text::SHIFT_F5_FINISHED_3),
-            "");
+        screen::reportCommandFault(st, screen::makeFault(text::SHIFT_F5_FINISHED, 0,
+                                                         {{"page", lastPage + 1}, {"cell", c}}));
         return;
     }
     CellText text = cellText(st, c);
@@ -191,11 +187,8 @@ void copyPageToCell(ProgramState& st, int page, int c) {
         for (int p = s; p <= last && !pipe; ++p)
             pipe = text[p] == PIPE;
         if (pipe) {
-            screen::showCommandErrorLater(
-                st,
-                withNumber(text::SHIFT_F5_NO_ROOM_1, c, FIELD, text::SHIFT_F5_NO_ROOM_2) +
-                    withNumber("", page, FIELD),
-                text::SHIFT_F5_NO_ROOM_3);
+            screen::reportCommandFault(
+                st, screen::makeFault(text::SHIFT_F5_NO_ROOM, 0, {{"cell", c}, {"page", page}}));
             return;
         }
         for (int p = 1; p < s; ++p)
@@ -216,7 +209,7 @@ void runShiftF5(ProgramState& st) {
     const int n = std::min(rn.cellCount, lastPage - rn.currentPage + 1);
     if (n < 1) return;
     if (n + st.cells.topCell - 1 > CELL_COUNT) {
-        screen::showCommandErrorLater(st, text::SHIFT_F5_TOO_MANY, "");
+        screen::reportCommandFault(st, screen::makeFault(text::SHIFT_F5_TOO_MANY));
         return;
     }
     fillTargetLists(st, n, rn.currentPage);

@@ -10,8 +10,8 @@
 #include "prompt/answer_line.h"
 #include "prompt/checks.h"
 #include "result/display.h"
-#include "screen/messages.h"
 #include "screen/screen.h"
+#include "screen/text_fill.h"
 
 #include <optional>
 
@@ -51,7 +51,7 @@ std::optional<int> countWithinCells(ProgramState& st, Command command) {
         auto r = settled(st);
         if (!r) return std::nullopt;
         if (r->value + st.cells.topCell <= AUX_CELL) return r->value;
-        if (prompt::askAfterMessage(st, text::TOO_MANY_CELLS) != prompt::AnswerKey::Enter) {
+        if (prompt::askAfterMessage(st, text::TOO_MANY_CELLS.first) != prompt::AnswerKey::Enter) {
             giveUp(st);
             return std::nullopt;
         }
@@ -59,10 +59,10 @@ std::optional<int> countWithinCells(ProgramState& st, Command command) {
 }
 
 // A position question (a number, or n| for the column of the first cell shown).
-std::optional<int> position(ProgramState& st, const std::string& first, const char* second,
-                            int lower) {
+std::optional<int> position(ProgramState& st, const screen::Message& question,
+                            std::initializer_list<screen::Value> values, int lower) {
     prompt::setBounds(st, lower, HIGHEST_POSITION, true);
-    if (prompt::ask(st, second, first) != prompt::AnswerKey::Enter) {
+    if (ask(st, question, values) != prompt::AnswerKey::Enter) {
         giveUp(st);
         return std::nullopt;
     }
@@ -71,15 +71,14 @@ std::optional<int> position(ProgramState& st, const std::string& first, const ch
 }
 
 std::optional<int> copyPosition(ProgramState& st) {
-    return position(st,
-                    withNumber(text::POSITION_1_BEFORE, HIGHEST_POSITION, text::NUMBER_FIELD,
-                               text::POSITION_1_AFTER),
-                    text::POSITION_2, 1);
+    return position(st, text::POSITION, {{"last", HIGHEST_POSITION}}, 1);
 }
 
 // ENTER, SPACEBAR or ESC for a choice of two; false after ESC (the command is cancelled).
-bool choose(ProgramState& st, std::string_view first, std::string_view second, bool& space) {
-    int key = screen::askQuestion(st, first, second, "\r \x1b");
+bool choose(ProgramState& st, const screen::Message& question,
+            std::initializer_list<screen::Value> values, bool& space) {
+    int key = screen::askQuestion(st, screen::fillText(question.first, values),
+                                  screen::fillText(question.second, values), "\r \x1b");
     if (key == console::code::ESC) {
         screen::showInputHint(st);
         st.control.commandCancelled = true;
@@ -114,19 +113,16 @@ void runCtrlF5(ProgramState& st) {
     if (!count) return;
     rn.cellCount = *count;
     if (!rn.setsProhibitionSigns) {
-        auto at = rn.setsDelimiters
-                      ? position(st,
-                                 withNumber(text::PIPE_POSITION_1_BEFORE, HIGHEST_POSITION,
-                                            text::NUMBER_FIELD, text::PIPE_POSITION_1_AFTER),
-                                 text::PIPE_POSITION_2, NO_LOWER_BOUND)
-                      : copyPosition(st);
+        auto at = rn.setsDelimiters ? position(st, text::PIPE_POSITION,
+                                               {{"last", HIGHEST_POSITION}}, NO_LOWER_BOUND)
+                                    : copyPosition(st);
         if (!at) return;
         rn.startPosition = *at;
     }
     rn.boundedByPipe = true;
     if (rn.setsDelimiters && rn.startPosition == 0) {
         bool onlyWithText = false;
-        if (!choose(st, text::ZERO_DELIMITERS_1, text::ZERO_DELIMITERS_2, onlyWithText)) return;
+        if (!choose(st, text::ZERO_DELIMITERS, {}, onlyWithText)) return;
         rn.zeroDelimiters =
             onlyWithText ? ZeroDelimiters::CellsWithText : ZeroDelimiters::EveryCell;
         st.control.commandWaiting = false;
@@ -138,22 +134,13 @@ void runCtrlF5(ProgramState& st) {
 void runShiftF5Questions(ProgramState& st) {
     RunnerState& rn = st.runner;
     // The choice comes before the count is checked.
-    if (!choose(st, text::SHIFT_F5_FROM_1,
-                withNumber(text::SHIFT_F5_FROM_2_BEFORE, markColumn(st), text::MARK_FIELD_SHORT,
-                           text::SHIFT_F5_FROM_2_AFTER),
-                rn.copyFromMark))
-        return;
+    if (!choose(st, text::SHIFT_F5_FROM, {{"mark", markColumn(st)}}, rn.copyFromMark)) return;
     auto count = firstAnswer(st, Command::ShiftF5);
     if (!count) return;
     rn.cellCount = *count;
     if (rn.copyFromMark) {
-        auto from = position(st,
-                             withNumber(text::SHIFT_F5_START_1_BEFORE, HIGHEST_POSITION,
-                                        text::NUMBER_FIELD, text::SHIFT_F5_START_1_AFTER),
-                             withNumber(text::SHIFT_F5_START_2_BEFORE, markColumn(st),
-                                        text::NUMBER_FIELD, text::SHIFT_F5_START_2_AFTER)
-                                 .c_str(),
-                             1);
+        auto from = position(st, text::SHIFT_F5_START,
+                             {{"last", HIGHEST_POSITION}, {"mark", markColumn(st)}}, 1);
         if (!from) return;
         rn.startPosition = *from;
     }
@@ -226,7 +213,7 @@ void finish(ProgramState& st, Command command) {
                  command == Command::CtrlC;
     if (!quiet) {
         // A refusal waiting for the next turn keeps its lines.
-        if (!ctl.commandErrorShown) screen::showMessage(st, text::DONE, screen::text::INPUT_RULE);
+        if (!ctl.commandErrorShown) screen::showMessage(st, text::DONE);
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
     }
     st.control.commandWaiting = false;
