@@ -1,6 +1,7 @@
 // Fields of the main loop and of the message protocol that several subsystems read.
 #pragma once
 
+#include "command_keys.h"
 #include "extended.h"
 
 #include <string>
@@ -19,6 +20,7 @@ struct ControlState {
     bool errorFlag = false;        // from a formula error until keyLoop next returns
     bool escClearsFormula = false; // the error shown offers ESC for cancelling the formula
     std::string keyName = "N";     // command key that ended the key loop; "N" none
+    CommandId command = CommandId::None; // its command, by which the main loop routes
     int errorPosition = 1;         // working-line position of the last formula error
     bool commandWaiting = false;   // a command waits for one of its own keys
     bool commandKeyFlag = false;   // the key loop returned for runCellCommand

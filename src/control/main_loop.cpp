@@ -1,8 +1,8 @@
 #include "control/main_loop.h"
 
-#include "cells/commands/first_questions.h"
 #include "cells/commands/runner.h"
 #include "cells/memory_screen.h"
+#include "control/commands.h"
 #include "cycles/cycles.h"
 #include "editor/key_loop.h"
 #include "editor/turns.h"
@@ -48,8 +48,12 @@ void resetTurnFlags(ProgramState& st) {
     editor::resetTurn(st);
     c.optionDialogueResult = 0;
     eval::forgetRequests(st);
-    if (c.keyName != "Ctrl+C" && c.keyName != "Alt+F7")
+    // The next entry of the key loop still asks for these two: where the cursor goes after
+    // a copy, and the redraw after a search in the working line.
+    if (c.command != CommandId::CopySelection && c.command != CommandId::SearchLine) {
+        c.command = CommandId::None;
         c.keyName = "N";
+    }
 }
 
 // The exit save of the active file comes with the data files; until then leaving saves
@@ -59,26 +63,19 @@ Turn exitPath(ProgramState& st) {
     return Turn::Exit;
 }
 
-bool isCommandKeyWithoutRoute(const std::string& name) {
-    // Keys whose commands are not carried out by this program yet end their turn quietly.
-    return name != "N";
-}
-
-// After the key loop: route what it returned with, or evaluate the formula.
+// After the key loop: the turn action of the command it returned with, or the formula.
 Turn afterKeyLoop(ProgramState& st) {
     ControlState& c = st.control;
     if (c.runState == control::RunState::Exit) return exitPath(st);
     if ((cycleRunning(st) && st.cycles.cycleStop) || st.editor.cursorToColumnOne ||
         c.commandCancelled || c.optionDialogueResult != 0)
         return Turn::Next;
-    // Searches, file commands and cycles are routed here as they arrive.
-    if (c.commandKeyFlag) {
-        cells::commands::runCellCommand(st);
-        return Turn::Next;
-    }
+    runTurnAction(st);
+    if (c.runState == control::RunState::Exit) return exitPath(st);
     if (c.runState == control::RunState::Performed || c.commandCancelled || c.commandErrorShown)
         return Turn::Next;
-    if (isCommandKeyWithoutRoute(c.keyName)) return Turn::Next;
+    // No command goes on to an evaluation yet: its turn ends with its turn action.
+    if (c.commandKeyFlag || c.command != CommandId::None) return Turn::Next;
 
     Evaluation outcome = evaluateFormula(st);
     // sum(N): the cells' texts, joined by "+", wait in the line for ENTER.
@@ -120,7 +117,7 @@ void initialiseState(ProgramState& st) {
     st = ProgramState{};
     st.console = con;
     st.files.dataDirectory = dir;
-    st.editor.askFirstQuestion = cells::commands::askFirstQuestion;
+    st.editor.commandKeys = commandKey;
 }
 
 void startUp(ProgramState& st) {
@@ -152,6 +149,11 @@ void startUp(ProgramState& st) {
 void mainLoop(ProgramState& st) {
     while (oneTurn(st) == Turn::Next) {
     }
+}
+
+KeyFlow exitKey(ProgramState& st) {
+    st.control.runState = RunState::Exit;
+    return KeyFlow::Return;
 }
 
 Evaluation evaluateFormula(ProgramState& st) {

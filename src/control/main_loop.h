@@ -1,9 +1,11 @@
 // The main program's run: start-up, one loop of turns until Alt+X, and the exit path.
 // Each turn settles what the previous one left (an error to acknowledge, a cycle to
-// stop, an autosave due), lets the key loop wait for the user, then routes the command
-// key it returned with, or evaluates the formula pass by pass and shows the result.
+// stop, an autosave due), lets the key loop wait for the user, then runs the turn action of
+// the command it returned with (commands.h), or evaluates the formula pass by pass and
+// shows the result.
 #pragma once
 
+#include "command_keys.h"
 #include "program_state.h"
 
 #include <string_view>
@@ -17,6 +19,8 @@ void initialiseState(ProgramState& st);
 void startUp(ProgramState& st);
 // Turns until the user leaves; returns after the exit path.
 void mainLoop(ProgramState& st);
+// Alt+X: the key loop returns, and the turn takes the exit path.
+KeyFlow exitKey(ProgramState& st);
 
 enum class Evaluation {
     Complete, // the result is shown and the working line holds the result text

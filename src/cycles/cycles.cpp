@@ -20,4 +20,18 @@ void endCycle(ProgramState& st) {
 
 void clearCycleCells(ProgramState& st) { st.cycles.cycleCells.fill(cells::EMPTY_ENTRY); }
 
+KeyFlow startCycleKey(ProgramState& st) {
+    st.control.runState = control::RunState::Performed; // no cycles yet: this turn evaluates nothing
+    return KeyFlow::Hand;
+}
+
+void startCycle(ProgramState&) {}
+
+KeyFlow stopCycleKey(ProgramState& st) {
+    screen::showInputHint(st);
+    screen::cursorToWorkingRow(st, st.editor.cursorColumn);
+    st.cycles.cycleStop = true;
+    return KeyFlow::Return;
+}
+
 } // namespace cycles

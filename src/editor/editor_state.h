@@ -2,11 +2,14 @@
 // key loop keeps between keys.
 #pragma once
 
+#include "command_keys.h"
+#include "console/keys.h"
 #include "extended.h"
 #include "line/line_state.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct ProgramState;
@@ -24,6 +27,10 @@ constexpr int NO_SELECTION = 7311; // stored in selectionStart to cancel the sel
 // its page among other formulas has already been cleared; otherwise the page's start.
 constexpr int RESULT_ALONE = -1;
 constexpr int RESULT_CLEARED = -2;
+
+// The command keys, which the main program gives the key loop at start-up: the flow after a
+// key's command, or nothing when the key has no command in the present state (it is typed).
+using CommandKeys = std::optional<KeyFlow> (*)(ProgramState& st, const console::Key& key);
 
 struct EditorState {
     line::LineText line;        // the text and its end
@@ -52,6 +59,7 @@ struct EditorState {
     bool guardMessageShown = false; // the repeat-guard message stands on lines 23 and 24
     bool pasteRefused = false;      // the line refused a pasted character: drop the paste's rest
     int entryColumn = 0;            // the next entry puts the cursor here (0: its own choice)
+    CommandKeys commandKeys = nullptr; // none: every key but the editing keys is typed
     // ENTER with other formulas in the line evaluates the one around the cursor on its own
     // (formula_apart.cpp): the whole line waits here meanwhile.
     bool formulaApart = false;
@@ -61,10 +69,6 @@ struct EditorState {
     int resultPage = RESULT_ALONE;  // where the last result stands among other formulas
     std::array<std::uint8_t, END_SLOT + 1> lineAside{};
     std::string commandMode;        // command-mode text ("sum" for a sum(N) request)
-    // The first question of the command whose key was pressed (control.keyName), asked by
-    // the commands above the editor and installed by the main program; false when the key
-    // has no question there.
-    bool (*askFirstQuestion)(ProgramState& st) = nullptr;
 };
 
 } // namespace editor

@@ -1,10 +1,11 @@
 // The key loop: entry (normalise, choose the cursor, redraw), then one key at a time, in
 // the order they arrived, each read and dispatched, typed characters through the repeat
-// guard. It returns for ENTER, ESC, Alt+X and the command keys of other subsystems.
+// guard. It returns for ENTER, ESC, Alt+X and the command keys of other subsystems, whose
+// table the main program gives it (editor.commandKeys).
 #include "editor/key_loop.h"
 
+#include "cells/cell_commands.h"
 #include "cells/memory_screen.h"
-#include "editor/command_hooks.h"
 #include "editor/key_table.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace editor {
@@ -39,7 +41,7 @@ int errorColumn(const ProgramState& st) {
 void redrawAtEntry(ProgramState& st, bool memoryKey) {
     EditorState& ed = st.editor;
     control::ControlState& ctl = st.control;
-    bool afterSearch = ctl.keyName == "Alt+F7";
+    bool afterSearch = ctl.command == CommandId::SearchLine;
     bool redraw = ((ed.line.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
                    st.cycles.cycleMode == cycles::CycleMode::Running) &&
                   !ed.confirmationKept;
@@ -47,7 +49,7 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
         redrawWindow(st);
         if (ctl.errorFlag)
             ed.cursorColumn = errorColumn(st);
-        else if (ctl.keyName == "Ctrl+C")
+        else if (ctl.command == CommandId::CopySelection)
             ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
         else if (ed.entryColumn > 0)
             ed.cursorColumn = std::clamp(ed.entryColumn, 1, PAGE_LENGTH);
@@ -56,6 +58,7 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
     }
     ed.entryColumn = 0;
     ctl.keyName = "N";
+    ctl.command = CommandId::None;
     if (memoryKey)
         ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
     placeCursor(st);
@@ -170,7 +173,8 @@ KeyFlow escapeKey(ProgramState& st) {
     return KeyFlow::Return;
 }
 
-KeyFlow dispatchCharacter(ProgramState& st, std::uint8_t ch) {
+// The key loop's own character keys; nothing for the others.
+std::optional<KeyFlow> characterKey(ProgramState& st, std::uint8_t ch) {
     switch (ch) {
     case code::ENTER:
         return enterKey(st);
@@ -182,10 +186,6 @@ KeyFlow dispatchCharacter(ProgramState& st, std::uint8_t ch) {
     case code::CTRL_Y:
         deleteWindow(st, true);
         return KeyFlow::Continue;
-    case code::CTRL_C:
-        if (conditionHolds(st, ctrlCKey().condition))
-            return ctrlCKey().action(st, ctrlCKey());
-        break;
     case code::CTRL_Z:
         cancelSelection(st);
         return KeyFlow::Continue;
@@ -193,10 +193,8 @@ KeyFlow dispatchCharacter(ProgramState& st, std::uint8_t ch) {
         deleteBeforeCursor(st);
         return KeyFlow::Continue;
     default:
-        break;
+        return std::nullopt;
     }
-    typeCharacter(st, ch);
-    return KeyFlow::Continue;
 }
 
 KeyFlow dispatch(ProgramState& st, const console::Key& key) {
@@ -205,11 +203,22 @@ KeyFlow dispatch(ProgramState& st, const console::Key& key) {
         if (!insertCharacter(st, key.code, Typed::Paste)) st.editor.pasteRefused = true;
         return KeyFlow::Continue;
     }
-    if (key.code != 0)
-        return dispatchCharacter(st, key.code);
-    if (const CommandKey* k = findCommandKey(st, key.scan))
-        return k->action(st, *k);
-    typeCharacter(st, 0);
+    if (key.code >= code::SPACE) {
+        // A printable character is always typed: none stands for a command.
+        typeCharacter(st, key.code);
+        return KeyFlow::Continue;
+    }
+    if (key.code != 0) {
+        if (std::optional<KeyFlow> flow = characterKey(st, key.code))
+            return *flow;
+    } else if (EditingAction action = editingKey(key.scan)) {
+        return action(st);
+    }
+    if (st.editor.commandKeys)
+        if (std::optional<KeyFlow> flow = st.editor.commandKeys(st, key))
+            return *flow;
+    // The typing path, where a key without an action counts as character 0.
+    typeCharacter(st, key.code);
     return KeyFlow::Continue;
 }
 
@@ -228,7 +237,7 @@ void keyLoop(ProgramState& st) {
             writePageIndicator(st);
             recomputeEndPosition(st);
             locateFormula(st);
-            if (resumeWaitingShift(st))
+            if (cells::resumeWaitingShift(st))
                 return leaveLoop(st);
         }
         readAtOnce = false;
@@ -265,6 +274,7 @@ void keyLoop(ProgramState& st) {
             readAtOnce = true;
             break;
         case KeyFlow::Return:
+        case KeyFlow::Hand: // commandKeys has set the command it hands on
             return leaveLoop(st);
         case KeyFlow::Reenter:
             redrawAtEntry(st, false);

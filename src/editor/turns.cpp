@@ -49,4 +49,15 @@ void handLineToCommand(ProgramState& st) {
     st.editor.savedCursorColumn = 1;
 }
 
+void keepCursorColumn(ProgramState& st) { st.editor.savedCursorColumn = st.editor.cursorColumn; }
+
+void noteCommandPage(ProgramState& st) {
+    st.editor.commandWindowPage = st.editor.windowStart / PAGE_LENGTH + 1;
+}
+
+void markMemoryKey(ProgramState& st) {
+    keepCursorColumn(st);
+    st.editor.memoryKeyPressed = true;
+}
+
 } // namespace editor

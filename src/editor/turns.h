@@ -1,5 +1,6 @@
 // What the main loop asks of the working line and the key loop's fields around a turn: the
-// start values, the per-turn resets, and the line after a result or a handed-on request.
+// start values, the per-turn resets, the line after a result or a handed-on request, and
+// what a command key leaves behind.
 #pragma once
 
 #include "extended.h"
@@ -23,5 +24,14 @@ void dropSelection(ProgramState& st);
 void takeResultLine(ProgramState& st);
 // A sum(N) request: the line is emptied for the copy command, its cursor in column 1.
 void handLineToCommand(ProgramState& st);
+
+// What a command key leaves for the command and for the next entry of the key loop:
+// the cursor column, which comes back when the command is done;
+void keepCursorColumn(ProgramState& st);
+// the page the window starts on (the F4 family);
+void noteCommandPage(ProgramState& st);
+// a memory-screen key: the cursor column, and the next entry neither normalises nor redraws
+// the line.
+void markMemoryKey(ProgramState& st);
 
 } // namespace editor

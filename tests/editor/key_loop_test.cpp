@@ -4,7 +4,7 @@
 #include "cells/cell_state.h"
 #include "editor/editor_support.h"
 #include "editor/key_loop.h"
-#include "editor/key_table.h"
+#include "control/commands.h"
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
@@ -232,23 +232,28 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
         const char* key;
         const char* name;
         bool commandKeyFlag;
-        // Ready: the first question was answered, the command is still to run.
+        // Ready: the command is still to run, in the main loop's turn.
         control::RunState runState = control::RunState::Performed;
     };
-    constexpr control::RunState ASKED = control::RunState::Ready;
+    constexpr control::RunState TO_RUN = control::RunState::Ready;
     // The cell commands with a first question ask it at once; ENTER answers it here.
-    for (Case c : {Case{"<F1>", "F1", false},         Case{"<S-F2>", "Shift+F2", false},
-                   Case{"<C-F2>", "Ctrl+F2", false},  Case{"<F3>1<Enter>", "F3", true, ASKED},
-                   Case{"<Up>", "Ar_Up", true},       Case{"<Down>", "Ar_Down", true},
-                   Case{"<S-F3>", "Shift+F3", true},  Case{"<C-F3>", "Ctrl+F3", true},
-                   Case{"<M-F3>", "Alt+F3", true},    Case{"<C-c>", "Ctrl+C", true},
-                   Case{"<F4>1<Enter>", "F4", true, ASKED},
-                   Case{"<S-F4>1<Enter>", "Shift+F4", true, ASKED},
-                   Case{"<C-F4>1<Enter>", "Ctrl+F4", true, ASKED},
+    for (Case c : {Case{"<F1>", "F1", false},
+                   Case{"<S-F2>", "Shift+F2", false},
+                   Case{"<C-F2>", "Ctrl+F2", false},
+                   Case{"<F3>1<Enter>", "F3", true, TO_RUN},
+                   Case{"<Up>", "Ar_Up", true, TO_RUN},
+                   Case{"<Down>", "Ar_Down", true, TO_RUN},
+                   Case{"<S-F3>", "Shift+F3", true, TO_RUN},
+                   Case{"<C-F3>", "Ctrl+F3", true, TO_RUN},
+                   Case{"<M-F3>", "Alt+F3", true, TO_RUN},
+                   Case{"<C-c>", "Ctrl+C", true, TO_RUN},
+                   Case{"<F4>1<Enter>", "F4", true, TO_RUN},
+                   Case{"<S-F4>1<Enter>", "Shift+F4", true, TO_RUN},
+                   Case{"<C-F4>1<Enter>", "Ctrl+F4", true, TO_RUN},
                    Case{"<M-F4>", "Alt+F4", false},
-                   Case{"<F5>1<Enter>", "F5", true, ASKED},
-                   Case{"<S-F5>1<Enter>", "Shift+F5", true, ASKED},
-                   Case{"<C-F5>1<Enter>", "Ctrl+F5", true, ASKED},
+                   Case{"<F5>1<Enter>", "F5", true, TO_RUN},
+                   Case{"<S-F5>1<Enter>", "Shift+F5", true, TO_RUN},
+                   Case{"<C-F5>1<Enter>", "Ctrl+F5", true, TO_RUN},
                    Case{"<F7>", "F7", false},
                    Case{"<S-F7>", "Shift+F7", false}, Case{"<C-F7>", "Ctrl+F7", false},
                    Case{"<M-F7>", "Alt+F7", false},   Case{"<F8>", "F8", false},
@@ -291,11 +296,11 @@ TEST(CommandKeys, CursorOffTheWorkingRowDisablesTheLine25Keys) {
     Harness h;
     h.start();
     h.con.screen().cursorLine = 5;
-    EXPECT_EQ(editor::findCommandKey(h.st, console::scan::F4), nullptr);
-    EXPECT_EQ(editor::findCommandKey(h.st, console::scan::F9), nullptr);
-    ASSERT_NE(editor::findCommandKey(h.st, console::scan::F3), nullptr);
+    EXPECT_EQ(control::findCommand(h.st, console::extKey(console::scan::F4)), nullptr);
+    EXPECT_EQ(control::findCommand(h.st, console::extKey(console::scan::F9)), nullptr);
+    ASSERT_NE(control::findCommand(h.st, console::extKey(console::scan::F3)), nullptr);
     h.con.screen().cursorLine = 25;
-    ASSERT_NE(editor::findCommandKey(h.st, console::scan::F4), nullptr);
+    ASSERT_NE(control::findCommand(h.st, console::extKey(console::scan::F4)), nullptr);
 }
 
 TEST(CommandKeys, F9DuringACycleAsksItToStop) {

@@ -4,6 +4,7 @@
 #include "cells/commands/command.h"
 #include "cells/commands/messages.h"
 #include "cells/commands/runner.h"
+#include "editor/turns.h"
 #include "line/line_text.h"
 #include "prompt/answer_line.h"
 #include "prompt/checks.h"
@@ -42,29 +43,38 @@ prompt::AnswerKey ask(ProgramState& st, const screen::Message& message,
                        screen::fillText(message.first, values));
 }
 
-Command commandNamed(std::string_view key) {
-    struct Name {
-        std::string_view name;
-        Command command;
-    };
-    static constexpr Name NAMES[] = {
-        {"F3", Command::F3},
-        {"Ar_Up", Command::Up},
-        {"Ar_Down", Command::Down},
-        {"Shift+F3", Command::ScreenUp},
-        {"Alt+F3", Command::ScreenDown},
-        {"Ctrl+F3", Command::Back},
-        {"Ctrl+C", Command::CtrlC},
-        {"F4", Command::F4},
-        {"Ctrl+F4", Command::CtrlF4},
-        {"Shift+F4", Command::ShiftF4},
-        {"F5", Command::F5},
-        {"Shift+F5", Command::ShiftF5},
-        {"Ctrl+F5", Command::CtrlF5},
-    };
-    for (const Name& n : NAMES)
-        if (n.name == key) return n.command;
-    return Command::None;
+Command commandOf(const ProgramState& st) {
+    if (st.eval.sumRequested) return Command::Sum;
+    switch (st.control.command) {
+    case CommandId::GoToCell:
+        return Command::F3;
+    case CommandId::ScrollUp:
+        return Command::Up;
+    case CommandId::ScrollDown:
+        return Command::Down;
+    case CommandId::ScrollPageUp:
+        return Command::ScreenUp;
+    case CommandId::ScrollPageDown:
+        return Command::ScreenDown;
+    case CommandId::ScrollBack:
+        return Command::Back;
+    case CommandId::CopySelection:
+        return Command::CtrlC;
+    case CommandId::CellToFormula:
+        return Command::F4;
+    case CommandId::CellsToFormula:
+        return Command::CtrlF4;
+    case CommandId::CellsAsPages:
+        return Command::ShiftF4;
+    case CommandId::FormulaToCell:
+        return Command::F5;
+    case CommandId::PagesToCells:
+        return Command::ShiftF5;
+    case CommandId::FormulaToCells:
+        return Command::CtrlF5;
+    default:
+        return Command::None;
+    }
 }
 
 void setFirstAnswerBounds(ProgramState& st, Command command) {
@@ -140,32 +150,32 @@ void askCtrlF5(ProgramState& st) {
     ask(st, question, {{"cells", cellsFromTop(st)}});
 }
 
-bool askFirstQuestion(ProgramState& st) {
-    switch (commandNamed(st.control.keyName)) {
-    case Command::F3:
-        askF3(st);
-        return true;
-    case Command::F4:
-        askF4(st);
-        return true;
-    case Command::CtrlF4:
-        askCtrlF4(st);
-        return true;
-    case Command::ShiftF4:
-        askShiftF4(st);
-        return true;
-    case Command::F5:
-        askF5(st);
-        return true;
-    case Command::ShiftF5:
-        askShiftF5(st);
-        return true;
-    case Command::CtrlF5:
-        askCtrlF5(st);
-        return true;
-    default:
-        return false;
-    }
+namespace {
+
+// A key whose command asks its first question at once.
+template <void (*Ask)(ProgramState&)> KeyFlow askAtKey(ProgramState& st, const char* name) {
+    st.control.keyName = name;
+    editor::keepCursorColumn(st);
+    Ask(st);
+    return KeyFlow::Hand;
 }
+
+// A key whose command needs no answer: the main loop runs it at once.
+KeyFlow handAtOnce(ProgramState& st) {
+    st.control.commandKeyFlag = true;
+    return KeyFlow::Hand;
+}
+
+} // namespace
+
+KeyFlow goToCellKey(ProgramState& st) { return askAtKey<askF3>(st, "F3"); }
+KeyFlow scrollKey(ProgramState& st) { return handAtOnce(st); }
+KeyFlow copySelectionKey(ProgramState& st) { return handAtOnce(st); }
+KeyFlow cellToFormulaKey(ProgramState& st) { return askAtKey<askF4>(st, "F4"); }
+KeyFlow cellsToFormulaKey(ProgramState& st) { return askAtKey<askCtrlF4>(st, "Ctrl+F4"); }
+KeyFlow cellsAsPagesKey(ProgramState& st) { return askAtKey<askShiftF4>(st, "Shift+F4"); }
+KeyFlow formulaToCellKey(ProgramState& st) { return askAtKey<askF5>(st, "F5"); }
+KeyFlow pagesToCellsKey(ProgramState& st) { return askAtKey<askShiftF5>(st, "Shift+F5"); }
+KeyFlow formulaToCellsKey(ProgramState& st) { return askAtKey<askCtrlF5>(st, "Ctrl+F5"); }
 
 } // namespace cells::commands

@@ -3,6 +3,7 @@
 // bounds of the answer are set with the question; ESC cancels the command there.
 #pragma once
 
+#include "command_keys.h"
 #include "program_state.h"
 
 namespace cells::commands {
@@ -15,9 +16,18 @@ void askF5(ProgramState& st);      // the cell the window goes into
 void askShiftF5(ProgramState& st); // how many pages go into cells; refused when none has text
 void askCtrlF5(ProgramState& st);  // how many cells get the window, the signs or the pipes
 
-// The question of the command named by control.keyName, for the keys that have one here;
-// false for the others (they are carried elsewhere, or need no question).
-bool askFirstQuestion(ProgramState& st);
+// The key-time actions of the command table: the key's name (control.keyName, which the
+// questions and messages name), the cursor column kept for the command's end, the first
+// question, and the command handed on to the main loop.
+KeyFlow goToCellKey(ProgramState& st);       // F3
+KeyFlow scrollKey(ProgramState& st);         // Up, Down, Shift+F3, Ctrl+F3, Alt+F3: no question
+KeyFlow copySelectionKey(ProgramState& st);  // Ctrl+C: no question
+KeyFlow cellToFormulaKey(ProgramState& st);  // F4
+KeyFlow cellsToFormulaKey(ProgramState& st); // Ctrl+F4
+KeyFlow cellsAsPagesKey(ProgramState& st);   // Shift+F4
+KeyFlow formulaToCellKey(ProgramState& st);  // F5
+KeyFlow pagesToCellsKey(ProgramState& st);   // Shift+F5
+KeyFlow formulaToCellsKey(ProgramState& st); // Ctrl+F5
 
 // K: the cells from the first one shown to cell 500.
 int cellsFromTop(const ProgramState& st);

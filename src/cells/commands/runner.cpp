@@ -223,8 +223,10 @@ void finish(ProgramState& st, Command command) {
 } // namespace
 
 void runCellCommand(ProgramState& st) {
-    const Command command = st.eval.sumRequested ? Command::Sum : commandNamed(st.control.keyName);
-    if (command == Command::None) return;
+    const Command command = commandOf(st);
+    // A command runs once its first question is answered with ENTER (or at once when it
+    // has none); the sum(N) expansion is asked for by the evaluator.
+    if (command == Command::None || (command != Command::Sum && !st.control.commandKeyFlag)) return;
     st.runner = RunnerState{};
     st.control.commandWaiting = true;
     screen::drawHintLine(st);

@@ -23,6 +23,7 @@ TEST(Runner, AFirstQuestionAnsweredThenTheCommandRun) {
     h.st.editor.cursorColumn = 3;
     h.st.editor.savedCursorColumn = 3;
     h.st.control.keyName = "F4";
+    h.st.control.command = CommandId::CellToFormula;
     h.con.type("5<Enter>");
     cells::commands::askF4(h.st);
     EXPECT_TRUE(h.st.control.commandKeyFlag);
@@ -40,43 +41,78 @@ TEST(Runner, AFirstQuestionAnsweredThenTheCommandRun) {
     EXPECT_TRUE(h.con.scriptEmpty());
 }
 
-TEST(Runner, KeysOfOtherCommandsAreLeftAlone) {
-    for (const char* key : {"N", "F8", "Alt+F4", "F7", "Shift+F2"}) {
+TEST(Runner, OtherCommandsAndUnansweredQuestionsAreLeftAlone) {
+    struct Case {
+        CommandId command;
+        bool answered; // control.commandKeyFlag
+    };
+    for (Case c : {Case{CommandId::None, true}, Case{CommandId::DeleteCells, true},
+                   Case{CommandId::ShiftCells, true}, Case{CommandId::SearchCells, true},
+                   Case{CommandId::WriteToFile, true}, Case{CommandId::CellToFormula, false},
+                   Case{CommandId::ScrollDown, false}}) {
         Harness h;
         h.start();
-        h.st.control.keyName = key;
-        EXPECT_FALSE(cells::commands::askFirstQuestion(h.st)) << key;
+        h.st.control.command = c.command;
+        h.st.control.commandKeyFlag = c.answered;
         cells::commands::runCellCommand(h.st);
-        EXPECT_FALSE(h.st.control.commandWaiting) << key;
+        EXPECT_FALSE(h.st.control.commandWaiting) << static_cast<int>(c.command);
+        EXPECT_EQ(h.st.cells.topCell, 1) << static_cast<int>(c.command);
         EXPECT_EQ(h.line(23),
                   "type calculated formula and press ENTER key (see also Help in the upper line).")
-            << key;
+            << static_cast<int>(c.command);
     }
 }
 
-TEST(Runner, EveryFirstQuestionIsAskedOnLine24) {
+TEST(Runner, EveryFirstQuestionIsAskedAtItsKey) {
     struct Case {
-        const char* key;
+        KeyFlow (*key)(ProgramState&);
+        const char* name;
         const char* line24;
     };
-    for (Case c :
-         {Case{"F3", "type cell number, that must be 1-st on screen (1-500) and press ENTER: "},
-          Case{"F4", "type cell number to copy it to working line (1-501) and press ENTER: "},
-          Case{"Ctrl+F4", "to copy cells to working line type their number (1-493) and- ENTER: "},
-          Case{"Shift+F4",
-               "for copying cells to \"pages\" type their number (1- 99), and- ENTER: "},
-          Case{"F5", "to save working line in cell, type cell number (1-500) and-ENTER: "},
-          Case{"Shift+F5", "to copy \"pages\" to cells type their number (1-  1) and- ENTER: "},
-          Case{"Ctrl+F5", "to copy line to many cells type their number (1-493) and- ENTER: "}}) {
+    for (Case c : {
+             Case{cells::commands::goToCellKey, "F3",
+                  "type cell number, that must be 1-st on screen (1-500) and press ENTER: "},
+             Case{cells::commands::cellToFormulaKey, "F4",
+                  "type cell number to copy it to working line (1-501) and press ENTER: "},
+             Case{cells::commands::cellsToFormulaKey, "Ctrl+F4",
+                  "to copy cells to working line type their number (1-493) and- ENTER: "},
+             Case{cells::commands::cellsAsPagesKey, "Shift+F4",
+                  "for copying cells to \"pages\" type their number (1- 99), and- ENTER: "},
+             Case{cells::commands::formulaToCellKey, "F5",
+                  "to save working line in cell, type cell number (1-500) and-ENTER: "},
+             Case{cells::commands::pagesToCellsKey, "Shift+F5",
+                  "to copy \"pages\" to cells type their number (1-  1) and- ENTER: "},
+             Case{cells::commands::formulaToCellsKey, "Ctrl+F5",
+                  "to copy line to many cells type their number (1-493) and- ENTER: "},
+         }) {
         Harness h;
         h.start();
         h.st.cells.topCell = 8;
         setLine(h, "12");
-        h.st.control.keyName = c.key;
-        EXPECT_THROW(cells::commands::askFirstQuestion(h.st), console::ScriptEnded) << c.key;
-        EXPECT_EQ(h.line(24), answerLine(c.line24)) << c.key;
-        EXPECT_EQ(h.cursorLine(), 24) << c.key;
-        EXPECT_EQ(h.cursorColumn(), static_cast<int>(std::string(c.line24).size()) + 1) << c.key;
+        h.st.editor.cursorColumn = 2;
+        EXPECT_THROW(c.key(h.st), console::ScriptEnded) << c.name;
+        EXPECT_EQ(h.st.control.keyName, c.name);
+        EXPECT_EQ(h.st.editor.savedCursorColumn, 2) << c.name;
+        EXPECT_EQ(h.line(24), answerLine(c.line24)) << c.name;
+        EXPECT_EQ(h.cursorLine(), 24) << c.name;
+        EXPECT_EQ(h.cursorColumn(), static_cast<int>(std::string(c.line24).size()) + 1) << c.name;
+
+        Harness g;
+        g.start();
+        setLine(g, "12");
+        g.con.type("1<Enter>");
+        EXPECT_EQ(c.key(g.st), KeyFlow::Hand) << c.name;
+        EXPECT_TRUE(g.st.control.commandKeyFlag) << c.name;
+    }
+    // The scrolls and Ctrl+C ask nothing: the main loop runs them at once.
+    for (KeyFlow (*key)(ProgramState&) :
+         {cells::commands::scrollKey, cells::commands::copySelectionKey}) {
+        Harness h;
+        h.start();
+        EXPECT_EQ(key(h.st), KeyFlow::Hand);
+        EXPECT_TRUE(h.st.control.commandKeyFlag);
+        EXPECT_EQ(h.line(23),
+                  "type calculated formula and press ENTER key (see also Help in the upper line).");
     }
 }
 

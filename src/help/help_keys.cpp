@@ -1,0 +1,16 @@
+#include "help/help_keys.h"
+
+namespace help {
+
+KeyFlow firstPageKey(ProgramState& st) {
+    st.control.runState = control::RunState::Performed; // no help pages yet: this turn evaluates nothing
+    return KeyFlow::Hand;
+}
+KeyFlow leaveKey(ProgramState&) { return KeyFlow::Continue; }
+KeyFlow pageBeforeKey(ProgramState&) { return KeyFlow::Continue; }
+KeyFlow pageAfterKey(ProgramState&) { return KeyFlow::Continue; }
+KeyFlow lastPageKey(ProgramState&) { return KeyFlow::Continue; }
+
+void showAskedPage(ProgramState&) {}
+
+} // namespace help

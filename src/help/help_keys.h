@@ -1,0 +1,20 @@
+// The help keys. F1 shows page 1 and asks for a page number, which the main loop then
+// turns to; the others page through help or leave it inside the key loop. Until they are
+// built F1 hands its key to the main loop, whose turn then ends quietly, and the others
+// change nothing.
+#pragma once
+
+#include "command_keys.h"
+#include "program_state.h"
+
+namespace help {
+
+KeyFlow firstPageKey(ProgramState& st);  // F1, no page shown
+KeyFlow leaveKey(ProgramState& st);      // F1, Ctrl+F1, a page shown
+KeyFlow pageBeforeKey(ProgramState& st); // Shift+F1
+KeyFlow pageAfterKey(ProgramState& st);  // Alt+F1
+KeyFlow lastPageKey(ProgramState& st);   // Ctrl+F1, no page shown
+
+void showAskedPage(ProgramState& st);
+
+} // namespace help

@@ -1,0 +1,17 @@
+// The option keys, carried out inside the key loop: on a help page in place, otherwise on
+// the status line. Until each is built it changes nothing and the loop reads on.
+#pragma once
+
+#include "command_keys.h"
+#include "program_state.h"
+
+namespace options {
+
+KeyFlow angleUnitKey(ProgramState& st);        // Alt+R
+KeyFlow resultKeepingKey(ProgramState& st);    // Alt+N
+KeyFlow searchSeparationKey(ProgramState& st); // Alt+S, while a help page is shown
+// Alt+C and Alt+T go on with the next key at once: their own question reads keys.
+KeyFlow coloursKey(ProgramState& st);      // Alt+C
+KeyFlow toneAndGuardKey(ProgramState& st); // Alt+T
+
+} // namespace options
