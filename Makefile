@@ -31,7 +31,7 @@ bench:
 	$(CONFIGURE) -DQUORBEL_REQUIRE_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/quorbel_bench
-	bash bench/bc_compare.sh ./$(BUILD)/quorbel
+	bash bench/compare.sh ./$(BUILD)/quorbel
 
 sanitize:
 	bash tools/setup.sh test

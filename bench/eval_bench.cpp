@@ -65,7 +65,7 @@ void BM_TypicalFormulaPassesOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TypicalFormulaPassesOnly);
 
-// A formula of the mix that bench/bc_compare.sh times against bc (about 90 characters,
+// A formula of the mix that bench/compare.sh times against bc (about 90 characters,
 // five brackets): the evaluator's share of the time per formula there.
 void BM_BcMixFormula(benchmark::State& state) {
     evaluate(

@@ -176,6 +176,18 @@ void BM_PresentUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentUnchanged);
 
+// The stop test of a long computation with a key already read and not yet taken: the
+// answer is known without asking the terminal.
+void BM_KeyWaitingWithAKeyRead(benchmark::State& state) {
+    PtyTerminal pty;
+    pty.type("7");
+    while (!pty.term->keyWaiting()) {
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pty.term->keyWaiting());
+}
+BENCHMARK(BM_KeyWaitingWithAKeyRead);
+
 // Everything drawn anew, as after a resize or a resume.
 void BM_FullRedraw(benchmark::State& state) {
     PtyTerminal pty;

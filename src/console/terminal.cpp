@@ -95,7 +95,8 @@ struct TerminalConsole::Impl {
     int columns = 0;
     int lines = 0;
     std::string shownLatch;
-    std::string output; // the bytes of one present
+    ScreenGrid latchGrid{}; // the screen with the latch over line 1
+    std::string output;     // the bytes of one present
 };
 
 namespace {
@@ -168,13 +169,17 @@ void presentNow(Impl& t, const Screen& screen) {
         forgetShown(t.shown);
         return;
     }
-    ScreenGrid grid = screen.cells;
     t.shownLatch = latchText(t.decoder);
-    if (!t.shownLatch.empty())
-        overlayLatch(grid, t.shownLatch);
+    // The program's grid is shown as it is; only the latch needs a copy to draw on.
+    const ScreenGrid* want = &screen.cells;
+    if (!t.shownLatch.empty()) {
+        t.latchGrid = screen.cells;
+        overlayLatch(t.latchGrid, t.shownLatch);
+        want = &t.latchGrid;
+    }
     t.output.clear();
-    renderScreen(t.shown, grid, CursorWanted{screen.cursorLine, screen.cursorColumn, screen.cursorVisible},
-                 t.output);
+    renderScreen(t.shown, *want,
+                 CursorWanted{screen.cursorLine, screen.cursorColumn, screen.cursorVisible}, t.output);
     if (!t.output.empty())
         writeAll(t.out, t.output);
 }
@@ -202,13 +207,13 @@ std::optional<Key> nextKey(Impl& t) {
     return k;
 }
 
-// Reads what the terminal has sent (poll said there is some). False when a signal took
-// the read; a closed terminal is a hang-up.
-bool readInput(Impl& t) {
+// Reads what the terminal has sent (poll said there is some): how many bytes, 0 when a
+// signal took the read; a closed terminal is a hang-up.
+std::size_t readInput(Impl& t) {
     char buffer[READ_CHUNK];
     ssize_t n = read(t.in, buffer, sizeof buffer);
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
-        return false;
+        return 0;
     if (n <= 0)
         hangUp(t, false);
     if (t.linuxConsole) {
@@ -221,7 +226,7 @@ bool readInput(Impl& t) {
     feedBytes(t.decoder, std::string_view(buffer, static_cast<std::size_t>(n)), monotonicSeconds(),
               t.decoded);
     queueDecoded(t);
-    return true;
+    return static_cast<std::size_t>(n);
 }
 
 bool inputReady(Impl& t, int timeoutMs) {
@@ -233,13 +238,15 @@ bool inputReady(Impl& t, int timeoutMs) {
     return (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
-// True when anything was read.
+// True when anything was read. A read that did not fill the buffer took all there was:
+// asking again would cost a poll that only finds what came in the meantime.
 bool readAvailable(Impl& t) {
     bool any = false;
     while (inputReady(t, 0)) {
-        if (!readInput(t))
+        std::size_t n = readInput(t);
+        any = any || n > 0;
+        if (n < READ_CHUNK)
             break;
-        any = true;
     }
     return any;
 }
@@ -333,7 +340,9 @@ Key TerminalConsole::readKey() {
 bool TerminalConsole::keyWaiting() {
     Impl& t = *impl_;
     serviceSignals(t);
-    readAvailable(t);
+    // A key read already answers without asking the terminal.
+    if (t.tooSmall || t.keys.empty())
+        readAvailable(t);
     settleTimeouts(t);
     if (latchText(t.decoder) != t.shownLatch)
         presentNow(t, screen_);

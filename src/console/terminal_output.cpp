@@ -3,6 +3,8 @@
 #include "console/cp866.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace console {
@@ -37,6 +39,15 @@ std::string forwardMove(int n) {
         appendNumber(s, n);
     s += 'C';
     return s;
+}
+
+// A line is compared in one block: most lines do not change from one key to the next, and
+// cell by cell the comparison of all 2,000 cells was most of what a key cost outside the
+// system calls. Equal bytes are equal cells, as a cell is its three bytes and no padding.
+static_assert(sizeof(ScreenCell) == 3 && std::has_unique_object_representations_v<ScreenCell>);
+
+bool sameLine(const ScreenGrid& a, const ScreenGrid& b, int line) {
+    return std::memcmp(a[line - 1].data(), b[line - 1].data(), sizeof a[line - 1]) == 0;
 }
 
 void appendGlyph(std::string& out, std::uint8_t ch) { appendUtf8(out, cp866ToUnicode(ch)); }
@@ -128,7 +139,7 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
         shown.known = true;
     }
     for (int line = 1; line <= SCREEN_LINES; ++line) {
-        if (!all && shown.cells[line - 1] == want[line - 1])
+        if (!all && sameLine(shown.cells, want, line))
             continue;
         for (int column = 1; column <= SCREEN_COLUMNS; ++column)
             if (all || !(shown.cells[line - 1][column - 1] == want[line - 1][column - 1]))

@@ -21,8 +21,9 @@
 namespace control {
 namespace {
 
-// Output collects in `pending` and goes out before every read of the input, so a program
-// that feeds formulas one at a time through a pipe gets each result in time.
+// Output collects in `pending` and goes out when the input has nothing more waiting (a
+// program that feeds formulas one at a time through a pipe gets each result in time), when
+// a chunk is full, and at the end: input that is there already costs no write per result.
 struct Output {
     int fd = -1;
     std::string pending;
@@ -60,7 +61,7 @@ void print(Batch& b, const std::string& line) {
 }
 
 // "quorbel: line L: position P: text" on standard error; line 0 is a formula of the
-// command line, position 0 names none.
+// command line, position 0 names none. Said at once, as standard error is.
 void refuse(Batch& b, long long line, int position, const std::string& text) {
     std::string message = "quorbel: ";
     if (line > 0)
@@ -208,7 +209,7 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
         b.out.error = errno;
     LineReader reader;
     reader.fd = inFd;
-    reader.beforeRead = [&b] { flush(b.out); };
+    reader.beforeWait = [&b] { flush(b.out); };
     if (fcntl(inFd, F_GETFL) == -1) {
         reader.error = errno;
         reader.ended = true;

@@ -2,6 +2,7 @@
 
 #include "console/cp866.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -45,12 +46,18 @@ std::size_t sequenceLength(std::string_view s, std::size_t i) {
     return length;
 }
 
+// A read would not wait: input, its end or an error is there. Regular files always are.
+bool inputWaiting(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, 0) > 0;
+}
+
 // Refills the buffer; false at the end of the input or after a failed read.
 bool fill(LineReader& r) {
     if (r.ended)
         return false;
-    if (r.beforeRead)
-        r.beforeRead();
+    if (r.beforeWait && !inputWaiting(r.fd))
+        r.beforeWait();
     for (;;) {
         ssize_t n = read(r.fd, r.buffer.data(), r.buffer.size());
         if (n > 0) {
@@ -61,6 +68,8 @@ bool fill(LineReader& r) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (r.beforeWait) // what poll saw, another reader of the same input took
+                r.beforeWait();
             pollfd wait{r.fd, POLLIN, 0}; // input opened without blocking: wait all the same
             poll(&wait, 1, -1);
             continue;
@@ -102,7 +111,18 @@ FormulaText toFormula(std::string_view utf8) {
         f.position = static_cast<int>(MOST_CHARACTERS) + 1;
         return f;
     }
+    f.cp866.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        // Formulas are mostly printable ASCII, which is its own CP866 text: taken a run at
+        // a time.
+        std::size_t run = i;
+        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) >= 0x20 &&
+               static_cast<unsigned char>(utf8[run]) < 0x7F)
+            ++run;
+        f.cp866.append(utf8.data() + i, run - i);
+        i = run;
+        if (i == utf8.size())
+            break;
         std::size_t length = sequenceLength(utf8, i);
         if (length == 0)
             return refuse(FormulaFault::NotUtf8);
@@ -146,18 +166,23 @@ LineRead readLine(LineReader& r, std::string& line) {
             continue;
         }
         begun = true;
-        for (std::size_t k = 0; k < taken; ++k) {
-            unsigned char b = static_cast<unsigned char>(start[k]);
-            bool starts = !continues(b);
-            if ((starts && characters == MOST_CHARACTERS + 1) || line.size() == LINE_BYTES_KEPT) {
-                // Known to be too long: said at once, even if the line never ends.
-                r.next += k;
-                r.skipping = true;
-                ++r.lineNumber;
-                return LineRead::TooLong;
-            }
+        // The bytes are counted in place and kept in one piece: a line is mostly a few
+        // dozen characters, and a byte at a time was a fair part of reading it.
+        std::size_t keep = std::min(taken, LINE_BYTES_KEPT - line.size());
+        std::size_t k = 0;
+        for (; k < keep; ++k) {
+            bool starts = !continues(static_cast<unsigned char>(start[k]));
+            if (starts && characters == MOST_CHARACTERS + 1)
+                break;
             characters += starts;
-            line.push_back(static_cast<char>(b));
+        }
+        line.append(start, k);
+        if (k < taken) {
+            // Known to be too long: said at once, even if the line never ends.
+            r.next += k;
+            r.skipping = true;
+            ++r.lineNumber;
+            return LineRead::TooLong;
         }
         r.next += taken + (lf ? 1 : 0);
         if (lf)

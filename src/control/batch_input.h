@@ -36,7 +36,11 @@ constexpr std::size_t READ_CHUNK = 65536;
 
 struct LineReader {
     int fd = 0;
-    std::function<void()> beforeRead; // runs before each read, which may wait for input
+    // Runs before a read that may wait: nothing more of the input has arrived. The place
+    // to hand over what the lines read so far produced, and only there, so that a program
+    // feeding lines one at a time gets each answer at once and lines that are already
+    // there cost no system call of their own.
+    std::function<void()> beforeWait;
     std::array<char, READ_CHUNK> buffer{};
     std::size_t next = 0;
     std::size_t filled = 0;

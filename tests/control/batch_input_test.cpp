@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -86,14 +87,14 @@ class Input {
         std::fflush(file_);
         lseek(fileno(file_), 0, SEEK_SET);
         reader.fd = fileno(file_);
-        reader.beforeRead = [this] { ++reads; };
+        reader.beforeWait = [this] { ++waits; };
     }
     ~Input() { std::fclose(file_); }
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
     control::LineReader reader;
-    int reads = 0;
+    int waits = 0;
 
   private:
     std::FILE* file_;
@@ -119,7 +120,7 @@ void expectLines(const std::string& content, const std::vector<Expected>& lines)
         EXPECT_EQ(in.reader.lineNumber, e.lineNumber);
     }
     EXPECT_EQ(in.reader.error, 0);
-    EXPECT_GT(in.reads, 0);
+    EXPECT_EQ(in.waits, 0); // a file's lines are all there: nothing to hand over before them
 }
 
 TEST(InputLines, SplitAtLineFeedsWithoutTheCrOfCrLf) {
@@ -170,6 +171,47 @@ TEST(InputLines, AFailedReadEndsTheInputWithItsReason) {
     EXPECT_EQ(reader.error, EISDIR);
     EXPECT_EQ(control::readLine(reader, line), LineRead::End);
     close(reader.fd);
+}
+
+// Each read of a packet socket takes one packet, as a terminal's read takes one line: the
+// reader must not hand over its output before every read, only before one that waits.
+TEST(InputLines, HandsOverOnlyWhenNothingMoreHasArrived) {
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, fds), 0);
+    auto send = [&](std::string_view packet) {
+        ASSERT_EQ(write(fds[1], packet.data(), packet.size()), static_cast<ssize_t>(packet.size()));
+    };
+    send("1\n");
+    send("2+");
+    send("2\n3");
+    control::LineReader reader;
+    reader.fd = fds[0];
+    int waits = 0;
+    // A coprocess answering the hand-over: the next line, then the end of the input.
+    reader.beforeWait = [&] {
+        if (++waits == 1)
+            send("\n4\n");
+        else
+            close(fds[1]);
+    };
+    struct Step {
+        LineRead kind;
+        std::string text;
+        int waits; // hand-overs so far
+    };
+    const Step steps[] = {{LineRead::Line, "1", 0},
+                          {LineRead::Line, "2+2", 0},
+                          {LineRead::Line, "3", 1},
+                          {LineRead::Line, "4", 1},
+                          {LineRead::End, "", 2}};
+    std::string line;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        EXPECT_EQ(control::readLine(reader, line), step.kind);
+        EXPECT_EQ(line, step.text);
+        EXPECT_EQ(waits, step.waits);
+    }
+    close(fds[0]);
 }
 
 } // namespace
