@@ -33,6 +33,7 @@
 #include "control/main_loop.h"
 #include "editor/editor_state.h"
 #include "editor/key_loop.h"
+#include "files/settings.h"
 #include "program_state.h"
 
 #include <benchmark/benchmark.h>
@@ -639,9 +640,25 @@ void runScenario(benchmark::State& state, const Scenario& sc) {
 
 // --- the benchmarks --------------------------------------------------------------------
 
+// A data file of 500 cells, each 73 characters: the most a start-up has to load and draw.
+std::string fullDataFile() {
+    std::string file;
+    for (int c = 1; c <= 500; ++c) {
+        char label[8];
+        std::snprintf(label, sizeof label, c <= 9 ? "  m%d:" : c <= 99 ? " m%d:" : "m%d:", c);
+        file += label;
+        file += ' ';
+        for (int p = 0; p < 73; ++p)
+            file += static_cast<char>('0' + (c + p) % 10);
+        file += "\r\n";
+    }
+    return file + "\x1a";
+}
+
 // From the cleared state to the first complete screen on the terminal. The terminal is
 // taken (enter) and given back outside the timing; each iteration is a first screen,
-// drawn whole by a TerminalConsole that has shown nothing yet.
+// drawn whole by a TerminalConsole that has shown nothing yet. Argument 1: the active file
+// is a full one, read, checked and loaded within the timing.
 void BM_ProgramStartUp(benchmark::State& state) {
     if (!probesAvailable()) {
         state.SkipWithError("needs /proc/thread-self/io");
@@ -649,6 +666,22 @@ void BM_ProgramStartUp(benchmark::State& state) {
     }
     Pty pty;
     TempDirectory directory;
+    // The files a start-up would make are there already: the bytes this thread writes in
+    // the timing are the terminal's alone.
+    auto lay = [&](const std::string& name, const std::string& bytes) {
+        FILE* f = std::fopen((directory.path + "/" + name).c_str(), "wb");
+        if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+            fail("cannot write " + name);
+        std::fclose(f);
+    };
+    lay("qrb001.txt", state.range(0) == 1 ? fullDataFile() : std::string());
+    {
+        ProgramState defaults;
+        files::applyDefaultSettings(defaults);
+        std::vector<std::uint8_t> settings =
+            files::encodeSettings(files::settingsRecords(defaults));
+        lay(files::SETTINGS_FILE_NAME, std::string(settings.begin(), settings.end()));
+    }
     long long expected = 0; // bytes this thread has written to the terminal
     long long bytes = 0;
     long long presents = 0;
@@ -675,10 +708,12 @@ void BM_ProgramStartUp(benchmark::State& state) {
         state.ResumeTiming();
 
         control::initialiseState(*st);
-        control::startUp(*st);
+        if (!control::startUp(*st)) fail("the start-up refused the data file");
         terminal->present();
 
         state.PauseTiming();
+        if (state.range(0) == 1 && st->cells.rows[500][2] == 0)
+            fail("the full data file was not loaded");
         long long shown = ownBytesWritten() - before;
         bytes += shown;
         expected += shown;
@@ -694,7 +729,7 @@ void BM_ProgramStartUp(benchmark::State& state) {
         state.SkipWithError("a first screen did not reach every line");
     state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(presents);
 }
-BENCHMARK(BM_ProgramStartUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgramStartUp)->Arg(0)->Arg(1)->ArgName("full_file")->Unit(benchmark::kMicrosecond);
 
 // Typing at the end of a 30-character formula: ten characters, then the line starts over.
 void BM_ProgramTypeAtEnd30(benchmark::State& state) {

@@ -3,7 +3,12 @@
 #include "control/batch.h"
 #include "control/main_loop.h"
 #include "files/data_directory.h"
+#include "files/dir_lock.h"
+#include "files/files_state.h"
+#include "files/messages.h"
+#include "files/recovery.h"
 
+#include <charconv>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -12,8 +17,8 @@
 namespace {
 
 constexpr const char* USAGE = R"(usage: quorbel [--dir DIR]
-       quorbel [--dir DIR] -e FORMULA [-e FORMULA ...] [--exponential] [--plain]
-       quorbel [--dir DIR] -e -          (one formula per line from standard input)
+       quorbel [--dir DIR] [--file N] -e FORMULA [-e FORMULA ...] [--exponential] [--plain]
+       quorbel [--dir DIR] [--file N] -e -   (one formula per line from standard input)
        quorbel --test-keys
        quorbel --help | --version
 
@@ -22,6 +27,7 @@ A full-screen calculator with 500 memory cells for an 80x25 terminal.
   --dir DIR       data directory (absolute path); default $QUORBEL_DIR, else ~/QUORBEL
   -e FORMULA      evaluate FORMULA without the screen and print its result text
   -e -            evaluate every line of standard input the same way
+  --file N        with -e: read the cells of data file N (1..999), not the active one
   --exponential   with -e: print the 23-character exponential text
   --plain         with -e: print decimal texts without digit groups
   --test-keys     name each key pressed, to see what the terminal sends (ESC twice ends)
@@ -40,6 +46,25 @@ tmux users: set  set -sg escape-time 10  so that ESC reaches the program at once
 int refuse(const std::string& message, int status) {
     std::cerr << "quorbel: " << message << "\n";
     return status;
+}
+
+constexpr int STATUS_USAGE = 2;
+constexpr int STATUS_NOT_STARTED = 1;
+
+// 1..999, or 0 when the text is no such number.
+int fileNumber(const std::string& text) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > files::HIGHEST_FILE)
+        return 0;
+    return n;
+}
+
+// The state the hang-up hook keeps: the hook is a plain function, called once the terminal
+// has gone, in the program's normal flow.
+ProgramState* g_running = nullptr;
+void keepCellsAtHangup() {
+    if (g_running) files::keepForRecovery(*g_running);
 }
 
 } // namespace
@@ -68,6 +93,17 @@ int main(int argc, char** argv) {
             dirOption = a.substr(6);
             if (dirOption.empty())
                 return refuse("--dir needs a directory", 2);
+        } else if (a == "--file" || a.rfind("--file=", 0) == 0) {
+            std::string value;
+            if (a == "--file") {
+                if (i + 1 >= argc) return refuse("--file needs a file number 1..999", STATUS_USAGE);
+                value = argv[++i];
+            } else {
+                value = a.substr(7);
+            }
+            batch.fileNumber = fileNumber(value);
+            if (batch.fileNumber == 0)
+                return refuse("--file needs a file number 1..999, not " + value, STATUS_USAGE);
         } else if (a == "--exponential") {
             batch.exponential = true;
         } else if (a == "--plain") {
@@ -80,6 +116,8 @@ int main(int argc, char** argv) {
     }
     if ((batch.exponential || batch.plain) && batch.formulas.empty())
         return refuse("--exponential and --plain go with -e", 2);
+    if (batch.fileNumber != 0 && batch.formulas.empty())
+        return refuse("--file goes with -e (the screen changes files with Ctrl+F2)", STATUS_USAGE);
 
     std::string error;
     if (!batch.formulas.empty()) {
@@ -106,6 +144,15 @@ int main(int argc, char** argv) {
     std::string dir = files::resolveDataDirectory(dirOption, error);
     if (dir.empty() || !files::prepareDataDirectory(dir, true, error))
         return refuse(error, 2);
+    // One program at a time on a directory: held until the program ends.
+    files::DirectoryLock lock = files::DirectoryLock::acquire(dir);
+    if (lock.status() == files::DirectoryLock::Status::Held)
+        return refuse(std::string(files::text::DIRECTORY_IN_USE_1) + dir +
+                          std::string(files::text::DIRECTORY_IN_USE_2),
+                      STATUS_NOT_STARTED);
+    if (!lock.locked())
+        return refuse(std::string(files::text::CANNOT_LOCK) + dir + ": " + lock.reason(),
+                      STATUS_NOT_STARTED);
     if (!terminal.enter(error))
         return refuse(error, 2);
 
@@ -113,8 +160,16 @@ int main(int argc, char** argv) {
     st.console = &terminal;
     st.files.dataDirectory = dir;
     control::initialiseState(st);
-    control::startUp(st);
-    control::mainLoop(st);
+    g_running = &st;
+    console::onHangup = keepCellsAtHangup;
+    int status = STATUS_NOT_STARTED;
+    bool started = control::startUp(st);
+    if (started) status = control::mainLoop(st);
+    console::onHangup = nullptr;
+    g_running = nullptr;
     terminal.leave();
-    return 0;
+    // The screen the message stood on is gone with the terminal's alternate screen.
+    if (!started && !st.files.exitMessage.empty())
+        return refuse(st.files.exitMessage, STATUS_NOT_STARTED);
+    return status;
 }

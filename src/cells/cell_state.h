@@ -37,6 +37,9 @@ struct CellState {
     int rulerLine = 18;                           // screen line of the ruler last drawn
     std::array<int, AUX_CELL + 1> targetCells = EMPTY_LIST; // 1..501, EMPTY_ENTRY when unused
     std::array<int, AUX_CELL + 1> targetPages = EMPTY_LIST;
+    // A cell 1..500 changed since the cells were last loaded or saved: what a closed
+    // terminal would lose. The aux cell is never saved, so it does not count.
+    bool dirty = false;
 };
 
 } // namespace cells

@@ -11,8 +11,30 @@ bool validCell(int c) { return c >= FIRST_CELL && c <= AUX_CELL; }
 
 } // namespace
 
-std::uint8_t& cellAt(ProgramState& st, int c, int p) { return st.cells.rows[c][p + 1]; }
 std::uint8_t cellAt(const ProgramState& st, int c, int p) { return st.cells.rows[c][p + 1]; }
+
+void setCellByte(ProgramState& st, int c, int p, std::uint8_t ch) {
+    std::uint8_t& at = st.cells.rows[c][p + 1];
+    if (at == ch) return;
+    at = ch;
+    if (c <= CELL_COUNT) st.cells.dirty = true;
+}
+
+void setCellSign(ProgramState& st, int c, std::uint8_t sign) {
+    std::uint8_t& at = st.cells.rows[c][0];
+    if (at == sign) return;
+    at = sign;
+    if (c <= CELL_COUNT) st.cells.dirty = true;
+}
+
+void replaceCells(ProgramState& st, const std::array<CellRow, AUX_CELL + 1>& rows) {
+    for (int c = FIRST_CELL; c <= AUX_CELL; ++c)
+        st.cells.rows[c] = rows[c];
+    st.cells.dirty = false;
+}
+
+void markCellsSaved(ProgramState& st) { st.cells.dirty = false; }
+void markCellsChanged(ProgramState& st) { st.cells.dirty = true; }
 
 CellText cellText(const ProgramState& st, int c) {
     CellText text{};
@@ -21,15 +43,15 @@ CellText cellText(const ProgramState& st, int c) {
 }
 
 void setCellText(ProgramState& st, int c, const CellText& text) {
-    if (validCell(c)) std::copy(text.begin(), text.end(), st.cells.rows[c].begin() + 1);
+    if (!validCell(c)) return;
+    auto at = st.cells.rows[c].begin() + 1;
+    if (std::equal(text.begin(), text.end(), at)) return;
+    std::copy(text.begin(), text.end(), at);
+    if (c <= CELL_COUNT) st.cells.dirty = true;
 }
 
 bool cellIsProtected(const ProgramState& st, int c) {
     return validCell(c) && st.cells.rows[c][0] == SIGN_PROTECTED;
-}
-
-void setCellSign(ProgramState& st, int c, std::uint8_t sign) {
-    if (validCell(c)) st.cells.rows[c][0] = sign;
 }
 
 void initialiseCells(ProgramState& st) {
@@ -43,6 +65,7 @@ void initialiseCells(ProgramState& st) {
     }
     cs.rows[AUX_CELL].fill(END_MARK);
     cs.rows[AUX_CELL][0] = SIGN_NORMAL;
+    cs.dirty = false;
 
     cs.topCell = std::clamp(cs.topCell, FIRST_CELL, CELL_COUNT);
     cs.screenCells.fill(EMPTY_ENTRY);
@@ -56,7 +79,7 @@ void setAuxText(ProgramState& st, const std::uint8_t* text, int count) {
     row.fill(END_MARK);
     row[0] = SIGN_NORMAL;
     for (int p = 1; p <= std::min(count, CELL_TEXT_LENGTH); ++p)
-        cellAt(st, AUX_CELL, p) = text[p - 1];
+        row[p + 1] = text[p - 1];
 }
 
 void clearTargetLists(ProgramState& st) {

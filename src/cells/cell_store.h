@@ -30,17 +30,24 @@ void clearTargetLists(ProgramState& st);
 // Every other entry of both lists is EMPTY_ENTRY.
 void fillTargetLists(ProgramState& st, int count, int firstPage = 0);
 // The byte at text position p (0..73) of cell c (1..501).
-std::uint8_t& cellAt(ProgramState& st, int c, int p);
 std::uint8_t cellAt(const ProgramState& st, int c, int p);
+// Every change of a cell goes through these, so that the store knows when its cells
+// differ from the file they came from.
+void setCellByte(ProgramState& st, int c, int p, std::uint8_t ch);
+void setCellSign(ProgramState& st, int c, std::uint8_t sign);
+// Cells 1..501 from a file; they are then the file's, not changed since.
+void replaceCells(ProgramState& st, const std::array<CellRow, AUX_CELL + 1>& rows);
+// The cells were written to their file, or came from one the file does not hold yet.
+void markCellsSaved(ProgramState& st);
+void markCellsChanged(ProgramState& st);
 
 // Text positions 0..73 of a cell, for a command that works out a cell's new text before
-// it writes it.
+// it writes it whole; a write that changes it counts as a change like the others.
 using CellText = std::array<std::uint8_t, CELL_TEXT_LENGTH + 1>;
 CellText cellText(const ProgramState& st, int c);
 void setCellText(ProgramState& st, int c, const CellText& text);
-// The sign: ":" or the prohibition sign "!".
+// The cell carries the prohibition sign "!".
 bool cellIsProtected(const ProgramState& st, int c);
-void setCellSign(ProgramState& st, int c, std::uint8_t sign);
 
 // A character other than a blank stands before the first end mark (position 0 ignored).
 bool cellHasText(const ProgramState& st, int c);

@@ -39,6 +39,8 @@ double monotonicSeconds() {
 
 void writeAll(int fd, std::string_view s) {
     while (!s.empty()) {
+        // A terminal that went away, or one that does not read, must not hold up the end.
+        if (endingPending()) return;
         ssize_t w = write(fd, s.data(), s.size());
         if (w > 0) {
             s.remove_prefix(static_cast<std::size_t>(w));
@@ -117,23 +119,30 @@ void updateSize(Impl& t) {
         t.heldKeys = t.keys.size(); // not acted on blind, and not thrown away either
 }
 
-// `givenBack`: the SIGHUP handler has already given the terminal back.
-[[noreturn]] void hangUp(Impl& t, bool givenBack) {
-    // The terminal may still be there (kill -HUP): it gets its modes back, and the restore
-    // string as far as it takes it at once. Nothing is drawn on it any more.
+// Ends the program by `sig` (SIGHUP or SIGTERM) once the user's cells are kept.
+// `givenBack`: the signal handler has already given the terminal back.
+[[noreturn]] void endKeepingCells(Impl& t, bool givenBack, int sig) {
+    // The terminal may still be there (kill -HUP, SIGTERM): it gets its modes back, and the
+    // restore string as far as it takes it at once. Nothing is drawn on it any more.
     t.entered = false;
     if (!givenBack)
         giveBackTerminalWithoutWaiting();
     uninstallTerminalSignals();
+    // A closed terminal sends its hang-up more than once (the emulator, then the kernel):
+    // the later ones must not end the program half-way through keeping the cells. The
+    // deadline still ends it.
+    signal(SIGHUP, SIG_IGN);
+    signal(SIGTERM, SIG_IGN);
+    keepEndingDeadline(sig);
     if (onHangup)
         onHangup();
-    signal(SIGHUP, SIG_DFL);
+    signal(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGHUP);
+    sigaddset(&set, sig);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(SIGHUP);
-    _exit(128 + SIGHUP);
+    raise(sig);
+    _exit(128 + sig);
 }
 
 void takeModes(Impl& t) {
@@ -145,8 +154,7 @@ void serviceSignals(Impl& t) {
     if (!t.entered)
         return;
     SignalEvents e = takeSignalEvents();
-    if (e.hangup)
-        hangUp(t, true);
+    if (e.ending != 0) endKeepingCells(t, true, e.ending);
     if (e.continued) {
         // Whatever ran while we were stopped has had the terminal: take it again, draw all.
         takeModes(t);
@@ -214,8 +222,7 @@ std::size_t readInput(Impl& t) {
     ssize_t n = read(t.in, buffer, sizeof buffer);
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return 0;
-    if (n <= 0)
-        hangUp(t, false);
+    if (n <= 0) endKeepingCells(t, false, SIGHUP);
     if (t.linuxConsole) {
         char state = TIOCLINUX_SHIFT_STATE;
         if (ioctl(t.in, TIOCLINUX, &state) == 0)

@@ -44,11 +44,12 @@ class TerminalConsole : public Console {
     std::unique_ptr<Impl> impl_;
 };
 
-// Called when the terminal has hung up (SIGHUP, or its input closed), once the terminal's
-// modes are given back and before the program ends by SIGHUP: the place to keep the user's
-// cells. It runs in the program's normal flow (the next key wait, output or sleep after the
-// hang-up), not inside the signal handler, so it may write files; it must not use the
-// console, whose terminal may be gone.
+// Called when the terminal has hung up (SIGHUP, or its input closed) or SIGTERM came, once
+// the terminal's modes are given back and before the program ends by that signal: the
+// place to keep the user's cells. It runs in the program's normal flow (the next key wait,
+// output or sleep after the signal), not inside the signal handler, so it may write files;
+// it must not use the console, whose terminal may be gone. The program ends by the signal
+// ENDING_DEADLINE_SECONDS after it came even when the hook has not finished by then.
 extern void (*onHangup)();
 
 // quorbel --test-keys: names every key pressed until ESC is pressed twice in a row.

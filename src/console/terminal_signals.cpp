@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace console {
@@ -15,17 +16,23 @@ constexpr std::size_t MAX_RESTORE_BYTES = 128;
 
 // Signals that end the program: the terminal is given back, then the signal does what it
 // would have done. Every signal whose default is to end the program is here, the crashes too.
-constexpr int ENDING[] = {SIGTERM, SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                          SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSEGV, SIGBUS,
-                          SIGFPE,  SIGABRT, SIGILL,  SIGTRAP, SIGSYS};
+constexpr int ENDING[] = {SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                          SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSEGV,
+                          SIGBUS,  SIGFPE,  SIGABRT, SIGILL,  SIGTRAP, SIGSYS};
 constexpr int FLAGGED[] = {SIGWINCH, SIGCONT};
-constexpr int OTHERS_HANDLED[] = {SIGHUP, SIGTSTP, SIGPIPE};
+// Ending, but only after the program has kept the user's cells.
+constexpr int ENDING_AFTER_KEEPING[] = {SIGHUP, SIGTERM};
+constexpr int OTHERS_HANDLED[] = {SIGTSTP, SIGPIPE};
 constexpr auto ALL_HANDLED = [] {
-    std::array<int, std::size(ENDING) + std::size(FLAGGED) + std::size(OTHERS_HANDLED)> all{};
+    std::array<int, std::size(ENDING) + std::size(FLAGGED) + std::size(ENDING_AFTER_KEEPING) +
+                        std::size(OTHERS_HANDLED)>
+        all{};
     std::size_t n = 0;
     for (int sig : ENDING)
         all[n++] = sig;
     for (int sig : FLAGGED)
+        all[n++] = sig;
+    for (int sig : ENDING_AFTER_KEEPING)
         all[n++] = sig;
     for (int sig : OTHERS_HANDLED)
         all[n++] = sig;
@@ -44,7 +51,7 @@ struct sigaction g_previous[ALL_HANDLED.size()];
 
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
-volatile sig_atomic_t g_hangup = 0;
+volatile sig_atomic_t g_ending = 0; // SIGHUP or SIGTERM, the first that came
 volatile sig_atomic_t g_woken = 0; // the wake pipe holds a byte: drain it before reading flags
 
 // What the terminal takes at once, and nothing more: a terminal that does not read (a hung
@@ -89,6 +96,8 @@ void wake() {
 
 void onEnding(int sig) {
     giveBackTerminal();
+    // The deadline of a hang-up or SIGTERM ends the program by that signal.
+    if (sig == SIGALRM && g_ending != 0) sig = g_ending;
     signal(sig, SIG_DFL);
     raise(sig); // delivered when this handler returns; a crash faults again, by default
 }
@@ -107,12 +116,22 @@ void onFlagged(int sig) {
     wake();
 }
 
-// The terminal may be gone or still there (kill -HUP): it is given back either way, and the
-// program ends outside the handler, after keeping the user's cells.
-void onHangupSignal(int) {
+// The terminal may be gone or still there (kill -HUP, SIGTERM): it is given back either
+// way, and the program ends outside the handler, after keeping the user's cells, or at the
+// deadline.
+void onEndingAfterKeeping(int sig) {
     giveBackTerminal();
-    g_hangup = 1;
+    if (g_ending == 0) {
+        g_ending = sig;
+        alarm(ENDING_DEADLINE_SECONDS);
+    }
     wake();
+}
+
+void onDeadline(int) {
+    int sig = g_ending != 0 ? g_ending : SIGALRM;
+    signal(sig, SIG_DFL);
+    raise(sig);
 }
 
 void setHandler(int sig, void (*handler)(int), int flags) {
@@ -147,14 +166,16 @@ bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
     std::memcpy(g_restore, restore.data(), g_restoreLength);
     g_resized = 0;
     g_continued = 0;
-    g_hangup = 0;
+    g_ending = 0;
     for (std::size_t i = 0; i < ALL_HANDLED.size(); ++i)
         sigaction(ALL_HANDLED[i], nullptr, &g_previous[i]);
     for (int sig : ENDING)
         setHandler(sig, onEnding, 0);
     for (int sig : FLAGGED)
         setHandler(sig, onFlagged, SA_RESTART);
-    setHandler(SIGHUP, onHangupSignal, SA_RESTART);
+    // Without SA_RESTART: a write to a terminal that does not read is given up.
+    for (int sig : ENDING_AFTER_KEEPING)
+        setHandler(sig, onEndingAfterKeeping, 0);
     setHandler(SIGTSTP, onStop, SA_RESTART);
     setHandler(SIGPIPE, SIG_IGN, 0);
     g_installed = true;
@@ -183,9 +204,9 @@ SignalEvents takeSignalEvents() {
     SignalEvents e;
     e.resized = g_resized != 0;
     e.continued = g_continued != 0;
-    e.hangup = g_hangup != 0;
+    e.ending = g_ending;
     g_resized = 0;
-    g_continued = 0; // a hang-up stays: nothing undoes it
+    g_continued = 0; // an ending stays: nothing undoes it
     return e;
 }
 
@@ -194,6 +215,21 @@ int signalWakeFd() { return g_wake[0]; }
 void giveBackTerminalWithoutWaiting() {
     if (g_installed)
         giveBackTerminal();
+}
+
+bool endingPending() { return g_ending != 0; }
+
+void keepEndingDeadline(int sig) {
+    g_ending = sig;
+    setHandler(SIGALRM, onDeadline, 0);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    itimerval running{};
+    getitimer(ITIMER_REAL, &running);
+    if (running.it_value.tv_sec == 0 && running.it_value.tv_usec == 0)
+        alarm(ENDING_DEADLINE_SECONDS);
 }
 
 } // namespace console

@@ -8,7 +8,9 @@
 #include "control/messages.h"
 #include "eval/evaluator.h"
 #include "eval/messages.h"
+#include "files/active_file.h"
 #include "files/settings.h"
+#include "files/start_values.h"
 #include "result/format.h"
 #include "screen/screen.h"
 
@@ -224,6 +226,15 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     if (options.plain)
         st.result.digitGroups = false;
     cells::initialiseCells(st);
+    if (!options.dataDirectory.empty()) {
+        files::settleStartValues(st, 0);
+        std::string error;
+        int file = options.fileNumber != 0 ? options.fileNumber : st.files.activeFile;
+        if (!files::readCellsOnly(st, file, error)) {
+            refuse(b, 0, 0, error);
+            return b.status;
+        }
+    }
 
     for (const std::string& f : options.formulas) {
         if (b.out.error != 0)

@@ -30,6 +30,7 @@ struct ControlState {
     bool resultShown = false;      // the last ENTER put its result on the screen
     Extended toneLength = 0;       // length of the next error tone, seconds
     int optionDialogueResult = 0;  // non-zero: the key loop asks for a redraw-only turn
+    int exitStatus = 0;            // of the program, once the main loop has ended
 };
 
 } // namespace control

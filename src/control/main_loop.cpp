@@ -8,6 +8,8 @@
 #include "editor/turns.h"
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
+#include "files/active_file.h"
+#include "files/save.h"
 #include "files/settings.h"
 #include "files/start_values.h"
 #include "line/line_text.h"
@@ -20,6 +22,7 @@ namespace control {
 namespace {
 
 enum class Turn { Next, Exit };
+constexpr int EXIT_UNSAVED = 1; // left without the cells after a save that failed
 
 bool cycleRunning(const ProgramState& st) {
     return st.cycles.cycleMode == cycles::CycleMode::Running;
@@ -56,11 +59,19 @@ void resetTurnFlags(ProgramState& st) {
     }
 }
 
-// The exit save of the active file comes with the data files; until then leaving saves
-// nothing because nothing in the cells can have changed.
+// Alt+X saves first; a warning answered with ESC, or a save that failed, goes back to work
+// with the cells still in memory, unless the user chose to leave without them.
 Turn exitPath(ProgramState& st) {
-    if (st.control.commandCancelled) return Turn::Next;
-    return Turn::Exit;
+    switch (files::exitSave(st)) {
+    case files::ExitChoice::Leave:
+        return Turn::Exit;
+    case files::ExitChoice::LeaveUnsaved:
+        st.control.exitStatus = EXIT_UNSAVED;
+        return Turn::Exit;
+    case files::ExitChoice::Stay:
+        break;
+    }
+    return Turn::Next;
 }
 
 // After the key loop: the turn action of the command it returned with, or the formula.
@@ -120,7 +131,7 @@ void initialiseState(ProgramState& st) {
     st.editor.commandKeys = commandKey;
 }
 
-void startUp(ProgramState& st) {
+bool startUp(ProgramState& st) {
     Extended now = screen::timeOfDaySeconds(st);
     files::readSettings(st);
     // Nothing is drawn before the settings are known, so one clearing in the scheme they
@@ -129,6 +140,7 @@ void startUp(ProgramState& st) {
     console::clearScreen(screenOf(st));
     files::settleStartValues(st, now);
     cells::initialiseCells(st);
+    if (!files::startActiveFile(st)) return false;
     prompt::emptyAnswer(st);
     cells::clearTargetLists(st);
     cycles::clearCycleCells(st);
@@ -144,11 +156,14 @@ void startUp(ProgramState& st) {
     screen::clearWorkingRow(st);
     st.control.errorFlag = false;
     options::drawStatusLine(st);
+    return true;
 }
 
-void mainLoop(ProgramState& st) {
+int mainLoop(ProgramState& st) {
+    st.control.exitStatus = 0;
     while (oneTurn(st) == Turn::Next) {
     }
+    return st.control.exitStatus;
 }
 
 KeyFlow exitKey(ProgramState& st) {

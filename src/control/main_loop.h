@@ -15,11 +15,13 @@ namespace control {
 // Start values of every field, without touching screen or files.
 void initialiseState(ProgramState& st);
 // Start-up from the cleared screen to the first key: the data directory in
-// st.files.dataDirectory must already exist.
-void startUp(ProgramState& st);
-// Turns until the user leaves; returns after the exit path.
-void mainLoop(ProgramState& st);
-// Alt+X: the key loop returns, and the turn takes the exit path.
+// st.files.dataDirectory must already exist (an empty name: no files at all). False when
+// the active file cannot be used and the program must end; st.files.exitMessage says why.
+bool startUp(ProgramState& st);
+// Turns until the user leaves; returns after the exit path with the exit status: 0, or 1
+// when the user left without the cells after a save that failed.
+int mainLoop(ProgramState& st);
+// Alt+X: the key loop returns, and the turn takes the exit path (the exit save).
 KeyFlow exitKey(ProgramState& st);
 
 enum class Evaluation {

@@ -36,10 +36,6 @@ inline constexpr screen::Message REPEAT_GUARD{
     "error: the same character as previous one may not be typed or repeated ",
     "automatically within %3interval sec. This interval can be changed by pressing Alt+T"};
 
-// F2 done.
-constexpr const char* SAVED_CONFIRMATION =
-    "data are saved in active file. Now you can type formula and - ENTER.";
-
 // Page indicator on line 21: "page12-13:40", "page 1   : 5".
 constexpr const char* PAGE_WORD = "page";
 constexpr const char* PAGE_ALIGNED = "   :";

@@ -1,8 +1,13 @@
 #include "files/file_commands.h"
 
+#include "files/save.h"
+
 namespace files {
 
-KeyFlow saveKey(ProgramState&) { return KeyFlow::Continue; }
+KeyFlow saveKey(ProgramState& st) {
+    saveAndConfirm(st);
+    return KeyFlow::Continue;
+}
 
 KeyFlow startFileCommandKey(ProgramState& st) {
     st.control.runState = control::RunState::Performed; // no command yet: this turn evaluates nothing

@@ -1,7 +1,7 @@
 // The F2 family. F2 saves the active file and Alt+F2 runs its options dialogue inside the
 // key loop; Shift+F2 and Ctrl+F2 ask their number there and are run by the main loop. Until
-// each is built, F2 and Alt+F2 change nothing and the other two hand their key to the main
-// loop, whose turn then ends quietly.
+// each is built, Alt+F2 changes nothing and the other two hand their key to the main loop,
+// whose turn then ends quietly.
 #pragma once
 
 #include "command_keys.h"

@@ -30,6 +30,8 @@ struct FilesState {
     bool autosaveOn = true;
     Extended lastSaveTime = 0;   // time of day the autosave interval counts from
     bool settingsLoaded = false; // a settings file was read at start-up
+    bool fromRecovery = false;   // the cells came from the recovery file, not the data file
+    std::string exitMessage;     // why the start-up ended the program, for after the screen
 };
 
 // "qrb007.txt" for file 7.

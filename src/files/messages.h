@@ -74,4 +74,62 @@ constexpr Message PROTECTION_2{
 
 constexpr Message SAVED{"data are saved in active file. Now you can type formula and - ENTER."};
 
+// A file that could not be read or written. Line 23 names the file and the system's
+// reason: the file name, then the failed step and the reason; line 24 says what now.
+constexpr std::string_view FILE_FAULT_START = "error: ";
+constexpr std::string_view NOT_SAVED = " is not saved (";
+constexpr std::string_view NOT_READ = " cannot be read (";
+constexpr std::string_view NOT_MADE = " cannot be made (";
+constexpr std::string_view FAULT_REASON = "): ";
+constexpr std::string_view STEP_OPEN = "open";
+constexpr std::string_view STEP_READ = "read";
+constexpr std::string_view STEP_CREATE = "create";
+constexpr std::string_view NOT_REGULAR_REASON = "it is not a regular file";
+constexpr std::string_view TOO_BIG_REASON = "it is too big for a data file";
+// Line 24 after a failed save by F2 or the autosave, and after one at Alt+X.
+constexpr Message SAVE_FAILED_GO_ON{
+    "The cells stay in memory: make room or mend the cause, then F2. Press ESC."};
+constexpr Message SAVE_FAILED_AT_EXIT{
+    "ESC - back to work, cells kept; Alt+X again - leave without saving them."};
+// Line 24 when the data file was written but the settings file was not.
+constexpr Message SETTINGS_FAILED_GO_ON{
+    "The cells are saved, the options are not: they stay in memory. Press ESC."};
+constexpr Message SETTINGS_FAILED_AT_EXIT{
+    "ESC - back to work; Alt+X again - leave, the cells saved, the options not."};
+// Line 24 when the settings file could not be written at start-up.
+constexpr Message SETTINGS_FAILED_AT_START{
+    "The options stay in memory and are written with the next save. Press ESC."};
+// Line 24 when the empty data file could not be made at start-up.
+constexpr Message NOT_MADE_GO_ON{"The cells start empty and stay in memory. Press ESC."};
+
+// Line 24 when the active file, read before a save to learn its format, has a line 1
+// that fits none or more lines than cells: the cells can still be saved over it.
+constexpr Message SAVE_OVER_BAD_FILE{
+    "ENTER - save the cells over it with the 1-st option, ESC - do not save now."};
+
+// The recovery file beside the data file at start-up: "attention: <recovery> holds
+// cells newer than <data file>", then the choice.
+constexpr std::string_view RECOVERY_START = "attention: ";
+constexpr std::string_view RECOVERY_MIDDLE = " holds unsaved cells newer than ";
+constexpr Message RECOVERY_CHOICE{
+    "ENTER - go on with them (F2 saves them), ESC - use the file as it is."};
+// A recovery file that cannot be used: line 23 names it with its fault, line 24 this.
+constexpr Message RECOVERY_BAD_FORMAT{": line %line is not in the format of a data file",
+                                      {{{"line", NUMBER_WIDTH}}}};
+constexpr Message RECOVERY_TOO_MANY{": it has more lines than there are cells"};
+constexpr std::string_view RECOVERY_GONE_REASON = "it is gone";
+constexpr Message RECOVERY_UNUSED{"Press ESC: the data file is loaded instead, this one stays."};
+
+// The non-interactive mode, after "quorbel: " and the file's path.
+constexpr Message SCRIPT_BAD_FORMAT{": line %line is not in the format of a data file",
+                                    {{{"line", 1}}}};
+constexpr Message SCRIPT_TOO_MANY{": more lines than the 500 cells"};
+constexpr std::string_view SCRIPT_CANNOT_READ = ": cannot read it: ";
+
+// A second program on the same data directory, on standard error before the screen.
+constexpr std::string_view DIRECTORY_IN_USE_1 = "the data directory ";
+constexpr std::string_view DIRECTORY_IN_USE_2 =
+    " is in use by another quorbel; leave that one first (Alt+X), or use --dir";
+constexpr std::string_view CANNOT_LOCK = "cannot lock the data directory ";
+
 } // namespace files::text

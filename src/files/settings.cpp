@@ -2,9 +2,25 @@
 
 #include "files/regular_file.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace files {
+
+namespace {
+
+constexpr int RECORD_BYTES = 4;
+constexpr std::int32_t EXPONENTIAL_FORM = 99;
+constexpr std::int32_t SEARCH_SEPARATED = 1;
+constexpr std::int32_t SEARCH_IN_CONTACT = 2;
+constexpr std::int32_t SEARCH_ASKED = 3;
+constexpr std::int32_t TENTHS = 10; // durations are kept in tenths of a second
+
+std::int32_t tenths(Extended seconds) {
+    return static_cast<std::int32_t>(std::llround(static_cast<double>(seconds * TENTHS)));
+}
+
+} // namespace
 
 void applyDefaultSettings(ProgramState& st) {
     SettingsRecords r{};
@@ -70,7 +86,7 @@ void readSettings(ProgramState& st) {
         applyDefaultSettings(st);
         return;
     }
-    unsigned char bytes[SETTINGS_RECORDS * 4];
+    unsigned char bytes[SETTINGS_RECORDS * RECORD_BYTES];
     if (in.readUpTo(bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes)) {
         // A short file cannot be trusted record by record: every option takes its default.
         applyDefaultSettings(st);
@@ -78,12 +94,55 @@ void readSettings(ProgramState& st) {
     }
     SettingsRecords r{};
     for (int i = 1; i <= SETTINGS_RECORDS; ++i) {
-        const unsigned char* b = bytes + (i - 1) * 4;
+        const unsigned char* b = bytes + (i - 1) * RECORD_BYTES;
         std::uint32_t u = b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
         r[i] = static_cast<std::int32_t>(u);
     }
     applySettings(st, r);
     st.files.settingsLoaded = true;
+}
+
+SettingsRecords settingsRecords(const ProgramState& st) {
+    const options::OptionsState& o = st.options;
+    const result::ResultState& res = st.result;
+    const FilesState& f = st.files;
+    SettingsRecords r{};
+    // Records 1 and 2 are reserved: nothing reads them.
+    r[3] = st.cells.topCell;
+    r[4] = o.angleUnit == options::AngleUnit::Degrees ? 1 : 0;
+    r[5] = o.afterResult == options::AfterResult::Keep ? 1 : 0;
+    r[6] = res.resultForm == result::ResultForm::Exponential ? EXPONENTIAL_FORM : res.digitCount;
+    r[7] = 1; // every scan of a formula sets the group state again
+    r[8] = o.searchAsked                                                ? SEARCH_ASKED
+           : o.searchSeparation == options::SearchSeparation::InContact ? SEARCH_IN_CONTACT
+                                                                        : SEARCH_SEPARATED;
+    r[9] = f.activeFile >= 1 && f.activeFile <= HIGHEST_FILE ? f.activeFile : 1;
+    r[10] = f.newFileSaveOption;
+    r[11] = f.autosaveInterval;
+    r[12] = f.newFilePipesKept ? 1 : 0;
+    r[13] = o.screenColour;
+    r[14] = tenths(o.repeatInterval);
+    r[15] = res.digitGroups ? 1 : 0;
+    r[16] = res.digitMode == result::DigitMode::AfterPoint ? 1 : 0;
+    r[17] = f.highestFile;
+    r[18] = tenths(o.beepDuration);
+    return r;
+}
+
+std::vector<std::uint8_t> encodeSettings(const SettingsRecords& r) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(SETTINGS_RECORDS * RECORD_BYTES);
+    for (int i = 1; i <= SETTINGS_RECORDS; ++i) {
+        auto u = static_cast<std::uint32_t>(r[i]);
+        for (int b = 0; b < RECORD_BYTES; ++b)
+            bytes.push_back(static_cast<std::uint8_t>(u >> (8 * b)));
+    }
+    return bytes;
+}
+
+std::optional<SaveFailure> writeSettings(ProgramState& st, const SystemCalls& calls) {
+    std::vector<std::uint8_t> bytes = encodeSettings(settingsRecords(st));
+    return replaceFile(st.files.dataDirectory + "/" + SETTINGS_FILE_NAME, bytes, calls);
 }
 
 } // namespace files

@@ -2,10 +2,13 @@
 // active file number.
 #pragma once
 
+#include "files/atomic_file.h"
 #include "program_state.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace files {
 
@@ -18,5 +21,12 @@ void readSettings(ProgramState& st);
 // The reading rules applied to records 1..18 already in memory.
 void applySettings(ProgramState& st, const SettingsRecords& records);
 void applyDefaultSettings(ProgramState& st);
+
+// The records the program holds now, as they are written.
+SettingsRecords settingsRecords(const ProgramState& st);
+std::vector<std::uint8_t> encodeSettings(const SettingsRecords& records);
+// Replaces the settings file in the data directory safely; nothing when it worked.
+std::optional<SaveFailure> writeSettings(ProgramState& st,
+                                         const SystemCalls& calls = realSystemCalls());
 
 } // namespace files

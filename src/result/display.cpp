@@ -119,11 +119,11 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
 
     for (int p = 1; p < columnStart; ++p)
         if (cells::cellAt(st, cell, p) == cells::END_MARK)
-            cells::cellAt(st, cell, p) = cells::BLANK;
+            cells::setCellByte(st, cell, p, cells::BLANK);
     int p = columnStart;
     // An end mark inside the written text would cut the cell's text short there.
     auto put = [&](std::uint8_t ch) {
-        cells::cellAt(st, cell, p++) = ch == cells::END_MARK ? cells::BLANK : ch;
+        cells::setCellByte(st, cell, p++, ch == cells::END_MARK ? cells::BLANK : ch);
     };
     if (withFormula) {
         put('{');
@@ -136,7 +136,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
         put(st.editor.line.text[st.editor.windowStart + i]);
     // The rest of a pipe-bounded column keeps its width; at the row's end the text stops.
     for (; p < columnStart + room; ++p)
-        cells::cellAt(st, cell, p) = endsAtPipe ? cells::BLANK : cells::END_MARK;
+        cells::setCellByte(st, cell, p, endsAtPipe ? cells::BLANK : cells::END_MARK);
     cells::redrawCell(st, cell);
 }
 

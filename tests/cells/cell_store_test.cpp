@@ -14,10 +14,11 @@ namespace {
 
 // Text positions 1.. of cell c from `text` ('\0' in it is an end mark), the rest end marks.
 void setText(ProgramState& st, int c, const std::string& text, std::uint8_t zero = ' ') {
-    cells::cellAt(st, c, 0) = zero;
+    cells::setCellByte(st, c, 0, zero);
     for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
-        cells::cellAt(st, c, p) =
-            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0;
+        cells::setCellByte(
+            st, c, p,
+            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
 }
 
 struct Store {
@@ -73,7 +74,7 @@ TEST(CellStore, ScanFindsTheLastFilledAndAnyProtectedCellButNotTheAuxCell) {
     setText(s.st(), 7, "1");
     setText(s.st(), 300, std::string("\0\0z", 3)); // text behind a gap still fills it
     setText(s.st(), 450, "", '|');
-    s.st().cells.rows[12][0] = '!';
+    cells::setCellSign(s.st(), 12, '!');
     setText(s.st(), cells::AUX_CELL, "sample");
     cells::CellScan scan = cells::scanCells(s.st());
     EXPECT_EQ(scan.lastFilledCell, 450);
@@ -81,6 +82,49 @@ TEST(CellStore, ScanFindsTheLastFilledAndAnyProtectedCellButNotTheAuxCell) {
 
     setText(s.st(), 500, "last");
     EXPECT_EQ(cells::scanCells(s.st()).lastFilledCell, 500);
+}
+
+// What a closed terminal would lose: only a real change of cells 1..500 counts, and
+// loading or saving starts the count again.
+TEST(CellStore, KnowsWhetherItsCellsChangedSinceTheyWereLoadedOrSaved) {
+    struct Case {
+        const char* what;
+        void (*change)(ProgramState&);
+        bool dirty;
+    };
+    const Case cases[] = {
+        {"a text byte", [](ProgramState& st) { cells::setCellByte(st, 7, 3, 'x'); }, true},
+        {"cell 500", [](ProgramState& st) { cells::setCellByte(st, 500, 73, 'x'); }, true},
+        {"position 0", [](ProgramState& st) { cells::setCellByte(st, 1, 0, '|'); }, true},
+        {"the prohibition sign", [](ProgramState& st) { cells::setCellSign(st, 9, '!'); }, true},
+        {"the same byte again", [](ProgramState& st) { cells::setCellByte(st, 7, 0, ' '); }, false},
+        {"the same sign again", [](ProgramState& st) { cells::setCellSign(st, 7, ':'); }, false},
+        {"the aux cell", [](ProgramState& st) { cells::setCellByte(st, cells::AUX_CELL, 1, 'q'); },
+         false},
+        {"the aux cell's text",
+         [](ProgramState& st) {
+             const std::uint8_t text[] = {'1', '+', '2'};
+             cells::setAuxText(st, text, 3);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Store s;
+        EXPECT_FALSE(s.st().cells.dirty) << c.what;
+        c.change(s.st());
+        EXPECT_EQ(s.st().cells.dirty, c.dirty) << c.what;
+    }
+
+    Store s;
+    setText(s.st(), 4, "changed");
+    ASSERT_TRUE(s.st().cells.dirty);
+    cells::markCellsSaved(s.st());
+    EXPECT_FALSE(s.st().cells.dirty);
+    setText(s.st(), 4, "again");
+    cells::replaceCells(s.st(), s.st().cells.rows);
+    EXPECT_FALSE(s.st().cells.dirty) << "cells from a file are the file's";
+    cells::markCellsChanged(s.st());
+    EXPECT_TRUE(s.st().cells.dirty);
 }
 
 TEST(CellStore, RoomRunsToTheFirstPipeOrToTheEndOfTheRow) {

@@ -23,10 +23,11 @@ const std::string INPUT_HINT =
     "type calculated formula and press ENTER key (see also Help in the upper line).";
 
 void setText(ProgramState& st, int c, const std::string& text, std::uint8_t zero = ' ') {
-    cells::cellAt(st, c, 0) = zero;
+    cells::setCellByte(st, c, 0, zero);
     for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
-        cells::cellAt(st, c, p) =
-            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0;
+        cells::setCellByte(
+            st, c, p,
+            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
 }
 
 // The row of cell c drawn alone on a blank line 3.

@@ -237,4 +237,93 @@ TEST(TerminalSignals, ATerminalThatClosesIsAHangup) {
     EXPECT_EQ(hook.read(), "kept");
 }
 
+// SIGTERM is the other ending the user's work must outlive: sent while the program waits
+// for a key, or while it is stuck writing to a terminal that does not read.
+TEST(TerminalSignals, SigtermKeepsTheCellsLikeAHangupAndEndsBySigterm) {
+    pty_support::XtermEnvironment env;
+    for (bool stuckWriting : {false, true}) {
+        SCOPED_TRACE(stuckWriting ? "stuck writing" : "waiting for a key");
+        pty_support::Pty pty;
+        termios before = pty_support::modesOf(pty.slave);
+        HookPipe hook;
+        g_hookPipe = hook.fds[1];
+        int slave = pty.slave;
+        pid_t pid = childOnTerminal(slave, [stuckWriting, slave](TerminalConsole& term) {
+            onHangup = keepCells;
+            if (stuckWriting) {
+                // Once the test has stopped reading the terminal, until the terminal's
+                // buffers, which drain into one another for a while, are all full.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                for (int i = 0; i < 10; ++i) {
+                    fillOutput(slave);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                for (int line = 1; line <= 25; ++line) {
+                    gotoXY(term.screen(), 1, line);
+                    writeText(term.screen(), std::string(80, static_cast<char>('a' + line)));
+                }
+                term.present(); // blocks: the terminal takes nothing more
+            }
+            waitForKeys(term);
+        });
+        pty.outputUntil("running");
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        kill(pid, SIGTERM);
+        int status = waitChild(pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+        EXPECT_EQ(hook.read(), "kept");
+        EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
+    }
+}
+
+// A hook that cannot finish (a disk that hangs) does not keep the program from ending by
+// its signal soon after.
+TEST(TerminalSignals, TheProgramEndsByItsSignalEvenWhenKeepingTheCellsHangs) {
+    pty_support::XtermEnvironment env;
+    for (int sig : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(strsignal(sig));
+        pty_support::Pty pty;
+        pid_t pid = childOnTerminal(pty.slave, [](TerminalConsole& term) {
+            onHangup = [] {
+                for (;;)
+                    pause();
+            };
+            waitForKeys(term);
+        });
+        pty.outputUntil("running");
+        auto sent = std::chrono::steady_clock::now();
+        kill(pid, sig);
+        int status = waitChild(pid);
+        auto took = std::chrono::steady_clock::now() - sent;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), sig);
+        // The deadline is what ended it, not the patience of waitChild.
+        EXPECT_LT(took, std::chrono::milliseconds(CHILD_PATIENCE_MS - 1000));
+    }
+}
+
+// A closed terminal hangs up more than once (the emulator, then the kernel): the later
+// ones, and a SIGTERM after them, do not cut the keeping of the cells short.
+TEST(TerminalSignals, MoreEndingSignalsWhileTheCellsAreKeptDoNotCutItShort) {
+    pty_support::XtermEnvironment env;
+    pty_support::Pty pty;
+    HookPipe hook;
+    g_hookPipe = hook.fds[1];
+    pid_t pid = childOnTerminal(pty.slave, [](TerminalConsole& term) {
+        onHangup = [] {
+            raise(SIGHUP);
+            raise(SIGTERM);
+            keepCells();
+        };
+        waitForKeys(term);
+    });
+    pty.outputUntil("running");
+    kill(pid, SIGHUP);
+    int status = waitChild(pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+    EXPECT_EQ(hook.read(), "kept");
+}
+
 } // namespace

@@ -245,5 +245,46 @@ for kind in fifo directory; do
   expect_text "batch-settings-$kind-fallback" "$tmp/out" "0.666 666 666 666 667"
 done
 
+# -e reads the cells of the active file, or of --file N, and writes nothing, not even
+# the settings file or the lock a screen would make.
+check file-zero 2 "$bin" --file 0 -e 1
+expect_text file-zero-text "$tmp/err" "--file needs a file number 1..999, not 0"
+check file-too-high 2 "$bin" --file=1000 -e 1
+check file-not-a-number 2 "$bin" --file 7x -e 1
+check file-without-value 2 "$bin" -e 1 --file
+expect_text file-without-value-text "$tmp/err" "--file needs a file number 1..999"
+check file-without-e 2 "$bin" --file 3
+expect_text file-without-e-text "$tmp/err" "--file goes with -e"
+
+cells_dir="$tmp/cells"
+mkdir "$cells_dir"
+printf '  m1: 2\0\r\n  m2: 3\0\r\n\032' >"$cells_dir/qrb001.txt"
+printf '  m1: a\r\nbad\r\n\032' >"$cells_dir/qrb007.txt"
+mkdir "$cells_dir/qrb009.txt"
+listing() { (cd "$cells_dir" && find . -printf '%p %s %T@\n' | sort); }
+before=$(listing)
+check cells-good 0 "$bin" --dir "$cells_dir" -e "1+1"
+check cells-missing-file 0 "$bin" --dir "$cells_dir" --file 5 -e "2+2"
+expect_text cells-missing-file-result "$tmp/out" "4"
+check cells-bad-file 1 "$bin" --dir "$cells_dir" --file 7 -e "1+1"
+same cells-bad-file "standard error" "$tmp/err" \
+  "quorbel: $cells_dir/qrb007.txt: line 2 is not in the format of a data file\n"
+same cells-bad-file "standard output" "$tmp/out" ""
+check cells-not-a-file 1 "$bin" --dir "$cells_dir" --file=9 -e "1+1"
+same cells-not-a-file "standard error" "$tmp/err" \
+  "quorbel: $cells_dir/qrb009.txt: cannot read it: it is not a regular file\n"
+if [ "$(listing)" = "$before" ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); echo "FAIL -e changed the data directory:"; listing; fi
+# The active file comes from the settings: record 9 names file 7.
+printf '\0\0\0\0%.0s' $(seq 8) >"$cells_dir/s_mem01.wrk"
+printf '\7\0\0\0' >>"$cells_dir/s_mem01.wrk"
+printf '\0\0\0\0%.0s' $(seq 9) >>"$cells_dir/s_mem01.wrk"
+before=$(listing)
+check cells-active-from-settings 1 "$bin" --dir "$cells_dir" -e "1+1"
+expect_text cells-active-from-settings-text "$tmp/err" "qrb007.txt: line 2"
+check cells-file-over-settings 0 "$bin" --dir "$cells_dir" --file 1 -e "1+1"
+if [ "$(listing)" = "$before" ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); echo "FAIL -e changed the data directory:"; listing; fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

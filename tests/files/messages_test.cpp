@@ -62,4 +62,15 @@ TEST(DataFileMessages, EveryTextFitsItsLineOnceFilled) {
     }
 }
 
+// Line 24 keeps its "]" in column 78: what stands there alone must end before it.
+TEST(DataFileMessages, TheSecondLinesOfTheSaveAndRecoveryMessagesLeaveTheEdgeFree) {
+    const Message all[] = {SAVE_FAILED_GO_ON,       SAVE_FAILED_AT_EXIT,      SETTINGS_FAILED_GO_ON,
+                           SETTINGS_FAILED_AT_EXIT, SETTINGS_FAILED_AT_START, NOT_MADE_GO_ON,
+                           SAVE_OVER_BAD_FILE,      RECOVERY_CHOICE,          RECOVERY_UNUSED};
+    for (const Message& m : all) {
+        EXPECT_EQ(m.text.find('%'), std::string::npos) << m.text;
+        EXPECT_LE(m.text.size(), 77u) << m.text;
+    }
+}
+
 } // namespace

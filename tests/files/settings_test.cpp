@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -143,6 +145,161 @@ TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheStartValuesWithoutWaiting) 
         EXPECT_EQ(h.st.files.autosaveInterval, 15);
         fs::remove_all(name);
     }
+}
+
+std::vector<std::int32_t> recordsIn(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::int32_t> records;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        auto b = [&](std::size_t k) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + k]));
+        };
+        records.push_back(static_cast<std::int32_t>(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24));
+    }
+    EXPECT_EQ(bytes.size() % 4, 0u);
+    return records;
+}
+
+TEST_F(SettingsFile, WithoutAFileTheStartValuesAreWrittenAsEighteenRecords) {
+    files::readSettings(h.st);
+    ASSERT_FALSE(files::writeSettings(h.st));
+    std::vector<std::int32_t> r = recordsIn(dir / "s_mem01.wrk");
+    ASSERT_EQ(r.size(), 18u);
+    EXPECT_EQ(std::vector<std::int32_t>(r.begin() + 2, r.end()),
+              (std::vector<std::int32_t>{1, 0, 1, 15, 1, 3, 1, 1, 15, 1, 1, 0, 1, 1, 999, 0}));
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "s_mem01.wrk").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Each option as the program holds it, written and read back by a fresh program.
+TEST_F(SettingsFile, WhatIsWrittenIsReadBackAsTheSameOptions) {
+    struct Case {
+        const char* what;
+        void (*set)(ProgramState&);
+        int record;
+        std::int32_t written;
+        bool (*holds)(const ProgramState&);
+    };
+    const Case cases[] = {
+        {"top cell", [](ProgramState& s) { s.cells.topCell = 486; }, 3, 486,
+         [](const ProgramState& s) { return s.cells.topCell == 486; }},
+        {"degrees", [](ProgramState& s) { s.options.angleUnit = options::AngleUnit::Degrees; }, 4,
+         1,
+         [](const ProgramState& s) { return s.options.angleUnit == options::AngleUnit::Degrees; }},
+        {"clear the line",
+         [](ProgramState& s) { s.options.afterResult = options::AfterResult::Clear; }, 5, 0,
+         [](const ProgramState& s) {
+             return s.options.afterResult == options::AfterResult::Clear;
+         }},
+        {"exponential form",
+         [](ProgramState& s) {
+             s.result.resultForm = result::ResultForm::Exponential;
+             s.result.digitCount = 4;
+         },
+         6, 99,
+         [](const ProgramState& s) {
+             return s.result.resultForm == result::ResultForm::Exponential &&
+                    s.result.digitCount == 15;
+         }},
+        {"seven digits", [](ProgramState& s) { s.result.digitCount = 7; }, 6, 7,
+         [](const ProgramState& s) { return s.result.digitCount == 7; }},
+        {"search in contact",
+         [](ProgramState& s) {
+             s.options.searchAsked = false;
+             s.options.searchSeparation = options::SearchSeparation::InContact;
+         },
+         8, 2,
+         [](const ProgramState& s) {
+             return !s.options.searchAsked &&
+                    s.options.searchSeparation == options::SearchSeparation::InContact;
+         }},
+        {"search separated",
+         [](ProgramState& s) {
+             s.options.searchAsked = false;
+             s.options.searchSeparation = options::SearchSeparation::Separated;
+         },
+         8, 1,
+         [](const ProgramState& s) {
+             return !s.options.searchAsked &&
+                    s.options.searchSeparation == options::SearchSeparation::Separated;
+         }},
+        {"active file", [](ProgramState& s) { s.files.activeFile = 27; }, 9, 27,
+         [](const ProgramState& s) { return s.files.activeFile == 27; }},
+        {"new-file option", [](ProgramState& s) { s.files.newFileSaveOption = 3; }, 10, 3,
+         [](const ProgramState& s) { return s.files.newFileSaveOption == 3; }},
+        {"autosave off", [](ProgramState& s) { s.files.autosaveInterval = 999; }, 11, 999,
+         [](const ProgramState& s) { return s.files.autosaveInterval == 999; }},
+        {"new-file pipes as blanks", [](ProgramState& s) { s.files.newFilePipesKept = false; }, 12,
+         0, [](const ProgramState& s) { return !s.files.newFilePipesKept; }},
+        {"blue scheme", [](ProgramState& s) { s.options.screenColour = 3; }, 13, 3,
+         [](const ProgramState& s) { return s.options.screenColour == 3; }},
+        {"repeat guard 0.7 s",
+         [](ProgramState& s) {
+             s.options.repeatInterval = 0.7L;
+             s.options.repeatGuard = true;
+         },
+         14, 7,
+         [](const ProgramState& s) {
+             return s.options.repeatGuard && s.options.repeatInterval == 0.7L;
+         }},
+        {"no digit groups", [](ProgramState& s) { s.result.digitGroups = false; }, 15, 0,
+         [](const ProgramState& s) { return !s.result.digitGroups; }},
+        {"significant digits",
+         [](ProgramState& s) { s.result.digitMode = result::DigitMode::Significant; }, 16, 0,
+         [](const ProgramState& s) {
+             return s.result.digitMode == result::DigitMode::Significant;
+         }},
+        {"highest file", [](ProgramState& s) { s.files.highestFile = 40; }, 17, 40,
+         [](const ProgramState& s) { return s.files.highestFile == 40; }},
+        {"tone 1.5 s",
+         [](ProgramState& s) {
+             s.options.beepDuration = 1.5L;
+             s.options.toneOn = true;
+         },
+         18, 15,
+         [](const ProgramState& s) { return s.options.toneOn && s.options.beepDuration == 1.5L; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::Harness writer;
+        writer.st.files.dataDirectory = dir.string();
+        files::readSettings(writer.st);
+        c.set(writer.st);
+        ASSERT_FALSE(files::writeSettings(writer.st));
+        std::vector<std::int32_t> r = recordsIn(dir / "s_mem01.wrk");
+        ASSERT_EQ(r.size(), 18u);
+        EXPECT_EQ(r[static_cast<std::size_t>(c.record - 1)], c.written);
+        testing_support::Harness reader;
+        reader.st.files.dataDirectory = dir.string();
+        files::readSettings(reader.st);
+        EXPECT_TRUE(reader.st.files.settingsLoaded);
+        EXPECT_TRUE(c.holds(reader.st));
+        fs::remove(dir / "s_mem01.wrk");
+    }
+}
+
+TEST_F(SettingsFile, ALongerFileIsRewrittenWithEighteenRecordsAndAFailedWriteKeepsIt) {
+    auto r = defaults();
+    r.push_back(7);
+    r.push_back(8);
+    write(r);
+    files::readSettings(h.st);
+    ASSERT_FALSE(files::writeSettings(h.st));
+    EXPECT_EQ(recordsIn(dir / "s_mem01.wrk").size(), 18u);
+
+    write(r);
+    files::SystemCalls failing = files::realSystemCalls();
+    failing.rename = [](const char*, const char*) {
+        errno = EROFS;
+        return -1;
+    };
+    h.st.options.angleUnit = options::AngleUnit::Degrees;
+    std::optional<files::SaveFailure> failed = files::writeSettings(h.st, failing);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->step, files::SaveStep::Rename);
+    EXPECT_EQ(recordsIn(dir / "s_mem01.wrk"), r);
 }
 
 } // namespace

@@ -188,8 +188,9 @@ void setWindow(Harness& h, const std::string& text) {
 
 void setCell(Harness& h, int c, const std::string& text) {
     for (int p = 1; p <= 73; ++p)
-        cells::cellAt(h.st, c, p) =
-            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0;
+        cells::setCellByte(
+            h.st, c, p,
+            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
 }
 
 // Positions 1..73 of cell c with end marks shown as '~'.
@@ -209,8 +210,10 @@ TEST(WriteResultToCell, TextThatExactlyFillsAPipeColumnIsWritten) {
     h.start();
     setCell(h, 3, "old text|tail");
     setWindow(h, " 1234567");
+    cells::markCellsSaved(h.st);
     result::writeResultToCell(h.st, 3, 1, result::CellWrite::ResultOnly);
     EXPECT_EQ(cellRow(h, 3), " 1234567|tail" + marks(60));
+    EXPECT_TRUE(h.st.cells.dirty) << "a result in a cell is work to keep";
     EXPECT_FALSE(h.st.control.commandErrorShown);
     EXPECT_EQ(h.line(5), "  m3:  1234567|tail"); // position 0, then the sign blank
 }
@@ -220,8 +223,10 @@ TEST(WriteResultToCell, OneCharacterTooManyLeavesTheCellAndAMessage) {
     h.start();
     setCell(h, 3, "old text|tail");
     setWindow(h, " 12345678");
+    cells::markCellsSaved(h.st);
     result::writeResultToCell(h.st, 3, 1, result::CellWrite::ResultOnly);
     EXPECT_EQ(cellRow(h, 3), "old text|tail" + marks(60));
+    EXPECT_FALSE(h.st.cells.dirty);
     EXPECT_EQ(h.line(23),
               "error: the result of calculation is too long for    3 cell, press ESC, then");
     EXPECT_EQ(h.line(24),

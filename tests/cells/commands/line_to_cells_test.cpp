@@ -65,6 +65,26 @@ TEST(F5, WritesTheWindowOrItsSelectionIntoTheWholeCell) {
     }
 }
 
+TEST(F5, TheCellsCountAsChangedUntilTheyAreSaved) {
+    struct Case {
+        const char* keys;
+        bool changed;
+    };
+    for (Case c :
+         {Case{"12<F5>4<Enter>", true}, Case{"!<C-F5>2<Enter>", true},
+          Case{"|<C-F5>2<Enter>0<Enter><Enter>", true}, Case{"ab<C-F5>2<Enter>1<Enter>", true},
+          // The same text again, or nothing written: no change.
+          Case{"same<F5>4<Enter>", false}, Case{"12<F5>4<Esc>", false},
+          Case{"12<F4>4<Enter>", false}}) {
+        Harness h;
+        h.start();
+        setCell(h, 4, "same");
+        h.st.cells.dirty = false;
+        h.run(c.keys);
+        EXPECT_EQ(h.st.cells.dirty, c.changed) << c.keys;
+    }
+}
+
 TEST(F5, AProtectedCellIsRefused) {
     Harness h;
     h.start();

@@ -1,0 +1,30 @@
+// Saving the active file (F2, Alt+X, the autosave): its format detected from the file as
+// it is now, the protection warning, the data file and then the settings file replaced
+// safely. A save that fails leaves both files as they were, says which file and why, and
+// keeps the cells in memory.
+#pragma once
+
+#include "files/atomic_file.h"
+#include "program_state.h"
+
+namespace files {
+
+enum class SaveFor { Key, Exit, Autosave };
+enum class SaveOutcome {
+    Saved,
+    Cancelled,    // ESC at a warning: nothing written
+    Failed,       // a file could not be read or written; its message was acknowledged
+    LeaveUnsaved, // Alt+X: the user pressed Alt+X again at the failure message
+};
+SaveOutcome saveActiveFile(ProgramState& st, SaveFor why,
+                           const SystemCalls& calls = realSystemCalls());
+
+// F2 in the key loop: the save, then its confirmation on line 23 and the cursor back in
+// its column of line 25. A save cancelled or failed cancels nothing else.
+void saveAndConfirm(ProgramState& st, const SystemCalls& calls = realSystemCalls());
+
+// Alt+X: the save; whether the program ends. Staying cancels the exit (commandCancelled).
+enum class ExitChoice { Leave, Stay, LeaveUnsaved };
+ExitChoice exitSave(ProgramState& st, const SystemCalls& calls = realSystemCalls());
+
+} // namespace files
