@@ -1,6 +1,7 @@
 // Evaluation speed: a typical formula, a series of the most terms a bracket may hold,
 // and the heaviest texts the working line allows (as many nested brackets as fit, each
 // needing its own pass over the line).
+#include "cells/cell_store.h"
 #include "console/headless.h"
 #include "control/main_loop.h"
 #include "eval/evaluator.h"
@@ -103,5 +104,59 @@ void BM_FullLineOfSiblingBrackets(benchmark::State& state) {
 }
 BENCHMARK(BM_FullLineOfSiblingBrackets)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+// Cells 1..100 hold numbers; the formula adds them through their labels: 100 replacements
+// on the first pass, then one pass per inserted bracket.
+struct HundredCells : Bench {
+    std::string formula;
+    HundredCells() {
+        for (int c = 1; c <= 100; ++c) {
+            std::string text = std::to_string(c) + ".25";
+            for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
+                cells::setCellByte(st, c, p,
+                                   p <= static_cast<int>(text.size())
+                                       ? static_cast<std::uint8_t>(text[p - 1])
+                                       : 0);
+            formula += (c > 1 ? "+m" : "m") + std::to_string(c);
+        }
+    }
+};
 
+void BM_HundredCellReferences(benchmark::State& state) {
+    HundredCells b;
+    if (b.run(b.formula) != control::Evaluation::Complete || b.st.eval.seriesValue != 5075) {
+        state.SkipWithError("unexpected outcome");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b.run(b.formula));
+    state.counters["passes"] = b.st.eval.passCount;
+}
+BENCHMARK(BM_HundredCellReferences)->Unit(benchmark::kMicrosecond);
+
+// The replacement of the 100 labels alone.
+void BM_HundredCellReferencesReplacedOnly(benchmark::State& state) {
+    HundredCells b;
+    for (auto _ : state) {
+        control::loadFormula(b.st, b.formula);
+        eval::substituteCellReferences(b.st);
+        benchmark::DoNotOptimize(b.st.editor.line.endPosition);
+    }
+    if (b.st.control.errorFlag) state.SkipWithError("unexpected outcome");
+}
+BENCHMARK(BM_HundredCellReferencesReplacedOnly)->Unit(benchmark::kMicrosecond);
+
+// A cell that names itself: 609 scans of a growing line until the count stops them.
+void BM_SelfReferenceUntilTheCount(benchmark::State& state) {
+    Bench b;
+    cells::setCellByte(b.st, 1, 1, 'm');
+    cells::setCellByte(b.st, 1, 2, '1');
+    if (b.run("m1") != control::Evaluation::Error) {
+        state.SkipWithError("unexpected outcome");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b.run("m1"));
+}
+BENCHMARK(BM_SelfReferenceUntilTheCount)->Unit(benchmark::kMillisecond);
+
+} // namespace

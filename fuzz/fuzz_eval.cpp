@@ -1,7 +1,9 @@
 // libFuzzer target: any working-line text of up to 7300 CP866 bytes (byte 0, the end
-// mark, becomes a blank) is evaluated pass by pass as the main loop does it. The
+// mark, becomes a blank) is evaluated pass by pass as the main loop does it, with a few
+// cells for its labels to find and, for every third length, a cycle running for m[i]. The
 // evaluation must end with a value, an error or a request, within one pass per closing
 // bracket, and leave the line's end marks and positions in range.
+#include "cells/cell_store.h"
 #include "console/headless.h"
 #include "control/main_loop.h"
 #include "eval/evaluator.h"
@@ -14,6 +16,20 @@
 namespace {
 
 constexpr int PASS_BOUND = line::END_SLOT; // every pass but the last removes a ")"
+
+// Numbers, columns, a chain of labels and an empty cell, in cells 1..6.
+const char* const CELLS[] = {"12", "1|2|3", "m1+m[2,1]", "{note} m3 m1", "", "-4.5e2|x||7"};
+
+void fillCells(ProgramState& st) {
+    int c = 1;
+    for (const char* text : CELLS) {
+        std::string t(text);
+        for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
+            cells::cellAt(st, c, p) =
+                p <= static_cast<int>(t.size()) ? static_cast<std::uint8_t>(t[p - 1]) : 0;
+        ++c;
+    }
+}
 
 void check(bool condition) {
     if (!condition) __builtin_trap();
@@ -30,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     control::initialiseState(st);
     st.options.angleUnit =
         size % 2 == 0 ? options::AngleUnit::Radians : options::AngleUnit::Degrees;
+    fillCells(st);
+    if (size % 3 == 0) {
+        st.cycles.cycleMode = cycles::CycleMode::Running;
+        st.cycles.stepCount = 1;
+        st.cycles.cycleCells[1] = 2;
+    }
     std::string text(reinterpret_cast<const char*>(data), size);
     std::replace(text.begin(), text.end(), '\0', ' ');
     control::loadFormula(st, text);

@@ -160,12 +160,16 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     }
     ProgramState& st = b.st;
     loadFormula(st, formula.cp866);
-    if (int label = eval::firstCellLabel(st); label != 0) {
-        refuse(b, line, label, text::BATCH_CELLS);
+    // Nothing here waits for a key: faults and the auth lines are printed from their texts.
+    Evaluation outcome = computeFormula(st);
+    // The target is known from the first pass on, whatever the rest of the formula did:
+    // no correction would make it a formula that -e can carry out.
+    if (st.eval.assignmentPending) {
+        eval::dropPendingAssignment(st);
+        refuse(b, line, st.eval.assignmentPosition, text::BATCH_ASSIGNMENT);
         return;
     }
-    // Nothing here waits for a key: faults and the auth lines are printed from their texts.
-    switch (computeFormula(st)) {
+    switch (outcome) {
     case Evaluation::Complete:
         print(b, resultLine(st, b.options));
         break;
@@ -221,6 +225,7 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     st.console = &b.con;
     st.files.dataDirectory = options.dataDirectory;
     initialiseState(st);
+    st.control.writesCells = false;
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
     if (options.plain)

@@ -28,6 +28,7 @@ struct ControlState {
     bool commandErrorShown = false; // a command error waits for ESC at the next turn
     int errorState = 1;            // 1 after a clean pass, 2 after an error (read by keyLoop)
     bool resultShown = false;      // the last ENTER put its result on the screen
+    bool writesCells = true;       // false in the non-interactive mode: no assignment is written
     Extended toneLength = 0;       // length of the next error tone, seconds
     int optionDialogueResult = 0;  // non-zero: the key loop asks for a redraw-only turn
     int exitStatus = 0;            // of the program, once the main loop has ended

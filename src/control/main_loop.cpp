@@ -18,6 +18,8 @@
 #include "result/display.h"
 #include "screen/screen.h"
 
+#include <optional>
+
 namespace control {
 namespace {
 
@@ -120,6 +122,20 @@ Turn oneTurn(ProgramState& st) {
     return next;
 }
 
+// m12:=... : the result text, which now stands at the start of the working line, goes into
+// its cell from the first position of the named column. The column is found again: the
+// cell may have changed since the target was read, when an error came between.
+void writeAssignment(ProgramState& st) {
+    eval::AssignmentTarget target = eval::takeAssignment(st);
+    int start = 1;
+    if (target.column != 0) {
+        std::optional<eval::CellSpan> span = eval::columnSpan(st, target.cell, target.column, 1);
+        if (!span) return;
+        start = span->first;
+    }
+    cells::commands::writeAssignedResult(st, target.cell, start);
+}
+
 } // namespace
 
 void initialiseState(ProgramState& st) {
@@ -183,6 +199,8 @@ Evaluation evaluateFormula(ProgramState& st) {
         c.commandWaiting = false;
         screen::drawHintLine(st);
         editor::emptyWorkingLine(st);
+        // The line is empty: a target of its formula waits for no later result.
+        eval::dropPendingAssignment(st);
         screen::showInputHint(st);
         screen::clearWorkingRow(st);
     }
@@ -221,7 +239,10 @@ Evaluation computeFormula(ProgramState& st) {
     if (c.errorFlag) return Evaluation::Error;
     if (!reproducing) editor::dropSelection(st);
     editor::takeResultLine(st);
-    // Assignments (m12:=...) are written into their cells with the cell references.
+    if (st.eval.assignmentPending && c.writesCells) {
+        writeAssignment(st);
+        if (c.errorFlag) return Evaluation::Error;
+    }
     c.resultShown = true;
     return Evaluation::Complete;
 }
@@ -234,6 +255,7 @@ void loadFormula(ProgramState& st, std::string_view cp866) {
     st.control.errorFlag = false;
     st.control.runState = control::RunState::Ready;
     eval::startFormula(st);
+    eval::dropPendingAssignment(st);
 }
 
 } // namespace control

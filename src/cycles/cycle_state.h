@@ -27,6 +27,7 @@ struct CycleState {
     bool ctrlVariant = false;    // Ctrl+F9: the automatic cycle
     bool altVariant = false;     // Alt+F9: the reproducing cycle
     CycleAnswer answer = CycleAnswer::NotAsked;
+    bool assignmentOnly = false; // only the formula's own m[..]:= writes the results
     std::array<int, cells::AUX_CELL + 1> cycleCells = cells::EMPTY_LIST; // 1..501, 999 empty
 };
 

@@ -12,6 +12,7 @@ void endCycle(ProgramState& st) {
     clearCycleCells(st);
     cy.stepCount = 0;
     cy.shiftVariant = cy.ctrlVariant = cy.altVariant = false;
+    cy.assignmentOnly = false;
     int column = screenOf(st).cursorColumn;
     screen::clearFormulaLine(st);
     screen::showInputHint(st);

@@ -2,6 +2,7 @@
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
+#include "eval/evaluator.h"
 #include "screen/screen.h"
 
 namespace editor {
@@ -99,6 +100,8 @@ void clearWorkingLine(ProgramState& st) {
         }
     }
     emptyWorkingLine(st);
+    // The target of an assignment is gone with the formula.
+    eval::dropPendingAssignment(st);
     screen::normalColour(st);
     screen::clearWorkingRow(st);
     screen::drawHintLine(st);

@@ -16,6 +16,10 @@ constexpr int SCRATCH_SLOT = 1001;
 constexpr int TERM_LIMIT_SLOT = 997;   // reading an item that needs this slot is refused
 constexpr int TERM_LIMIT_SHOWN = 1000; // the limit the message names
 
+// How the start of a formula stands while its cell labels are replaced: only blanks and
+// comments so far, something else seen, a ":" after the first label, an assignment found.
+enum class FormulaStart { Start, Other, ColonSeen, Assigned };
+
 // Kinds of function error, held from applyFunction until reportFunctionError shows them.
 enum class FunctionError { None, Name, Argument, Exponent, Modulus };
 
@@ -43,20 +47,24 @@ struct EvalState {
     Extended seriesValue = 0;
     int reductionPending = 1; // 1 while the formula of the last ENTER is not fully reduced
     int passCount = 0;
-    bool seriesState = false; // a pass has started (read by the key loop)
-    int closedTextEnd = 0;  // endPosition that replaceRegion left with no holes; 0 unknown
+    bool seriesState = false;  // a pass has started (read by the key loop)
+    int closedTextEnd = 0;     // endPosition that replaceRegion left with no holes; 0 unknown
+    int bracketSearchFrom = 1; // no ")" outside comments stands before it (replaceRegion)
     // Function stage.
     std::string functionName = "no_fun"; // name before the bracket, at most 8 letters
     FunctionError functionError = FunctionError::None;
     bool authShown = false;    // the auth message is on lines 22..24
     bool sumRequested = false; // sum(N) asked the main loop for a cell summation
-    int sumCount = 0;        // N of sum(N): cells to add from the first one shown
-    int sumColumnStart = 1;  // column of each cell the sum starts at
+    int sumCount = 0;          // N of sum(N): cells to add from the first one shown
+    int sumColumnStart = 1;    // column of each cell the sum starts at
     // Cell references and assignment.
     bool assignmentPending = false;
     int assignmentCell = 0;
-    int assignmentColumn = 0;
-    std::uint32_t substitutionCount = 0;
+    int assignmentColumn = 0;            // 0 also when the target names no column
+    int assignmentPosition = 0;          // where the target's label began in the line
+    std::uint32_t substitutionCount = 0; // labels replaced in this ENTER's first pass
+    FormulaStart formulaStart = FormulaStart::Start;
+    bool groupOpen = true; // the next inserted text opens a bracket group
 };
 
 } // namespace eval

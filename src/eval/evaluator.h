@@ -7,6 +7,8 @@
 
 #include "program_state.h"
 
+#include <optional>
+
 namespace eval {
 
 // The line's comment steps over eval.scan, reporting an unclosed comment; the pre-check.
@@ -45,7 +47,8 @@ void resetForStart(ProgramState& st);
 void startFormula(ProgramState& st);
 // The requests one formula makes of the main loop (the auth lines, sum(N)) are forgotten.
 void forgetRequests(ProgramState& st);
-// A command error was acknowledged: an assignment waiting for its cell is given up.
+// A command error was acknowledged, or the line was cleared: an assignment waiting for its
+// result is given up.
 void dropPendingAssignment(ProgramState& st);
 
 // Steps of a pass. locateInnermostBracket sets seriesStart and regionEnd (or reports the
@@ -67,9 +70,25 @@ void findFunctionName(ProgramState& st);
 void applyFunction(ProgramState& st);
 void reportFunctionError(ProgramState& st);
 
-// Replaces cell labels by cell texts before the first pass (cell references).
+// Replaces every cell label outside comments by its cell's text, before the first pass;
+// the first label of a formula followed by := becomes the target of its result.
 void substituteCellReferences(ProgramState& st);
-// Working-line position of the first cell label outside comments, or 0.
-int firstCellLabel(const ProgramState& st);
+
+// Where a column's text stands in a cell: from `first`, `length` characters (maybe 0).
+struct CellSpan {
+    int first = 1;
+    int length = 0;
+};
+// Column `column` of cell `cell` as the pipes in its positions 1..73 divide it; a cell
+// with fewer pipes is refused with the formula error that names both, at `position`.
+std::optional<CellSpan> columnSpan(ProgramState& st, int cell, int column, int position);
+
+// The target of the assignment recognised in a formula, handed over once: assignmentPending
+// becomes 'N'. Column 0 also when the target named no column.
+struct AssignmentTarget {
+    int cell = 0;
+    int column = 0;
+};
+AssignmentTarget takeAssignment(ProgramState& st);
 
 } // namespace eval

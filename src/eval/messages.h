@@ -119,10 +119,55 @@ inline constexpr Message MODULUS_DEGREES{
     "error: argument modulus must be < 36*10^17 that the result may have not less",
     "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER"};
 
-// Cell labels, until the cells can be read into formulas.
-inline constexpr Message CELLS_NOT_READ{
-    "error: this version cannot read cells into formulas yet (labels m12, m[12,3]);",
-    "remove the label or put it into braces {} as a comment, and press ENTER."};
+// Cell labels and the assignment.
+inline constexpr Message CYCLES{
+    "probably, program went in cycles, because there is no way to cell, contained",
+    "only number, and count of substitutions exceeds %5count - correct and- ENTER"};
+inline constexpr Message NO_CELL_NUMBER{
+    "error: close to letter \"m\" (or M) must be written cell number, or one must type",
+    "bracket [, after which- this number or character \"i\" (or I), correct and- ENTER"};
+inline constexpr Message SHIFT_WITHOUT_NUMBER{
+    "error: signs + or - must be followed by number, defined shift in cell number",
+    "relative to a value of \"i\" (or I), type this number and press ENTER."};
+// After "[", while a cycle runs and while none does.
+inline constexpr Message CYCLE_AFTER_SQUARE{
+    "relative to a value of \"i\" (or I), type this number and press ENTER.",
+    "define cell number; type number or character i (or I) and press ENTER."};
+inline constexpr Message AFTER_SQUARE{
+    "error: after bracket \"[\" only number may be written, which defines cell number,",
+    "because no keys F9,...,Alt+F9 were pressed; type this number and press ENTER."};
+inline constexpr Message NO_COLUMN_NUMBER{
+    "error: after comma there is no column number; insert this number (it is zero,",
+    "if to the left there are no symbols | in the 1-st,2-nd,.. positions) and- ENTER"};
+inline constexpr Message NO_CLOSING_SQUARE{
+    "error: there is no bracket \"]\" after number or character i (or I), which define",
+    "cell number; type this bracket and press ENTER.  "};
+inline constexpr Message AFTER_LABEL{
+    "error: cell number must be followed by right bracket \")\", sign of operation,",
+    "assignment operator or other cell identifier; correct and press ENTER"};
+// The cell number ends with a blank and five Cyrillic letters of code page 866 (went out).
+inline constexpr Message SHIFT_RANGE{
+    "error: taking into account term of summation cell number (%5cell) \xA2\xEB\xE8\xA5\xAB",
+    "is beyond allowable values (1-%3highest), correct and press ENTER."};
+inline constexpr Message CELL_RANGE{
+    "error: cell number (%5value) less than 1 or greater, than %3highest",
+    "correct and press ENTER."};
+inline constexpr Message COLUMN_RANGE{
+    "error: column number (%5value) less than zero or greater, than %3highest",
+    "correct and press ENTER."};
+inline constexpr Message PIPES{
+    "error: column number (%3column) exceeds the number of pipes | in cell number %3cell",
+    "calculated from 1-st position. Specify other column or cell number and- ENTER."};
+inline constexpr Message INSERT_TOO_LONG{
+    "error: if to insert this term, then expression lenght exceeds allowable value,",
+    "which is equal %5limit; correct and press ENTER."};
+constexpr int INSERT_LIMIT_SHOWN = 7301;
+inline constexpr Message COLON{
+    "error: after character \":\" must be written character \"=\" or closely or just",
+    "after brackets {..}, left of which must be closely to \":\"; correct and - ENTER"};
+inline constexpr Message NO_ASSIGNMENT{
+    "error: there is no assignment operator, even though only it must copy results;",
+    "put operator into this or other formula (then -ESC), or cancel repetition (F9)."};
 
 // The auth pseudo-function: three lines about the program on lines 22, 23 and 24.
 constexpr const char* ABOUT_1 =

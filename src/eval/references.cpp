@@ -1,55 +1,156 @@
-// Cell references: labels such as m12 or m[12,3] are replaced by their cells' texts on
-// the first pass of an ENTER. Until cell references are read, a formula with a label is
-// refused on the label, with a message that says so.
+// Cell references: before the first pass of an ENTER every label such as m12 or m[12,3]
+// is replaced in the working line itself. The label stays, wrapped in braces as a
+// comment, and the cell's text follows it in brackets, so that after an error the user
+// sees which cell gave which text. Cells may name cells: the line is scanned again while
+// a scan replaced anything, and a count of replacements catches labels that lead back to
+// themselves.
+#include "cells/cell_store.h"
 #include "eval/evaluator.h"
+#include "eval/labels.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+
+#include <cstring>
 
 namespace eval {
 namespace {
 
-// The m at `p` begins a label when a cell number or "[" follows it (blanks and comments
-// between are allowed); the m of sum begins none.
-bool beginsLabel(const ProgramState& st, int p) {
+// Replacements allowed in one ENTER; the next label after more of them is refused.
+constexpr std::uint32_t SUBSTITUTION_LIMIT = 608;
+// Braces around the label and brackets around the text, at most.
+constexpr int MOST_ADDED = 4;
+
+bool cycleRunning(const ProgramState& st) {
+    return st.cycles.cycleMode == cycles::CycleMode::Running;
+}
+
+// The m at `p` begins a label unless it is the m of sum.
+bool startsLabel(const ProgramState& st, int p) {
+    std::uint8_t c = charAt(st, p);
+    if (c != 'm' && c != 'M') return false;
     std::uint8_t before = charAt(st, p - 1);
-    if (p > 2 && (before == 'u' || before == 'U')) return false;
-    int q = p + 1;
-    for (;;) {
-        std::uint8_t c = charAt(st, q);
-        if (c == ' ') {
-            ++q;
-        } else if (c == '{') {
-            int depth = 0;
-            do {
-                std::uint8_t d = charAt(st, q);
-                if (d == END_MARK || q >= LINE_END) return false;
-                depth += d == '{' ? 1 : d == '}' ? -1 : 0;
-                ++q;
-            } while (depth > 0);
-        } else {
-            return isDigit(c) || c == '[';
-        }
+    return p <= 2 || (before != 'u' && before != 'U');
+}
+
+void reportCycles(ProgramState& st, int position) {
+    reportError(st, text::CYCLES, position, {{"count", st.eval.substitutionCount}});
+}
+
+// "{label}(text)": a group of labels side by side shares one pair of brackets, so that
+// m1 m2 becomes {m1 }(text1{m2}text2) and two digit groups join into one number.
+bool substituteReference(ProgramState& st, const CellLabel& label) {
+    EvalState& ev = st.eval;
+    int textStart = 1;
+    int length = 0;
+    if (label.hasColumn) {
+        std::optional<CellSpan> span = columnSpan(st, label.cell, label.column, label.afterColumn);
+        if (!span) return false;
+        textStart = span->first;
+        length = span->length;
+    } else {
+        length = cellTextLength(st, label.cell);
     }
+    line::LineText& ln = st.editor.line;
+    if (ln.endPosition + length + MOST_ADDED > st.editor.lineRoom) {
+        reportError(st, text::INSERT_TOO_LONG, label.first, {{"limit", text::INSERT_LIMIT_SHOWN}});
+        return false;
+    }
+    ev.scan.position = label.last + 1;
+    if (!skipBlanksAndComments(st)) return false;
+    const bool closes = currentChar(st) != 'm' && currentChar(st) != 'M';
+    const bool opens = ev.groupOpen;
+    const int added = length + 2 + (opens ? 1 : 0) + (closes ? 1 : 0);
+
+    std::uint8_t* t = ln.text.data();
+    const int labelLength = label.last - label.first + 1;
+    std::memmove(t + label.last + 1 + added, t + label.last + 1,
+                 static_cast<std::size_t>(ln.endPosition - label.last));
+    std::memmove(t + label.first + 1, t + label.first, static_cast<std::size_t>(labelLength));
+    t[label.first] = '{';
+    int q = label.last + 2;
+    t[q++] = '}';
+    if (opens) t[q++] = '(';
+    for (int p = textStart; p < textStart + length; ++p)
+        t[q++] = cells::cellAt(st, label.cell, p);
+    if (closes) t[q++] = ')';
+    ln.endPosition += added;
+    ev.groupOpen = closes;
+    ev.scan.position = q - 1; // the scan goes on after the inserted text
+    return true;
+}
+
+// One scan from position 1 to the end of the text; false after a report. `before` is the
+// count at the start of the phase: equal to it, no label has been replaced yet.
+bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
+    EvalState& ev = st.eval;
+    ev.scan.position = 0;
+    ev.groupOpen = true;
+    for (;;) {
+        stepForward(st);
+        if (!skipBlanksAndComments(st)) return false;
+        const int p = ev.scan.position;
+        if (currentChar(st) == END_MARK) break;
+        if (p >= LINE_END) {
+            // Only a line that lost its closing end mark gets here.
+            reportLineLimit(st, line::LINE_LENGTH);
+            return false;
+        }
+        const bool isM = currentChar(st) == 'm' || currentChar(st) == 'M';
+        if (ev.formulaStart == FormulaStart::Start && !isM) ev.formulaStart = FormulaStart::Other;
+        if (!startsLabel(st, p)) continue;
+        replaced = true;
+        if (ev.substitutionCount > SUBSTITUTION_LIMIT) {
+            reportCycles(st, p);
+            return false;
+        }
+        CellLabel label;
+        label.first = p;
+        // Comments directly after the m are allowed.
+        stepForward(st);
+        skipCommentsHere(st);
+        if (failed(st)) return false;
+        const bool blankAfterComment = ev.scan.blanksAfterComments != 0;
+        --ev.scan.position;
+        const bool firstLabel = ev.substitutionCount == before;
+        LabelRead read = parseCellLabel(st, label, blankAfterComment,
+                                        firstLabel && ev.formulaStart == FormulaStart::Start);
+        if (read == LabelRead::Failed) return false;
+        if (read == LabelRead::Assignment) {
+            // Counted once, so that no later label is taken for a target.
+            ev.substitutionCount = before + 1;
+            ev.formulaStart = FormulaStart::Other;
+            continue;
+        }
+        if (!substituteReference(st, label)) return false;
+        ++ev.substitutionCount;
+    }
+    st.editor.line.endPosition = ev.scan.position;
+    return true;
+}
+
+void replaceLabels(ProgramState& st) {
+    EvalState& ev = st.eval;
+    ev.formulaStart = FormulaStart::Start;
+    const std::uint32_t before = ev.substitutionCount;
+    // Inserted texts may hold labels: scan again until a scan replaces nothing.
+    for (bool replaced = true; replaced;) {
+        replaced = false;
+        if (!scanOnce(st, before, replaced)) return;
+    }
+    if (cycleRunning(st) && st.cycles.assignmentOnly && !ev.assignmentPending)
+        reportError(st, text::NO_ASSIGNMENT, st.editor.line.endPosition);
 }
 
 } // namespace
 
-int firstCellLabel(const ProgramState& st) {
-    int depth = 0;
-    for (int p = 1; p < LINE_END && charAt(st, p) != END_MARK; ++p) {
-        std::uint8_t c = charAt(st, p);
-        if (c == '{')
-            ++depth;
-        else if (c == '}' && depth > 0)
-            --depth;
-        else if (depth == 0 && (c == 'm' || c == 'M') && beginsLabel(st, p))
-            return p;
-    }
-    return 0;
+void substituteCellReferences(ProgramState& st) {
+    replaceLabels(st);
+    st.eval.substitutionCount = 0;
 }
 
-void substituteCellReferences(ProgramState& st) {
-    if (int label = firstCellLabel(st); label != 0) reportError(st, text::CELLS_NOT_READ, label);
+AssignmentTarget takeAssignment(ProgramState& st) {
+    st.eval.assignmentPending = false;
+    return {st.eval.assignmentCell, st.eval.assignmentColumn};
 }
 
 } // namespace eval

@@ -203,7 +203,8 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
 void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scan.position;
-    p = 1;
+    p = ev.bracketSearchFrom;
+    ev.bracketSearchFrom = 1;
     const char* chars = reinterpret_cast<const char*>(st.editor.line.text.data());
     for (;;) {
         // Blanks and every other character are stepped over alike: only a comment, a
@@ -348,7 +349,10 @@ void reducePass(ProgramState& st) {
     // nothing, and would scan all 7300 positions once per bracket.
     bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.line.endPosition;
     ev.closedTextEnd = 0;
-    if (!unchanged) line::closeHoles(st.editor.line);
+    if (!unchanged) {
+        line::closeHoles(st.editor.line);
+        ev.bracketSearchFrom = 1;
+    }
     if (ev.passCount == 0) {
         substituteCellReferences(st);
         if (st.control.runState == control::RunState::Exit || failed(st)) return;
@@ -385,6 +389,10 @@ void replaceRegion(ProgramState& st) {
     line::replaceSpan(working, ev.nameStart, length, value, result::EXPONENTIAL_LENGTH);
     int end = working.endPosition;
     if (working.text[end] == END_MARK && working.text[end - 1] != END_MARK) ev.closedTextEnd = end;
+    // The pass found its ")" after everything before the region, which the value leaves as
+    // it was, and the value holds no ")": the next pass need not look there again. With a
+    // cell's label before each bracket, that scan would grow with every pass.
+    ev.bracketSearchFrom = ev.nameStart;
 }
 
 } // namespace eval

@@ -176,19 +176,26 @@ arg_case control-argument 1 '' "quorbel: position 2: a control character (0x0B) 
 arg_case seventy-seven 1 '' 'quorbel: position 3: error: index of a power must be integer without spaces or be standard form: sign + or - and 4 digits, including zeros before number; correct, press ENTER\n' '1e+05'
 arg_case kept-line-24 1 '' 'quorbel: position 3: error: index of a power must be integer without spaces or be standard form: sign + or - and 4 digits, including zeros before number; correct, press ENTER\nquorbel: position 4: error : the number pi is written mistakenly, correct and press ENTER.\n' '1e+05' '2*p'
 
-# Cell labels are named as such until -e can read the cells.
-cells="quorbel: position %d: this formula refers to cells, which -e cannot read yet\n"
-arg_case cell-label 1 '' "$(printf "$cells" 1)" m12
-arg_case cell-label-capital 1 '' "$(printf "$cells" 3)" '2+M7'
-arg_case cell-column 1 '' "$(printf "$cells" 3)" '2*m[12,3]'
-arg_case cell-assignment 1 '' "$(printf "$cells" 1)" 'm1:=5'
-arg_case cell-label-after-comment 1 '' "$(printf "$cells" 8)" '{m1} 1+m{x}2'
+# Cell labels are read from the cells, which are empty here: an empty cell inserts empty
+# brackets. An assignment is refused at its target, and nothing is written into the cell
+# that a later formula could read.
+pair="quorbel: position %d: error: left and right brackets are typed in succession, correct and - ENTER\n"
+assigns="quorbel: position %d: an assignment (:=) writes into a cell, and -e writes nothing\n"
+arg_case cell-label 1 '' "$(printf "$pair" 6)" m12
+arg_case cell-label-capital 1 '' "$(printf "$pair" 7)" '2+M7'
+arg_case cell-range 1 '' 'quorbel: position 2: error: cell number (  501) less than 1 or greater, than 500 correct and press ENTER.\n' m501
+arg_case cell-column 1 '' 'quorbel: position 9: error: column number (  3) exceeds the number of pipes | in cell number  12 calculated from 1-st position. Specify other column or cell number and- ENTER.\n' '2*m[12,3]'
+arg_case cell-assignment 1 '' "$(printf "$assigns" 1)" 'm1:=5'
+arg_case cell-assignment-after-comment 1 '' "$(printf "$assigns" 7)" '  {c} M1 :=5'
+arg_case cell-assignment-with-error 1 '' "$(printf "$assigns" 1)" 'm1:=5+'
+arg_case cell-assignment-writes-nothing 1 '' "$(printf "$assigns$pair" 1 5)" 'm1:=5' 'm1'
 arg_case cell-label-in-comment 0 '3\n' '' '1+2{m12}'
-printf '1\nm[2]\n' >"$tmp/in"
+printf '1\nm1:=2\nm[2]\n3\n' >"$tmp/in"
 "$bin" --dir "$tmp/none" -e - <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
 status_is cell-line $? 1
+same cell-line "standard output" "$tmp/out" '1\n3\n'
 same cell-line "standard error" "$tmp/err" \
-  'quorbel: line 2: position 1: this formula refers to cells, which -e cannot read yet\n'
+  'quorbel: line 2: position 1: an assignment (:=) writes into a cell, and -e writes nothing\nquorbel: line 3: position 7: error: left and right brackets are typed in succession, correct and - ENTER\n'
 
 # The data directory is checked the same way for the screen and for -e; -e creates nothing.
 mkdir "$tmp/parent"

@@ -2,6 +2,7 @@
 // on the headless console; the outcome is read back from the state and the screen.
 #pragma once
 
+#include "cells/cell_store.h"
 #include "control/main_loop.h"
 #include "result/format.h"
 #include "screen/screen.h"
@@ -72,6 +73,22 @@ class Evaluator : public testing_support::Harness {
         return o;
     }
 };
+
+// Cell `c` holds `text` (CP866, at most 73 characters) from position 1, end marks after it.
+inline void setCell(ProgramState& st, int c, std::string_view text) {
+    for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
+        cells::setCellByte(
+            st, c, p,
+            p <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[p - 1]) : 0);
+}
+
+// Positions 1.. of cell `c` up to its first end mark.
+inline std::string cellText(const ProgramState& st, int c) {
+    std::string s;
+    for (int p = 1; p <= cells::CELL_TEXT_LENGTH && cells::cellAt(st, c, p) != 0; ++p)
+        s.push_back(static_cast<char>(cells::cellAt(st, c, p)));
+    return s;
+}
 
 // The 23-character exponential text of a value, as the program writes it back.
 inline std::string exponential(Extended value) {

@@ -110,10 +110,50 @@ inline constexpr const char* DEGREES_1 =
     "error: argument modulus must be < 36*10^17 that the result may have not less";
 inline constexpr const char* MODULUS_2 =
     "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER";
-inline constexpr const char* CELLS_1 =
-    "error: this version cannot read cells into formulas yet (labels m12, m[12,3]);";
-inline constexpr const char* CELLS_2 =
-    "remove the label or put it into braces {} as a comment, and press ENTER.";
+// Cell labels and the assignment; the numbers in them are written out where they are used.
+inline constexpr const char* CYCLES_1 =
+    "probably, program went in cycles, because there is no way to cell, contained";
+inline constexpr const char* NO_CELL_1 =
+    "error: close to letter \"m\" (or M) must be written cell number, or one must type";
+inline constexpr const char* NO_CELL_2 =
+    "bracket [, after which- this number or character \"i\" (or I), correct and- ENTER";
+inline constexpr const char* SHIFT_SIGN_1 =
+    "error: signs + or - must be followed by number, defined shift in cell number";
+inline constexpr const char* SHIFT_SIGN_2 =
+    "relative to a value of \"i\" (or I), type this number and press ENTER.";
+inline constexpr const char* SQUARE_IN_CYCLE_2 =
+    "define cell number; type number or character i (or I) and press ENTER.";
+inline constexpr const char* SQUARE_1 =
+    "error: after bracket \"[\" only number may be written, which defines cell number,";
+inline constexpr const char* SQUARE_2 =
+    "because no keys F9,...,Alt+F9 were pressed; type this number and press ENTER.";
+inline constexpr const char* COMMA_1 =
+    "error: after comma there is no column number; insert this number (it is zero,";
+inline constexpr const char* COMMA_2 =
+    "if to the left there are no symbols | in the 1-st,2-nd,.. positions) and- ENTER";
+inline constexpr const char* CLOSING_SQUARE_1 =
+    "error: there is no bracket \"]\" after number or character i (or I), which define";
+inline constexpr const char* CLOSING_SQUARE_2 = "cell number; type this bracket and press ENTER.";
+inline constexpr const char* FOLLOWER_1 =
+    "error: cell number must be followed by right bracket \")\", sign of operation,";
+inline constexpr const char* FOLLOWER_2 =
+    "assignment operator or other cell identifier; correct and press ENTER";
+inline constexpr const char* SHIFT_RANGE_2 =
+    "is beyond allowable values (1-500), correct and press ENTER.";
+inline constexpr const char* RANGE_2 = "correct and press ENTER.";
+inline constexpr const char* PIPES_2 =
+    "calculated from 1-st position. Specify other column or cell number and- ENTER.";
+inline constexpr const char* INSERT_1 =
+    "error: if to insert this term, then expression lenght exceeds allowable value,";
+inline constexpr const char* INSERT_2 = "which is equal  7301; correct and press ENTER.";
+inline constexpr const char* COLON_1 =
+    "error: after character \":\" must be written character \"=\" or closely or just";
+inline constexpr const char* COLON_2 =
+    "after brackets {..}, left of which must be closely to \":\"; correct and - ENTER";
+inline constexpr const char* NO_ASSIGNMENT_1 =
+    "error: there is no assignment operator, even though only it must copy results;";
+inline constexpr const char* NO_ASSIGNMENT_2 =
+    "put operator into this or other formula (then -ESC), or cancel repetition (F9).";
 // The input hint's rule, which line 24 keeps under the pi message.
 inline constexpr const char* INPUT_RULE = "                          --------------------";
 

@@ -67,12 +67,12 @@ TEST(EvaluatorMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"pi2", msg::AFTER_NUMBER_1, msg::AFTER_NUMBER_2, 3},
         // Series.
         {"2*x", msg::IMPROPER, "", 3},
-        {"2*m", msg::IMPROPER, "", 3}, // an m with no cell number is no label
-        // Cell labels, refused as such until the cells can be read.
-        {"m12", msg::CELLS_1, msg::CELLS_2, 1},
-        {"2*m[12,3]", msg::CELLS_1, msg::CELLS_2, 3},
-        {"m1:=5", msg::CELLS_1, msg::CELLS_2, 1},
-        {"{m1} sum{x}+M {y} 7", msg::CELLS_1, msg::CELLS_2, 13},
+        {"2*m", msg::NO_CELL_1, msg::NO_CELL_2, 4}, // an m begins a label
+        // Cell labels on empty cells (their own messages are in references_test.cpp).
+        {"m12", msg::EMPTY_PAIR, "", 6}, // {m12}()
+        {"2*m[12,3]", "error: column number (  3) exceeds the number of pipes | in cell number  12",
+         msg::PIPES_2, 9},
+        {"{m1} sum{x}+M {y} 7", msg::NO_CELL_1, msg::NO_CELL_2, 19}, // not the m of sum
         {"2*.5", msg::WRONG, "", 3},
         {terms997, msg::TERMS_1, msg::TERMS_2, 1993},
         {"5-1.00000000000000E+0000", msg::GLUED_1, msg::GLUED_2, 2},

@@ -49,8 +49,11 @@ void copyWindow(const ProgramState& st, CellText& text, int s, bool pipeAhead, i
     for (int i = s; i <= CELL_TEXT_LENGTH; ++i) {
         if (!selected) {
             std::uint8_t t = lineAt(st, w + (i - s + 1));
-            if (t != END_MARK || !pipeAhead) {
-                if (i - s + 1 <= length || length == 0) text[i] = t;
+            if (i - s + 1 <= length) {
+                // An end mark inside the text would cut the cell's text short there.
+                text[i] = t == END_MARK ? BLANK : t;
+            } else if (t != END_MARK || !pipeAhead) {
+                if (length == 0) text[i] = t;
             } else if (i < z) {
                 text[i] = BLANK;
             }
