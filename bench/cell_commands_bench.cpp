@@ -47,10 +47,11 @@ void ctrlF5IntoEveryCell(benchmark::State& state, std::string_view cell, const c
         state.PauseTiming();
         fillCells(p.st, cell);
         p.st.control = control::ControlState{};
-        p.st.control.keyName = "Ctrl+F5";
+        p.st.control.command = CommandId::FormulaToCells;
         p.con.type(std::string("500<Enter>") + position + "<Enter>");
         state.ResumeTiming();
-        cells::commands::askCtrlF5(p.st);
+        // The key's action asks the count, the turn's the position, then writes.
+        cells::commands::formulaToCellsKey(p.st);
         cells::commands::runCellCommand(p.st);
     }
     for (int c = 1; c <= cells::CELL_COUNT; ++c) {
