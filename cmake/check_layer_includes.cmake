@@ -10,7 +10,9 @@ set(faults "")
 foreach(file IN LISTS files)
   file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
-    if(NOT line MATCHES "\"([^\"/]+)/([^\"]+)\"")
+    # The folder is everything before the file name, so "cells/commands/x.h" belongs to
+    # cells/commands and not to cells.
+    if(NOT line MATCHES "\"([^\"]+)/([^\"/]+)\"")
       continue() # a top-level header such as program_state.h
     endif()
     set(folder "${CMAKE_MATCH_1}")

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cells/cell_state.h"
+#include "cells/commands/runner_state.h"
 #include "console/console.h"
 #include "control/control_state.h"
 #include "cycles/cycle_state.h"
@@ -26,6 +27,7 @@ struct ProgramState {
     eval::EvalState eval;                // evaluator work area
     result::ResultState result;          // result options and last result
     cells::CellState cells;              // cell store and memory screen
+    cells::commands::RunnerState runner; // the cell command being carried out
     options::OptionsState options;       // user options
     files::FilesState files;             // data directory and active file
     cycles::CycleState cycles;           // F9-family cycles

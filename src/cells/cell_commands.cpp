@@ -11,15 +11,8 @@ KeyFlow handQuietly(ProgramState& st) {
 
 } // namespace
 
-KeyFlow memoryScreenKey(ProgramState& st) {
-    st.control.commandKeyFlag = true;
-    return handQuietly(st);
-}
-KeyFlow cellToFormulaKey(ProgramState& st) { return handQuietly(st); }
-KeyFlow formulaToCellKey(ProgramState& st) { return handQuietly(st); }
+KeyFlow shiftCellsKey(ProgramState& st) { return handQuietly(st); }
 KeyFlow deleteKey(ProgramState& st) { return handQuietly(st); }
 bool resumeWaitingShift(ProgramState&) { return false; }
-
-void runCellCommand(ProgramState&) {}
 
 } // namespace cells

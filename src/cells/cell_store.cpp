@@ -36,6 +36,24 @@ void replaceCells(ProgramState& st, const std::array<CellRow, AUX_CELL + 1>& row
 void markCellsSaved(ProgramState& st) { st.cells.dirty = false; }
 void markCellsChanged(ProgramState& st) { st.cells.dirty = true; }
 
+CellText cellText(const ProgramState& st, int c) {
+    CellText text{};
+    if (validCell(c)) std::copy_n(st.cells.rows[c].begin() + 1, text.size(), text.begin());
+    return text;
+}
+
+void setCellText(ProgramState& st, int c, const CellText& text) {
+    if (!validCell(c)) return;
+    auto at = st.cells.rows[c].begin() + 1;
+    if (std::equal(text.begin(), text.end(), at)) return;
+    std::copy(text.begin(), text.end(), at);
+    if (c <= CELL_COUNT) st.cells.dirty = true;
+}
+
+bool cellIsProtected(const ProgramState& st, int c) {
+    return validCell(c) && st.cells.rows[c][0] == SIGN_PROTECTED;
+}
+
 void initialiseCells(ProgramState& st) {
     CellState& cs = st.cells;
     cs.rows[0].fill(END_MARK);
@@ -67,6 +85,17 @@ void setAuxText(ProgramState& st, const std::uint8_t* text, int count) {
 void clearTargetLists(ProgramState& st) {
     st.cells.targetCells.fill(EMPTY_ENTRY);
     st.cells.targetPages.fill(EMPTY_ENTRY);
+}
+
+void fillTargetLists(ProgramState& st, int count, int firstPage) {
+    clearTargetLists(st);
+    CellState& cs = st.cells;
+    for (int r = 1; r <= std::min(count, AUX_CELL); ++r) {
+        int c = cs.topCell + r - 1;
+        if (c > CELL_COUNT) break;
+        cs.targetCells[r] = c;
+        if (firstPage > 0) cs.targetPages[r] = firstPage + r - 1;
+    }
 }
 
 bool cellHasText(const ProgramState& st, int c) {

@@ -6,6 +6,7 @@
 
 #include "program_state.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -24,6 +25,10 @@ void initialiseCells(ProgramState& st);
 void setAuxText(ProgramState& st, const std::uint8_t* text, int count);
 // The lists of target cells and pages of the cell commands are empty.
 void clearTargetLists(ProgramState& st);
+// Entries 1..count of targetCells: the cells from topCell on, EMPTY_ENTRY past cell 500.
+// With firstPage > 0, targetPages pairs page firstPage + r - 1 with each cell entry r.
+// Every other entry of both lists is EMPTY_ENTRY.
+void fillTargetLists(ProgramState& st, int count, int firstPage = 0);
 // The byte at text position p (0..73) of cell c (1..501).
 std::uint8_t cellAt(const ProgramState& st, int c, int p);
 // Every change of a cell goes through these, so that the store knows when its cells
@@ -35,6 +40,14 @@ void replaceCells(ProgramState& st, const std::array<CellRow, AUX_CELL + 1>& row
 // The cells were written to their file, or came from one the file does not hold yet.
 void markCellsSaved(ProgramState& st);
 void markCellsChanged(ProgramState& st);
+
+// Text positions 0..73 of a cell, for a command that works out a cell's new text before
+// it writes it whole; a write that changes it counts as a change like the others.
+using CellText = std::array<std::uint8_t, CELL_TEXT_LENGTH + 1>;
+CellText cellText(const ProgramState& st, int c);
+void setCellText(ProgramState& st, int c, const CellText& text);
+// The cell carries the prohibition sign "!".
+bool cellIsProtected(const ProgramState& st, int c);
 
 // A character other than a blank stands before the first end mark (position 0 ignored).
 bool cellHasText(const ProgramState& st, int c);

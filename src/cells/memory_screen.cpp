@@ -130,6 +130,36 @@ void redrawCell(ProgramState& st, int c) {
     console::gotoXY(s, column, line);
 }
 
+namespace {
+
+// Column `column` of every cell row showing c: `write` draws there, the cursor comes back.
+template <typename Write> void onRowsOf(ProgramState& st, int c, int column, Write write) {
+    if (st.help.helpShown || !isUserCell(c)) return;
+    Screen& s = screenOf(st);
+    int line = s.cursorLine;
+    int at = s.cursorColumn;
+    screen::normalColour(st);
+    const CellState& cs = st.cells;
+    for (int k = 1; k < cs.auxRowIndex; ++k)
+        if (cs.screenCells[k] == c) {
+            console::gotoXY(s, column, k + FIRST_ROW_LINE - 1);
+            write(s);
+        }
+    console::gotoXY(s, at, line);
+}
+
+} // namespace
+
+void redrawCellSign(ProgramState& st, int c) {
+    onRowsOf(st, c, LABEL_WIDTH, [&](Screen& s) { console::writeChar(s, st.cells.rows[c][0]); });
+}
+
+void redrawCellPosition(ProgramState& st, int c, int p) {
+    if (p < 0 || p > CELL_TEXT_LENGTH) return;
+    onRowsOf(st, c, p + LABEL_WIDTH + 1,
+             [&](Screen& s) { console::writeChar(s, cellAt(st, c, p)); });
+}
+
 void rebuildScreenCells(ProgramState& st) {
     CellState& cs = st.cells;
     if (!isUserCell(cs.screenCells[1]))

@@ -25,11 +25,23 @@ void drawCellRow(ProgramState& st, int c, RowHighlight highlight = {});
 // Clears, in the normal colour, the screen line of every memory-screen row showing cell
 // c and draws the row again; nothing while a help page covers the screen.
 void redrawCell(ProgramState& st, int c);
+// The sign (screen column 5) or text position p (column p + 6) of every memory-screen row
+// showing cell c, written again; the cursor stays. Nothing while a help page is shown.
+void redrawCellSign(ProgramState& st, int c);
+void redrawCellPosition(ProgramState& st, int c, int p);
 void drawMemoryScreen(ProgramState& st);
 // Redraws the rows for the current topCell after a scroll.
 void redrawCellRows(ProgramState& st);
 // screenCells from entry 1 (= topCell): consecutive cells, then 501; sets auxRowIndex.
 void rebuildScreenCells(ProgramState& st);
+
+// The keys that scroll the memory screen (F3 with the cell to put first, the arrows one
+// cell, Shift+F3 and Alt+F3 a screenful, Ctrl+F3 back to the screen before the last scroll).
+enum class Scroll { ToCell, Up, Down, ScreenUp, ScreenDown, Back };
+// The new first cell, the rows redrawn, the cursor back at the saved column of line 25;
+// `cell` is the F3 answer (1..500). runState 'c'; keyName "N" except for the arrows, whose
+// name stays while the key is held.
+void scrollMemoryScreen(ProgramState& st, Scroll key, int cell = 0);
 
 void reportProtectedCell(ProgramState& st, int c);
 void reportTooLongForCell(ProgramState& st, int c);

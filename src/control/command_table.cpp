@@ -1,5 +1,7 @@
 // The command keys: one row per key and state (commands.h says what each column does).
 #include "cells/cell_commands.h"
+#include "cells/commands/first_questions.h"
+#include "cells/commands/runner.h"
 #include "control/commands.h"
 #include "control/main_loop.h"
 #include "cycles/cycles.h"
@@ -52,10 +54,19 @@ constexpr EntryPoints SAVE_FILE{files::saveKey, nullptr};
 constexpr EntryPoints WRITE_TO_FILE{files::startFileCommandKey, files::writeToFile};
 constexpr EntryPoints CHANGE_FILE{files::startFileCommandKey, files::changeActiveFile};
 constexpr EntryPoints FILE_OPTIONS{files::fileOptionsKey, nullptr};
-constexpr EntryPoints MEMORY_SCREEN{cells::memoryScreenKey, cells::runCellCommand};
-constexpr EntryPoints CELL_TO_FORMULA{cells::cellToFormulaKey, cells::runCellCommand};
-constexpr EntryPoints FORMULA_TO_CELL{cells::formulaToCellKey, cells::runCellCommand};
-constexpr EntryPoints DELETE_CELLS{cells::deleteKey, cells::runCellCommand};
+// Every cell command's turn is the cell-command runner.
+constexpr TurnAction CELL_TURN = cells::commands::runCellCommand;
+constexpr EntryPoints GO_TO_CELL{cells::commands::goToCellKey, CELL_TURN};
+constexpr EntryPoints SCROLL{cells::commands::scrollKey, CELL_TURN};
+constexpr EntryPoints COPY_SELECTION{cells::commands::copySelectionKey, CELL_TURN};
+constexpr EntryPoints CELL_TO_FORMULA{cells::commands::cellToFormulaKey, CELL_TURN};
+constexpr EntryPoints CELLS_AS_PAGES{cells::commands::cellsAsPagesKey, CELL_TURN};
+constexpr EntryPoints CELLS_TO_FORMULA{cells::commands::cellsToFormulaKey, CELL_TURN};
+constexpr EntryPoints SHIFT_CELLS{cells::shiftCellsKey, CELL_TURN};
+constexpr EntryPoints FORMULA_TO_CELL{cells::commands::formulaToCellKey, CELL_TURN};
+constexpr EntryPoints PAGES_TO_CELLS{cells::commands::pagesToCellsKey, CELL_TURN};
+constexpr EntryPoints FORMULA_TO_CELLS{cells::commands::formulaToCellsKey, CELL_TURN};
+constexpr EntryPoints DELETE_CELLS{cells::deleteKey, CELL_TURN};
 constexpr EntryPoints SEARCH{search::startSearchKey, search::runSearch};
 constexpr EntryPoints START_CYCLE{cycles::startCycleKey, cycles::startCycle};
 constexpr EntryPoints STOP_CYCLE{cycles::stopCycleKey, nullptr};
@@ -84,21 +95,21 @@ constexpr Command COMMANDS[] = {
     {ctrlF(2),   ALWAYS,               ChangeFile,       "Ctrl+F2",  Nothing,      CHANGE_FILE},
     {altF(2),    ALWAYS,               FileOptions,      "Alt+F2",   Nothing,      FILE_OPTIONS},
     // Memory screen.
-    {f(3),       NO_HELP,              GoToCell,         "F3",       MemoryKey,    MEMORY_SCREEN},
-    {ext(UP),    NO_HELP,              ScrollUp,         "Ar_Up",    MemoryKey,    MEMORY_SCREEN},
-    {ext(DOWN),  NO_HELP,              ScrollDown,       "Ar_Down",  MemoryKey,    MEMORY_SCREEN},
-    {shiftF(3),  NO_HELP,              ScrollPageUp,     "Shift+F3", MemoryKey,    MEMORY_SCREEN},
-    {ctrlF(3),   NO_HELP,              ScrollBack,       "Ctrl+F3",  MemoryKey,    MEMORY_SCREEN},
-    {altF(3),    NO_HELP,              ScrollPageDown,   "Alt+F3",   MemoryKey,    MEMORY_SCREEN},
+    {f(3),       NO_HELP,              GoToCell,         "F3",       MemoryKey,    GO_TO_CELL},
+    {ext(UP),    NO_HELP,              ScrollUp,         "Ar_Up",    MemoryKey,    SCROLL},
+    {ext(DOWN),  NO_HELP,              ScrollDown,       "Ar_Down",  MemoryKey,    SCROLL},
+    {shiftF(3),  NO_HELP,              ScrollPageUp,     "Shift+F3", MemoryKey,    SCROLL},
+    {ctrlF(3),   NO_HELP,              ScrollBack,       "Ctrl+F3",  MemoryKey,    SCROLL},
+    {altF(3),    NO_HELP,              ScrollPageDown,   "Alt+F3",   MemoryKey,    SCROLL},
     // Copying between the working line and the cells.
-    {CTRL_C,     ROW,                  CopySelection,    "Ctrl+C",   MemoryKey,    MEMORY_SCREEN},
+    {CTRL_C,     ROW,                  CopySelection,    "Ctrl+C",   MemoryKey,    COPY_SELECTION},
     {f(4),       ROW,                  CellToFormula,    "F4",       WindowPage,   CELL_TO_FORMULA},
-    {shiftF(4),  ROW,                  CellsAsPages,     "Shift+F4", WindowPage,   CELL_TO_FORMULA},
-    {ctrlF(4),   ROW,                  CellsToFormula,   "Ctrl+F4",  WindowPage,   CELL_TO_FORMULA},
-    {altF(4),    ROW,                  ShiftCells,       "Alt+F4",   WindowPage,   CELL_TO_FORMULA},
+    {shiftF(4),  ROW,                  CellsAsPages,     "Shift+F4", WindowPage,   CELLS_AS_PAGES},
+    {ctrlF(4),   ROW,                  CellsToFormula,   "Ctrl+F4",  WindowPage,   CELLS_TO_FORMULA},
+    {altF(4),    ROW,                  ShiftCells,       "Alt+F4",   WindowPage,   SHIFT_CELLS},
     {f(5),       ROW_NO_HELP,          FormulaToCell,    "F5",       CursorColumn, FORMULA_TO_CELL},
-    {shiftF(5),  ROW_NO_HELP,          PagesToCells,     "Shift+F5", CursorColumn, FORMULA_TO_CELL},
-    {ctrlF(5),   ROW_NO_HELP,          FormulaToCells,   "Ctrl+F5",  CursorColumn, FORMULA_TO_CELL},
+    {shiftF(5),  ROW_NO_HELP,          PagesToCells,     "Shift+F5", CursorColumn, PAGES_TO_CELLS},
+    {ctrlF(5),   ROW_NO_HELP,          FormulaToCells,   "Ctrl+F5",  CursorColumn, FORMULA_TO_CELLS},
     // Searches.
     {f(7),       ROW_NO_HELP,          SearchCells,      "F7",       CursorColumn, SEARCH},
     {shiftF(7),  ROW_NO_HELP,          SearchCellKind,   "Shift+F7", CursorColumn, SEARCH},

@@ -1,6 +1,6 @@
 #include "control/main_loop.h"
 
-#include "cells/cell_write.h"
+#include "cells/commands/runner.h"
 #include "cells/memory_screen.h"
 #include "control/commands.h"
 #include "cycles/cycles.h"
@@ -91,6 +91,9 @@ Turn afterKeyLoop(ProgramState& st) {
     if (c.commandKeyFlag || c.command != CommandId::None) return Turn::Next;
 
     Evaluation outcome = evaluateFormula(st);
+    // sum(N): the cells' texts, joined by "+", wait in the line for ENTER.
+    if (outcome == Evaluation::Handed)
+        cells::commands::runCellCommand(st);
     // A formula evaluated apart from the others in the line goes back among them.
     editor::rejoinFormula(st, outcome == Evaluation::Complete);
     if (outcome == Evaluation::Exit)
@@ -130,7 +133,7 @@ void writeAssignment(ProgramState& st) {
         if (!span) return;
         start = span->first;
     }
-    cells::writeWindowUpToPipe(st, target.cell, start);
+    cells::commands::writeAssignedResult(st, target.cell, start);
 }
 
 } // namespace

@@ -13,16 +13,14 @@ namespace scan = console::scan;
 
 using Buffer = std::array<std::uint8_t, ANSWER_LENGTH + 1>;
 
-constexpr int ANSWER_LINE = protocol::MESSAGE_LINE_2;
-
 void placeCursor(ProgramState& st, int column) {
-    console::gotoXY(screenOf(st), column, ANSWER_LINE);
+    console::gotoXY(screenOf(st), column, st.prompt.answerLine);
 }
 
-// Columns from..77 of line 24 from the buffer; end marks show as blanks.
+// Columns from..77 of the answer line from the buffer; end marks show as blanks.
 void drawFrom(ProgramState& st, int from) {
     console::Screen& s = screenOf(st);
-    console::gotoXY(s, from, ANSWER_LINE);
+    console::gotoXY(s, from, st.prompt.answerLine);
     for (int p = from; p <= LAST_ANSWER_COLUMN; ++p) {
         std::uint8_t c = st.prompt.answer[p];
         console::writeChar(s, c == ANSWER_END_MARK ? ' ' : c);
@@ -171,10 +169,12 @@ std::string answerText(const ProgramState& st) {
     return s;
 }
 
-void startAnswer(ProgramState& st) {
+void startAnswer(ProgramState& st) { startAnswerOn(st, protocol::MESSAGE_LINE_2); }
+
+void startAnswerOn(ProgramState& st, int line) {
     const console::Screen& s = screenOf(st);
-    int column =
-        s.cursorLine == ANSWER_LINE ? std::min(s.cursorColumn, ANSWER_LENGTH) : ANSWER_LENGTH;
+    st.prompt.answerLine = line;
+    int column = s.cursorLine == line ? std::min(s.cursorColumn, ANSWER_LENGTH) : ANSWER_LENGTH;
     st.prompt.answerColumn = column;
     st.prompt.errorColumn = column;
     prepareFrom(st.prompt, column);
@@ -183,6 +183,13 @@ void startAnswer(ProgramState& st) {
 AnswerKey ask(ProgramState& st, std::string_view question, std::string_view firstLine) {
     protocol::showMessage(st, firstLine, question);
     startAnswer(st);
+    return readAnswer(st);
+}
+
+AnswerKey askAfterMessage(ProgramState& st, std::string_view message) {
+    protocol::clearFirstMessageLine(st);
+    console::writeText(screenOf(st), message);
+    startAnswerOn(st, protocol::MESSAGE_LINE_1);
     return readAnswer(st);
 }
 
@@ -227,6 +234,8 @@ AnswerKey readAnswer(ProgramState& st) {
 AnswerKey showAgainForCorrection(ProgramState& st) {
     PromptState& pr = st.prompt;
     bool search = st.control.keyName == "Alt+F7";
+    // An answer read after a message on line 23 is corrected on line 24, under the refusal.
+    pr.answerLine = protocol::MESSAGE_LINE_2;
     if (search) {
         drawFrom(st, pr.answerColumn);
     } else {

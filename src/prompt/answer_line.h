@@ -13,9 +13,15 @@ namespace prompt {
 // Clears lines 23 and 24, writes `firstLine` (when given) on line 23 and `question` on
 // line 24 from column 1, and reads the answer that follows the question.
 AnswerKey ask(ProgramState& st, std::string_view question, std::string_view firstLine = {});
+// Line 23 gets `message` (line 24 keeps its question and answer) and the answer is read
+// after it on line 23, into the same buffer: a count that a command refuses after it has
+// been checked is corrected there.
+AnswerKey askAfterMessage(ProgramState& st, std::string_view message);
 // For a command that wrote its question itself: the answer begins at the cursor column of
-// line 24 (column 78 at most, where nothing can be typed).
+// the answer line (column 78 at most, where nothing can be typed).
 void startAnswer(ProgramState& st);
+// The same on `line` (23 or 24).
+void startAnswerOn(ProgramState& st, int line);
 // Edits the answer from the answer column until ENTER, ESC, Alt+Z (only while a tone or
 // guard question is open) or, for "Alt+F4", Up or Down. Type-ahead is dropped before each
 // key, so a stray key never answers a question. Also left in st.prompt.lastKey.

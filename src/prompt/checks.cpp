@@ -98,6 +98,13 @@ bool optionInRange(const PromptState& pr, OptionMode mode, int v) {
 
 } // namespace
 
+void setBounds(ProgramState& st, int lower, int upper, bool columnForm) {
+    PromptState& pr = st.prompt;
+    pr.lowerBound = lower;
+    pr.upperBound = upper;
+    pr.columnFormAllowed = columnForm;
+}
+
 CheckOutcome checkCellNumber(ProgramState& st) {
     PromptState& pr = st.prompt;
     pr.retry = false;

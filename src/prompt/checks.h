@@ -33,6 +33,10 @@ enum class OptionMode {
     DigitCount,        // lowerBound..upperBound; a first character that is no digit is empty
 };
 
+// The bounds of the next whole-number answer, set by the asking command before its
+// question: lower 0 or 1, and whether "n|" may name a column of the first cell shown.
+void setBounds(ProgramState& st, int lower, int upper, bool columnForm = false);
+
 // A whole number of at most 3 digits in lowerBound..upperBound; with columnFormAllowed also
 // "n|"; an empty answer only for the F9 family with emptyAllowed.
 CheckOutcome checkCellNumber(ProgramState& st);

@@ -27,7 +27,8 @@ struct PromptState {
     // Position 0 unused; position 78 always holds the end mark. Positions before the
     // answer column hold blanks, the answer runs from there to the first end mark.
     std::array<std::uint8_t, ANSWER_LENGTH + 1> answer{};
-    int answerColumn = 1; // column of line 24 just after the question
+    int answerLine = 24;  // the answer is read on line 24, or after a message on line 23
+    int answerColumn = 1; // column of the answer line just after the question
     int errorColumn = 1;  // where the cursor goes when an answer is refused
     int lowerBound = 1;   // whole-number answers: 0 or 1, set by the asking command
     int upperBound = 1;

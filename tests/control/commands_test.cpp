@@ -22,8 +22,9 @@ namespace {
 enum class When { Either, Yes, No };
 
 // What a key does once its command is found: carried out inside the key loop, handed to
-// the main loop with its id and name, or a return to the main loop without a command.
-enum class Flow { InPlace, Hands, Returns };
+// the main loop with its id and name (at once, or after its first question is answered),
+// or a return to the main loop without a command.
+enum class Flow { InPlace, Hands, Asks, Returns };
 
 struct Case {
     const char* key; // transcript notation
@@ -57,20 +58,20 @@ const Case CASES[] = {
     {"S-F2", Id::WriteToFile, "Shift+F2", Either, false, Either, Hands},
     {"C-F2", Id::ChangeFile, "Ctrl+F2", Either, false, Either, Hands},
     {"M-F2", Id::FileOptions, "Alt+F2", Either, false, Either, InPlace},
-    {"F3", Id::GoToCell, "F3", No, false, Either, Hands},
+    {"F3", Id::GoToCell, "F3", No, false, Either, Asks},
     {"Up", Id::ScrollUp, "Ar_Up", No, false, Either, Hands},
     {"Down", Id::ScrollDown, "Ar_Down", No, false, Either, Hands},
     {"S-F3", Id::ScrollPageUp, "Shift+F3", No, false, Either, Hands},
     {"C-F3", Id::ScrollBack, "Ctrl+F3", No, false, Either, Hands},
     {"M-F3", Id::ScrollPageDown, "Alt+F3", No, false, Either, Hands},
     {"C-c", Id::CopySelection, "Ctrl+C", Either, true, Either, Hands},
-    {"F4", Id::CellToFormula, "F4", Either, true, Either, Hands},
-    {"S-F4", Id::CellsAsPages, "Shift+F4", Either, true, Either, Hands},
-    {"C-F4", Id::CellsToFormula, "Ctrl+F4", Either, true, Either, Hands},
+    {"F4", Id::CellToFormula, "F4", Either, true, Either, Asks},
+    {"S-F4", Id::CellsAsPages, "Shift+F4", Either, true, Either, Asks},
+    {"C-F4", Id::CellsToFormula, "Ctrl+F4", Either, true, Either, Asks},
     {"M-F4", Id::ShiftCells, "Alt+F4", Either, true, Either, Hands},
-    {"F5", Id::FormulaToCell, "F5", No, true, Either, Hands},
-    {"S-F5", Id::PagesToCells, "Shift+F5", No, true, Either, Hands},
-    {"C-F5", Id::FormulaToCells, "Ctrl+F5", No, true, Either, Hands},
+    {"F5", Id::FormulaToCell, "F5", No, true, Either, Asks},
+    {"S-F5", Id::PagesToCells, "Shift+F5", No, true, Either, Asks},
+    {"C-F5", Id::FormulaToCells, "Ctrl+F5", No, true, Either, Asks},
     {"F7", Id::SearchCells, "F7", No, true, Either, Hands},
     {"S-F7", Id::SearchCellKind, "Shift+F7", No, true, Either, Hands},
     {"C-F7", Id::ShowPage, "Ctrl+F7", Either, true, Either, Hands},
@@ -211,10 +212,12 @@ TEST(CommandTable, AHandedKeyLeavesItsIdAndNameForTheMainLoop) {
         Harness h;
         h.start();
         put(h, {c.help == Yes, true, c.cycle == Yes});
-        h.con.type(std::string("abcd<Left><") + c.key + ">x");
+        // A first question is answered before the key loop goes back.
+        h.con.type(std::string("abcd<Left><") + c.key + ">" + (c.flow == Asks ? "1<Enter>" : "") +
+                   "x");
         bool returned = keyLoopReturns(h);
         EXPECT_EQ(returned, c.flow != InPlace) << c.key;
-        bool hands = c.flow == Hands;
+        bool hands = c.flow == Hands || c.flow == Asks;
         EXPECT_EQ(h.st.control.command, hands ? c.id : Id::None) << c.key;
         EXPECT_EQ(h.st.control.keyName, hands ? c.name : "N") << c.key;
         // A key carried out in place lets the loop read on.
@@ -224,11 +227,13 @@ TEST(CommandTable, AHandedKeyLeavesItsIdAndNameForTheMainLoop) {
 
 TEST(CommandTable, AHandedKeyEndsItsTurnWithoutEvaluating) {
     for (const Case& c : CASES) {
-        if (c.flow != Hands) continue;
+        if (c.flow != Hands && c.flow != Asks) continue;
         Harness h;
         h.start();
         put(h, {c.help == Yes, true, c.cycle == Yes});
-        EXPECT_FALSE(h.run(std::string("1+1<") + c.key + ">")) << c.key;
+        // A first question given up with ESC still ends the turn.
+        EXPECT_FALSE(h.run(std::string("1+1<") + c.key + ">" + (c.flow == Asks ? "<Esc>" : "")))
+            << c.key;
         EXPECT_EQ(h.line(22), "") << c.key;
         EXPECT_EQ(h.workingText(), "1+1") << c.key;
         EXPECT_EQ(h.st.control.runState, control::RunState::Ready) << c.key; // the next turn is waiting for a key

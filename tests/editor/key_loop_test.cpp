@@ -232,16 +232,29 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
         const char* key;
         const char* name;
         bool commandKeyFlag;
+        // Ready: the command is still to run, in the main loop's turn.
+        control::RunState runState = control::RunState::Performed;
     };
-    for (Case c : {Case{"<F1>", "F1", false},         Case{"<S-F2>", "Shift+F2", false},
-                   Case{"<C-F2>", "Ctrl+F2", false},  Case{"<F3>", "F3", true},
-                   Case{"<Up>", "Ar_Up", true},       Case{"<Down>", "Ar_Down", true},
-                   Case{"<S-F3>", "Shift+F3", true},  Case{"<C-F3>", "Ctrl+F3", true},
-                   Case{"<M-F3>", "Alt+F3", true},    Case{"<C-c>", "Ctrl+C", true},
-                   Case{"<F4>", "F4", false},         Case{"<S-F4>", "Shift+F4", false},
-                   Case{"<C-F4>", "Ctrl+F4", false},  Case{"<M-F4>", "Alt+F4", false},
-                   Case{"<F5>", "F5", false},         Case{"<S-F5>", "Shift+F5", false},
-                   Case{"<C-F5>", "Ctrl+F5", false},  Case{"<F7>", "F7", false},
+    constexpr control::RunState TO_RUN = control::RunState::Ready;
+    // The cell commands with a first question ask it at once; ENTER answers it here.
+    for (Case c : {Case{"<F1>", "F1", false},
+                   Case{"<S-F2>", "Shift+F2", false},
+                   Case{"<C-F2>", "Ctrl+F2", false},
+                   Case{"<F3>1<Enter>", "F3", true, TO_RUN},
+                   Case{"<Up>", "Ar_Up", true, TO_RUN},
+                   Case{"<Down>", "Ar_Down", true, TO_RUN},
+                   Case{"<S-F3>", "Shift+F3", true, TO_RUN},
+                   Case{"<C-F3>", "Ctrl+F3", true, TO_RUN},
+                   Case{"<M-F3>", "Alt+F3", true, TO_RUN},
+                   Case{"<C-c>", "Ctrl+C", true, TO_RUN},
+                   Case{"<F4>1<Enter>", "F4", true, TO_RUN},
+                   Case{"<S-F4>1<Enter>", "Shift+F4", true, TO_RUN},
+                   Case{"<C-F4>1<Enter>", "Ctrl+F4", true, TO_RUN},
+                   Case{"<M-F4>", "Alt+F4", false},
+                   Case{"<F5>1<Enter>", "F5", true, TO_RUN},
+                   Case{"<S-F5>1<Enter>", "Shift+F5", true, TO_RUN},
+                   Case{"<C-F5>1<Enter>", "Ctrl+F5", true, TO_RUN},
+                   Case{"<F7>", "F7", false},
                    Case{"<S-F7>", "Shift+F7", false}, Case{"<C-F7>", "Ctrl+F7", false},
                    Case{"<M-F7>", "Alt+F7", false},   Case{"<F8>", "F8", false},
                    Case{"<S-F8>", "Shift+F8", false}, Case{"<C-F8>", "Ctrl+F8", false},
@@ -253,7 +266,7 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
         h.con.type(std::string("abcd<Left>") + c.key);
         editor::keyLoop(h.st);
         EXPECT_EQ(h.st.control.keyName, c.name) << c.key;
-        EXPECT_EQ(h.st.control.runState, control::RunState::Performed) << c.key;
+        EXPECT_EQ(h.st.control.runState, c.runState) << c.key;
         EXPECT_EQ(h.st.control.commandKeyFlag, c.commandKeyFlag) << c.key;
         EXPECT_EQ(h.st.editor.savedCursorColumn, 4) << c.key;
         EXPECT_TRUE(h.con.scriptEmpty()) << c.key;

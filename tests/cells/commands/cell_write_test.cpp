@@ -1,7 +1,7 @@
-// Writing the working line's window into a cell up to the next pipe: what the cell holds
-// afterwards, byte by byte (end marks shown as "~"), the length measured from the window,
-// and the refusals that leave the cell alone.
-#include "cells/cell_write.h"
+// Writing the working line's window into a cell up to the next pipe, as an assignment's
+// result is written: what the cell holds afterwards, byte by byte (end marks shown as "~"),
+// the length measured from the window, and the refusals that leave the cell alone.
+#include "cells/commands/runner.h"
 
 #include "cells/cell_store.h"
 #include "line/line_text.h"
@@ -71,7 +71,7 @@ TEST(CellWrite, TheWindowGoesFromTheStartUpToTheNextPipe) {
         h.start();
         loadLine(h.st, c.line);
         setRow(h.st, 8, c.before);
-        EXPECT_TRUE(cells::writeWindowUpToPipe(h.st, 8, c.start));
+        EXPECT_TRUE(cells::commands::writeAssignedResult(h.st, 8, c.start));
         EXPECT_EQ(row(h.st, 8), c.after);
         EXPECT_FALSE(h.st.control.commandErrorShown);
         EXPECT_EQ(h.line(10), shown("  m8: ", c.after));
@@ -105,7 +105,7 @@ TEST(CellWrite, ATextLongerThanTheRoomOrAProtectedCellIsRefused) {
         const std::string was = row(h.st, 8);
         h.con.type("<Esc>"); // the protection message's first ESC; the second is not typed
         try {
-            EXPECT_FALSE(cells::writeWindowUpToPipe(h.st, 8, c.start));
+            EXPECT_FALSE(cells::commands::writeAssignedResult(h.st, 8, c.start));
         } catch (const console::ScriptEnded&) {
             EXPECT_TRUE(c.protect); // waits for its second ESC
         }

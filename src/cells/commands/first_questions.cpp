@@ -1,0 +1,181 @@
+#include "cells/commands/first_questions.h"
+
+#include "cells/cell_store.h"
+#include "cells/commands/command.h"
+#include "cells/commands/messages.h"
+#include "cells/commands/runner.h"
+#include "editor/turns.h"
+#include "line/line_text.h"
+#include "prompt/answer_line.h"
+#include "prompt/checks.h"
+#include "screen/screen.h"
+#include "screen/text_fill.h"
+
+#include <algorithm>
+
+namespace cells::commands {
+int cellsFromTop(const ProgramState& st) {
+    return CELL_COUNT - std::clamp(st.cells.topCell, FIRST_CELL, CELL_COUNT) + 1;
+}
+
+int currentPage(const ProgramState& st) { return st.editor.windowStart / line::PAGE_LENGTH + 1; }
+
+int freePages(const ProgramState& st) {
+    const int end = st.editor.line.endPosition;
+    return end <= 1 ? line::PAGE_COUNT : line::PAGE_COUNT - line::pageOf(end);
+}
+
+int pagesToCopy(const ProgramState& st) {
+    const int end = st.editor.line.endPosition;
+    const int pages = line::pageOf(end) - currentPage(st);
+    // A text that ends exactly at a page's end leaves the page after it empty.
+    return end % line::PAGE_LENGTH == 1 ? pages : pages + 1;
+}
+
+int markColumn(const ProgramState& st) {
+    int m = st.editor.markColumn;
+    return m >= 1 && m <= line::PAGE_LENGTH ? m : 1;
+}
+
+prompt::AnswerKey ask(ProgramState& st, const screen::Message& message,
+                      std::initializer_list<screen::Value> values) {
+    return prompt::ask(st, screen::fillText(message.second, values),
+                       screen::fillText(message.first, values));
+}
+
+Command commandOf(const ProgramState& st) {
+    if (st.eval.sumRequested) return Command::Sum;
+    switch (st.control.command) {
+    case CommandId::GoToCell:
+        return Command::F3;
+    case CommandId::ScrollUp:
+        return Command::Up;
+    case CommandId::ScrollDown:
+        return Command::Down;
+    case CommandId::ScrollPageUp:
+        return Command::ScreenUp;
+    case CommandId::ScrollPageDown:
+        return Command::ScreenDown;
+    case CommandId::ScrollBack:
+        return Command::Back;
+    case CommandId::CopySelection:
+        return Command::CtrlC;
+    case CommandId::CellToFormula:
+        return Command::F4;
+    case CommandId::CellsToFormula:
+        return Command::CtrlF4;
+    case CommandId::CellsAsPages:
+        return Command::ShiftF4;
+    case CommandId::FormulaToCell:
+        return Command::F5;
+    case CommandId::PagesToCells:
+        return Command::ShiftF5;
+    case CommandId::FormulaToCells:
+        return Command::CtrlF5;
+    default:
+        return Command::None;
+    }
+}
+
+void setFirstAnswerBounds(ProgramState& st, Command command) {
+    int upper = CELL_COUNT;
+    switch (command) {
+    case Command::F4:
+        upper = AUX_CELL;
+        break;
+    case Command::CtrlF4:
+        upper = cellsFromTop(st);
+        break;
+    case Command::ShiftF4:
+        upper = freePages(st);
+        break;
+    case Command::ShiftF5:
+        upper = pagesToCopy(st);
+        break;
+    default:
+        // F3 and F5 name a cell. Ctrl+F5's question names K, but its count is checked
+        // against the cells there are: one reaching past cell 500 has its own refusal.
+        break;
+    }
+    prompt::setBounds(st, 1, upper);
+}
+
+void askF3(ProgramState& st) {
+    setFirstAnswerBounds(st, Command::F3);
+    ask(st, text::F3, {{"cells", CELL_COUNT}});
+}
+
+void askF4(ProgramState& st) {
+    setFirstAnswerBounds(st, Command::F4);
+    ask(st, text::F4, {{"cells", AUX_CELL}});
+}
+
+void askCtrlF4(ProgramState& st) {
+    setFirstAnswerBounds(st, Command::CtrlF4);
+    ask(st, text::CTRL_F4, {{"cells", cellsFromTop(st)}});
+}
+
+void askShiftF4(ProgramState& st) {
+    setFirstAnswerBounds(st, Command::ShiftF4);
+    ask(st, text::SHIFT_F4, {{"page", currentPage(st)}, {"pages", freePages(st)}});
+}
+
+void askF5(ProgramState& st) {
+    setFirstAnswerBounds(st, Command::F5);
+    ask(st, text::F5, {{"cells", CELL_COUNT}});
+}
+
+void askShiftF5(ProgramState& st) {
+    const int pages = pagesToCopy(st);
+    if (pages <= 0) {
+        screen::reportCommandFault(st, screen::makeFault(text::SHIFT_F5_NO_PAGES));
+        screen::showInputHint(st);
+        st.control.commandCancelled = true;
+        screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+        st.control.commandWaiting = false;
+        screen::drawHintLine(st);
+        return;
+    }
+    setFirstAnswerBounds(st, Command::ShiftF5);
+    ask(st, text::SHIFT_F5, {{"pages", pages}});
+}
+
+void askCtrlF5(ProgramState& st) {
+    measureWindow(st);
+    const RunnerState& rn = st.runner;
+    const screen::Message& question = rn.setsProhibitionSigns ? text::CTRL_F5_SIGNS
+                                      : rn.setsDelimiters     ? text::CTRL_F5_PIPES
+                                                              : text::CTRL_F5_TEXT;
+    setFirstAnswerBounds(st, Command::CtrlF5);
+    ask(st, question, {{"cells", cellsFromTop(st)}});
+}
+
+namespace {
+
+// A key whose command asks its first question at once.
+template <void (*Ask)(ProgramState&)> KeyFlow askAtKey(ProgramState& st, const char* name) {
+    st.control.keyName = name;
+    editor::keepCursorColumn(st);
+    Ask(st);
+    return KeyFlow::Hand;
+}
+
+// A key whose command needs no answer: the main loop runs it at once.
+KeyFlow handAtOnce(ProgramState& st) {
+    st.control.commandKeyFlag = true;
+    return KeyFlow::Hand;
+}
+
+} // namespace
+
+KeyFlow goToCellKey(ProgramState& st) { return askAtKey<askF3>(st, "F3"); }
+KeyFlow scrollKey(ProgramState& st) { return handAtOnce(st); }
+KeyFlow copySelectionKey(ProgramState& st) { return handAtOnce(st); }
+KeyFlow cellToFormulaKey(ProgramState& st) { return askAtKey<askF4>(st, "F4"); }
+KeyFlow cellsToFormulaKey(ProgramState& st) { return askAtKey<askCtrlF4>(st, "Ctrl+F4"); }
+KeyFlow cellsAsPagesKey(ProgramState& st) { return askAtKey<askShiftF4>(st, "Shift+F4"); }
+KeyFlow formulaToCellKey(ProgramState& st) { return askAtKey<askF5>(st, "F5"); }
+KeyFlow pagesToCellsKey(ProgramState& st) { return askAtKey<askShiftF5>(st, "Shift+F5"); }
+KeyFlow formulaToCellsKey(ProgramState& st) { return askAtKey<askCtrlF5>(st, "Ctrl+F5"); }
+
+} // namespace cells::commands

@@ -1,0 +1,286 @@
+#include "cells/commands/runner.h"
+
+#include "cells/cell_store.h"
+#include "cells/commands/command.h"
+#include "cells/commands/first_questions.h"
+#include "cells/commands/messages.h"
+#include "cells/commands/steps.h"
+#include "cells/memory_screen.h"
+#include "line/line_state.h"
+#include "prompt/answer_line.h"
+#include "prompt/checks.h"
+#include "result/display.h"
+#include "screen/screen.h"
+#include "screen/text_fill.h"
+
+#include <optional>
+
+namespace cells::commands {
+namespace {
+
+constexpr int NO_LOWER_BOUND = 0;
+
+bool cancelled(const ProgramState& st) { return st.control.commandCancelled; }
+
+// ESC at one of the runner's questions: the prompt has restored the lines; nothing of the
+// command was done.
+void giveUp(ProgramState& st) { st.control.commandKeyFlag = false; }
+
+// The answer on the answer line, corrected in place while it is refused; nothing when the
+// correction was given up with ESC.
+std::optional<prompt::CheckOutcome> settled(ProgramState& st) {
+    prompt::CheckOutcome r = prompt::settleCellNumber(st);
+    prompt::setBounds(st, 1, st.prompt.upperBound);
+    if (r.verdict == prompt::Verdict::Refused) {
+        giveUp(st);
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::optional<int> firstAnswer(ProgramState& st, Command command) {
+    setFirstAnswerBounds(st, command);
+    if (auto r = settled(st)) return r->value;
+    return std::nullopt;
+}
+
+// A count that would reach past cell 500 is typed again after its refusal on line 23.
+std::optional<int> countWithinCells(ProgramState& st, Command command) {
+    setFirstAnswerBounds(st, command);
+    for (;;) {
+        auto r = settled(st);
+        if (!r) return std::nullopt;
+        if (r->value + st.cells.topCell <= AUX_CELL) return r->value;
+        if (prompt::askAfterMessage(st, text::TOO_MANY_CELLS.first) != prompt::AnswerKey::Enter) {
+            giveUp(st);
+            return std::nullopt;
+        }
+    }
+}
+
+// A position question (a number, or n| for the column of the first cell shown).
+std::optional<int> position(ProgramState& st, const screen::Message& question,
+                            std::initializer_list<screen::Value> values, int lower) {
+    prompt::setBounds(st, lower, HIGHEST_POSITION, true);
+    if (ask(st, question, values) != prompt::AnswerKey::Enter) {
+        giveUp(st);
+        return std::nullopt;
+    }
+    if (auto r = settled(st)) return r->value;
+    return std::nullopt;
+}
+
+std::optional<int> copyPosition(ProgramState& st) {
+    return position(st, text::POSITION, {{"last", HIGHEST_POSITION}}, 1);
+}
+
+// ENTER, SPACEBAR or ESC for a choice of two; false after ESC (the command is cancelled).
+bool choose(ProgramState& st, const screen::Message& question,
+            std::initializer_list<screen::Value> values, bool& space) {
+    int key = screen::askQuestion(st, screen::fillText(question.first, values),
+                                  screen::fillText(question.second, values), "\r \x1b");
+    if (key == console::code::ESC) {
+        screen::showInputHint(st);
+        st.control.commandCancelled = true;
+        return false;
+    }
+    space = key == console::code::SPACE;
+    return true;
+}
+
+void multiCell(ProgramState& st, Mode mode) {
+    fillTargetLists(st, st.runner.cellCount);
+    perCellLoop(st, mode);
+}
+
+void runCtrlF4(ProgramState& st) {
+    RunnerState& rn = st.runner;
+    auto count = firstAnswer(st, Command::CtrlF4);
+    if (!count) return;
+    rn.cellCount = *count;
+    auto from = copyPosition(st);
+    if (!from) return;
+    rn.startPosition = *from;
+    rn.boundedByPipe = true;
+    multiCell(st, Mode::Insert);
+}
+
+void runCtrlF5(ProgramState& st) {
+    RunnerState& rn = st.runner;
+    measureWindow(st);
+    auto count = rn.setsProhibitionSigns ? firstAnswer(st, Command::CtrlF5)
+                                         : countWithinCells(st, Command::CtrlF5);
+    if (!count) return;
+    rn.cellCount = *count;
+    if (!rn.setsProhibitionSigns) {
+        auto at = rn.setsDelimiters ? position(st, text::PIPE_POSITION,
+                                               {{"last", HIGHEST_POSITION}}, NO_LOWER_BOUND)
+                                    : copyPosition(st);
+        if (!at) return;
+        rn.startPosition = *at;
+    }
+    rn.boundedByPipe = true;
+    if (rn.setsDelimiters && rn.startPosition == 0) {
+        bool onlyWithText = false;
+        if (!choose(st, text::ZERO_DELIMITERS, {}, onlyWithText)) return;
+        rn.zeroDelimiters =
+            onlyWithText ? ZeroDelimiters::CellsWithText : ZeroDelimiters::EveryCell;
+        st.control.commandWaiting = false;
+        screen::drawHintLine(st);
+    }
+    multiCell(st, Mode::Write);
+}
+
+void runShiftF5Questions(ProgramState& st) {
+    RunnerState& rn = st.runner;
+    // The choice comes before the count is checked.
+    if (!choose(st, text::SHIFT_F5_FROM, {{"mark", markColumn(st)}}, rn.copyFromMark)) return;
+    auto count = firstAnswer(st, Command::ShiftF5);
+    if (!count) return;
+    rn.cellCount = *count;
+    if (rn.copyFromMark) {
+        auto from = position(st, text::SHIFT_F5_START,
+                             {{"last", HIGHEST_POSITION}, {"mark", markColumn(st)}}, 1);
+        if (!from) return;
+        rn.startPosition = *from;
+    }
+    runShiftF5(st);
+}
+
+void runSum(ProgramState& st) {
+    RunnerState& rn = st.runner;
+    rn.cellCount = st.eval.sumCount;
+    rn.startPosition = st.eval.sumColumnStart;
+    rn.boundedByPipe = false;
+    multiCell(st, Mode::Sum);
+}
+
+void carryOut(ProgramState& st, Command command) {
+    RunnerState& rn = st.runner;
+    switch (command) {
+    case Command::None:
+        return;
+    case Command::CtrlC:
+        if (st.editor.selectionStart < line::END_SLOT) copySelectionToLine(st);
+        return;
+    case Command::Up:
+        return scrollMemoryScreen(st, Scroll::Up);
+    case Command::Down:
+        return scrollMemoryScreen(st, Scroll::Down);
+    case Command::ScreenUp:
+        return scrollMemoryScreen(st, Scroll::ScreenUp);
+    case Command::ScreenDown:
+        return scrollMemoryScreen(st, Scroll::ScreenDown);
+    case Command::Back:
+        return scrollMemoryScreen(st, Scroll::Back);
+    case Command::F3:
+        if (auto cell = firstAnswer(st, command)) scrollMemoryScreen(st, Scroll::ToCell, *cell);
+        return;
+    case Command::F4:
+        if (auto cell = firstAnswer(st, command)) {
+            rn.selectedCell = *cell;
+            runF4(st);
+        }
+        return;
+    case Command::CtrlF4:
+        return runCtrlF4(st);
+    case Command::ShiftF4:
+        if (auto count = firstAnswer(st, command)) {
+            rn.cellCount = *count;
+            runShiftF4(st);
+        }
+        return;
+    case Command::F5:
+        measureWindow(st);
+        if (auto cell = firstAnswer(st, command)) {
+            rn.selectedCell = *cell;
+            runF5(st);
+        }
+        return;
+    case Command::ShiftF5:
+        return runShiftF5Questions(st);
+    case Command::CtrlF5:
+        return runCtrlF5(st);
+    case Command::Sum:
+        return runSum(st);
+    }
+}
+
+// What every command leaves on lines 23 and 24 and where the cursor goes.
+void finish(ProgramState& st, Command command) {
+    const control::ControlState& ctl = st.control;
+    bool quiet = cancelled(st) || ctl.runState == control::RunState::Exit || st.runner.stopped ||
+                 command == Command::CtrlC;
+    if (!quiet) {
+        // A refusal waiting for the next turn keeps its lines.
+        if (!ctl.commandErrorShown) screen::showMessage(st, text::DONE);
+        screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+    }
+    st.control.commandWaiting = false;
+    screen::drawHintLine(st);
+}
+
+} // namespace
+
+void runCellCommand(ProgramState& st) {
+    const Command command = commandOf(st);
+    // A command runs once its first question is answered with ENTER (or at once when it
+    // has none); the sum(N) expansion is asked for by the evaluator.
+    if (command == Command::None || (command != Command::Sum && !st.control.commandKeyFlag)) return;
+    st.runner = RunnerState{};
+    st.control.commandWaiting = true;
+    screen::drawHintLine(st);
+    carryOut(st, command);
+    finish(st, command);
+}
+
+void perCellLoop(ProgramState& st, Mode mode) {
+    st.control.commandErrorShown = false;
+    const CellState& cs = st.cells;
+    const bool paged = mode == Mode::CellToPage || mode == Mode::PageToCell;
+    if (mode == Mode::Write) {
+        // Every cell is checked before any is written.
+        const RunnerState& rn = st.runner;
+        for (int r = 1; r <= rn.cellCount && r <= AUX_CELL; ++r) {
+            int c = cs.targetCells[r];
+            if (c == EMPTY_ENTRY) break;
+            if (!rn.setsProhibitionSigns && cellIsProtected(st, c))
+                return reportProtectedCell(st, c);
+            if (!rn.setsProhibitionSigns && !rn.setsDelimiters &&
+                roomInCell(st, c, rn.startPosition) < rn.writeLength)
+                return reportTooLongForCell(st, c);
+        }
+    }
+    for (int r = 1; r <= AUX_CELL; ++r) {
+        const int c = cs.targetCells[r];
+        if (c == EMPTY_ENTRY) break;
+        switch (mode) {
+        case Mode::Insert:
+        case Mode::Sum:
+            if (r == 1)
+                st.runner.insertPosition = st.editor.windowStart + st.editor.savedCursorColumn;
+            // A cell without text adds nothing to a sum: it would leave two signs in a row.
+            if (mode == Mode::Insert || cellHasText(st, c)) insertCellText(st, c);
+            break;
+        case Mode::Write:
+            writeCellOfCtrlF5(st, c);
+            break;
+        case Mode::CellToPage:
+            copyCellToPage(st, c, cs.targetPages[r]);
+            break;
+        case Mode::PageToCell:
+            copyPageToCell(st, cs.targetPages[r], c);
+            break;
+        }
+        if (st.runner.stopped || cancelled(st) || st.control.commandErrorShown) break;
+        if (r == AUX_CELL || cs.targetCells[r + 1] == EMPTY_ENTRY ||
+            (paged && cs.targetPages[r + 1] == EMPTY_ENTRY))
+            break;
+    }
+    if (mode == Mode::Write) st.control.runState = control::RunState::Performed;
+    if (mode == Mode::Sum) finishSum(st);
+    result::repaintWorkingLine(st, st.editor.savedCursorColumn);
+    prompt::emptyAnswer(st);
+}
+
+} // namespace cells::commands

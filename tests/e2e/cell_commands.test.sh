@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The cell commands in the real program in a real terminal emulator (tmux at 80x25): F5
+# writes the formula into a cell, F3 and the arrows scroll the memory screen, F4 copies the
+# cell back at the cursor, Ctrl+F5 writes into several cells, and sum(N) joins their texts.
+set -u
+bin=$(realpath "${1:?path of quorbel}")
+sock="qc$$"
+tmp=$(mktemp -d)
+passed=0 failed=0
+tm() { tmux -L "$sock" "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$tmp"; }
+trap cleanup EXIT
+
+screen_line() { tm capture-pane -t a -p | sed -n "${1}p"; }
+# Waits until line $1 contains $2 (at most 5 s).
+wait_for() {
+  for _ in $(seq 50); do
+    screen_line "$1" | grep -qF -- "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+expect_line() { # line, text it must contain, name
+  if wait_for "$1" "$2"; then passed=$((passed + 1)); else
+    failed=$((failed + 1)); echo "FAIL $3: line $1 is '$(screen_line "$1")', expected to contain '$2'"; fi
+}
+keys() { for k in "$@"; do tm send-keys -t a "$k"; sleep 0.08; done; }
+type_text() { # one character at a time: keys typed ahead are dropped on purpose
+  local s=$1 i
+  for ((i = 0; i < ${#s}; i++)); do tm send-keys -t a -l "${s:i:1}"; sleep 0.03; done
+}
+
+tm -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color "$bin --dir $tmp/data"
+tm set -sg escape-time 10
+expect_line 23 "type calculated formula and press ENTER" start-up
+
+type_text "12+3"; keys F5
+expect_line 24 "to save working line in cell, type cell number (1-500) and-ENTER:" f5-question
+type_text "7"; keys Enter
+expect_line 9 "  m7: 12+3" f5-writes-the-cell
+expect_line 23 "to calculate formula type it and press ENTER" f5-done
+
+keys Down Down
+expect_line 3 "  m3:" down-scrolls
+expect_line 7 "  m7: 12+3" the-cell-moves-up
+keys F3
+expect_line 24 "type cell number, that must be 1-st on screen (1-500) and press ENTER:" f3-question
+type_text "1"; keys Enter
+expect_line 3 "  m1:" f3-scrolls-back
+
+keys Escape; sleep 0.1
+type_text "2*"; keys F4
+expect_line 23 "copying one cell to working line beginning with cursor position -" f4-question
+type_text "7"; keys Enter
+expect_line 25 "2*12+3" f4-copies-the-cell
+keys Enter
+expect_line 21 " 2.70000000000000E+0001" the-copy-is-calculated
+
+keys Escape; sleep 0.1
+type_text "5"; keys C-F5
+expect_line 24 "to copy line to many cells type their number (1-500) and- ENTER:" ctrl-f5-question
+type_text "3"; keys Enter
+expect_line 23 "type number from 1 up to 73 -1-st position of copy" ctrl-f5-position
+type_text "1"; keys Enter
+expect_line 3 "  m1: 5" ctrl-f5-first-cell
+expect_line 5 "  m3: 5" ctrl-f5-third-cell
+
+keys Escape; sleep 0.1
+type_text "sum(3)"; keys Enter
+expect_line 25 "5 +5 +5" sum-expands
+keys Enter
+expect_line 21 " 1.50000000000000E+0001" sum-is-calculated
+
+keys M-x
+for _ in $(seq 50); do [ "$(tm display -p -t a '#{pane_dead}' 2>/dev/null)" != 0 ] && break; sleep 0.1; done
+if ! tm has-session -t a 2>/dev/null || [ "$(tm display -p -t a '#{pane_dead}')" = 1 ]; then
+  passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL alt-x: still running"; fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
