@@ -202,10 +202,13 @@ AnswerKey readAnswer(ProgramState& st) {
     protocol::drawHintLine(st);
     int cursor = pr.answerColumn;
     Ending ending;
+    // Keys typed before the question was shown are dropped, so that none of them answers
+    // it; the keys of the answer itself are all taken, however fast they come.
+    st.console->discardTypeAhead();
     while (!ending.ends) {
         int end = answerEnd(st);
         placeCursor(st, cursor);
-        protocol::waitCommandKey(st); // drops the type-ahead first
+        protocol::readNextCommandKey(st);
         std::uint8_t c = st.screen.lastCode;
         if (c == code::ESC) {
             cancelQuestion(st);

@@ -139,9 +139,13 @@ void rememberKey(ProgramState& st, const console::Key& key) {
 }
 
 void waitCommandKey(ProgramState& st) {
+    st.console->discardTypeAhead();
+    readNextCommandKey(st);
+}
+
+void readNextCommandKey(ProgramState& st) {
     st.control.commandWaiting = true;
     drawHintLine(st);
-    st.console->discardTypeAhead();
     rememberKey(st, st.console->readKey());
 }
 

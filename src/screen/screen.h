@@ -57,6 +57,8 @@ void drawHintLine(ProgramState& st);
 // Keeps `key` as the last key read (screen.lastCode, screen.lastScan).
 void rememberKey(ProgramState& st, const console::Key& key);
 void waitCommandKey(ProgramState& st);
+// The next key of an answer being typed: keys that came together are all taken.
+void readNextCommandKey(ProgramState& st);
 void beep(ProgramState& st);
 // The short fixed tone (Alt+M, limit refusals).
 void shortTone(ProgramState& st);

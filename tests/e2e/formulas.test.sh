@@ -3,33 +3,8 @@
 # lines 21, 22 and 25 after each ENTER, the formula copied into the auxiliary cell, an error message with the cursor on the fault,
 # and a paste that arrives as typed text.
 set -u
-bin=$(realpath "${1:?path of quorbel}")
-sock="qf$$"
-tmp=$(mktemp -d)
-passed=0 failed=0
-tm() { tmux -L "$sock" "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$tmp"; }
-trap cleanup EXIT
-
-screen_line() { tm capture-pane -t a -p | sed -n "${1}p"; }
-# Waits until line $1 contains $2 (at most 5 s).
-wait_for() {
-  for _ in $(seq 50); do
-    screen_line "$1" | grep -qF -- "$2" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-expect_line() { # line, text it must contain, name
-  if wait_for "$1" "$2"; then passed=$((passed + 1)); else
-    failed=$((failed + 1)); echo "FAIL $3: line $1 is '$(screen_line "$1")', expected to contain '$2'"; fi
-}
-keys() { for k in "$@"; do tm send-keys -t a "$k"; sleep 0.05; done; }
-type_text() { # one character at a time: keys typed ahead are dropped on purpose
-  local s=$1 i
-  for ((i = 0; i < ${#s}; i++)); do tm send-keys -t a -l "${s:i:1}"; sleep 0.03; done
-}
-
+sock_prefix=qf key_pause=0.05
+source "$(dirname "$0")/tmux_support.sh"
 tm -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color "$bin --dir $tmp/data"
 tm set -sg escape-time 10
 expect_line 23 "type calculated formula and press ENTER" start-up

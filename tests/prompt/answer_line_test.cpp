@@ -123,12 +123,15 @@ TEST(AnswerLine, LineOneNamesTheCommandKeysWhileTheAnswerIsRead) {
     EXPECT_EQ(h.cursorColumn(), ANSWER_COLUMN + 2);
 }
 
-TEST(AnswerLine, KeysTypedAheadNeverReachTheAnswer) {
+// Keys typed before the question was shown never answer it; the keys of the answer are
+// all taken, even when they arrive together (a paste, ssh, an input method).
+TEST(AnswerLine, KeysTypedBeforeTheQuestionNeverReachTheAnswer) {
     Harness h;
     h.start();
-    h.con.type("<ahead>9<ahead><Enter>1<ahead>x<ahead><Esc>2<Enter>");
+    h.con.type("<ahead>9<ahead><Enter>1<ahead>2<ahead>3<Enter>");
     ASSERT_TRUE(asked(h));
-    EXPECT_EQ(prompt::answerText(h.st), "12");
+    EXPECT_EQ(prompt::answerText(h.st), "123");
+    EXPECT_EQ(h.st.prompt.lastKey, AnswerKey::Enter);
     EXPECT_FALSE(h.st.control.commandCancelled);
 }
 
