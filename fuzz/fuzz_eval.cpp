@@ -25,8 +25,9 @@ void fillCells(ProgramState& st) {
     for (const char* text : CELLS) {
         std::string t(text);
         for (int p = 1; p <= cells::CELL_TEXT_LENGTH; ++p)
-            cells::cellAt(st, c, p) =
-                p <= static_cast<int>(t.size()) ? static_cast<std::uint8_t>(t[p - 1]) : 0;
+            cells::setCellByte(st, c, p,
+                               p <= static_cast<int>(t.size()) ? static_cast<std::uint8_t>(t[p - 1])
+                                                               : 0);
         ++c;
     }
 }

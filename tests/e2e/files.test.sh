@@ -67,10 +67,19 @@ run_program
 check "the fixture's cells are on the memory screen" 'wait_line 3 "  m1: 12.5"'
 check "with its pipes" '[ "$(line 4)" = "  m2:|a|b" ]'
 check "and its blanks" '[ "$(line 5)" = "  m3:  7*m1" ]'
+# A formula of the loaded cells (m3 holds a chain to m1), its result written into cell 4.
+key -l 'm3+1'
+key Enter
+check "a formula uses the loaded cells and their chains" 'wait_line 21 " 8.85000000000000E+0001"'
+key F5
+check "F5 asks for the cell" 'wait_line 24 "to save working line in cell"'
+key -l 4
+key Enter
+check "F5 writes the result into cell 4" 'wait_line 6 "  m4:  88.500"'
 key F2
 check "F2 says the cells are saved" 'wait_line 23 "$saved"'
 check "F2 rewrites the file in its own format, with CR LF, the byte 0 and 0x1A" \
-  'bytes_are "$data/qrb001.txt" "1     12.5\0\r\n2    |a|b\0\r\n3      7*m1\0\r\n\032"'
+  'bytes_are "$data/qrb001.txt" "1     12.5\0\r\n2    |a|b\0\r\n3      7*m1\0\r\n4      88.500\0\r\n\032"'
 check "and writes the settings file" '[ "$(stat -c %s "$data/s_mem01.wrk")" = 72 ]'
 
 # --- one program per data directory --------------------------------------------------------
