@@ -14,6 +14,7 @@
 #include "result/format.h"
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +54,8 @@ struct Batch {
     Output out;
     Output err;
     int status = 0;
+    // The working line holds end marks from here on: the next formula clears only below.
+    int lineClearFrom = line::END_SLOT + 1;
 };
 
 void print(Batch& b, const std::string& line) {
@@ -159,9 +162,15 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
         return;
     }
     ProgramState& st = b.st;
-    loadFormula(st, formula.cp866);
+    loadFormula(st, formula.cp866, b.lineClearFrom);
+    b.lineClearFrom = line::END_SLOT + 1; // unknown until a trusted reduction says
+    eval::trustLoadedLine(st);
     // Nothing here waits for a key: faults and the auth lines are printed from their texts.
     Evaluation outcome = computeFormula(st);
+    // Beyond the reduction's reach only the result text, in the first page, was written.
+    if (int reach = eval::clearFromAfterReduction(st);
+        reach > 0 && outcome != Evaluation::Handed && outcome != Evaluation::Exit)
+        b.lineClearFrom = std::max(reach, line::PAGE_LENGTH + 1);
     // The target is known from the first pass on, whatever the rest of the formula did:
     // no correction would make it a formula that -e can carry out.
     if (st.eval.assignmentPending) {
@@ -225,6 +234,7 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     st.console = &b.con;
     st.files.dataDirectory = options.dataDirectory;
     initialiseState(st);
+    st.control.presentation = Presentation::PrintOnly;
     st.control.writesCells = false;
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.

@@ -15,8 +15,15 @@ enum class RunState : char {
     Exit = 'e',      // leave the program
 };
 
+// Whether a finished calculation is shown on the screen or only printed by the caller.
+enum class Presentation : char {
+    Screen,
+    PrintOnly, // the non-interactive mode: nobody sees the screen model
+};
+
 struct ControlState {
     RunState runState = RunState::Ready;
+    Presentation presentation = Presentation::Screen;
     bool errorFlag = false;        // from a formula error until keyLoop next returns
     bool escClearsFormula = false; // the error shown offers ESC for cancelling the formula
     std::string keyName = "N";     // command key that ended the key loop; "N" none

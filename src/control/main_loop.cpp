@@ -248,7 +248,11 @@ Evaluation computeFormula(ProgramState& st) {
 }
 
 void loadFormula(ProgramState& st, std::string_view cp866) {
-    line::loadFormula(st.editor.line, cp866);
+    loadFormula(st, cp866, line::END_SLOT + 1);
+}
+
+void loadFormula(ProgramState& st, std::string_view cp866, int clearFrom) {
+    line::loadFormulaOver(st.editor.line, cp866, clearFrom);
     editor::showFromStart(st);
     editor::resetTurn(st);
     result::copyFormula(st);

@@ -41,5 +41,7 @@ Evaluation computeFormula(ProgramState& st);
 // benchmarks), as ENTER would hand it over: shown from its start, copied as the formula of
 // the result, with no error, request or command left from before.
 void loadFormula(ProgramState& st, std::string_view cp866);
+// loadFormula, for a line that holds end marks from `clearFrom` on (line::loadFormulaOver).
+void loadFormula(ProgramState& st, std::string_view cp866, int clearFrom);
 
 } // namespace control

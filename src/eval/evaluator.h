@@ -45,6 +45,13 @@ void resetForStart(ProgramState& st);
 // A new formula in the line: it is to be reduced from its first pass, with no request of
 // an earlier one left.
 void startFormula(ProgramState& st);
+// The line was just loaded into an emptied line: until the next reduceFormula ends, the
+// passes read only the positions below its end mark when they close holes, as every
+// position from there on holds an end mark (unless a cell's text is put in for a label).
+void trustLoadedLine(ProgramState& st);
+// After a reduction of a trusted line: the line holds end marks from this position on
+// (the replacements write no further); 0 when the line was not trusted.
+int clearFromAfterReduction(const ProgramState& st);
 // The requests one formula makes of the main loop (the auth lines, sum(N)) are forgotten.
 void forgetRequests(ProgramState& st);
 // A command error was acknowledged, or the line was cleared: an assignment waiting for its

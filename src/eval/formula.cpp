@@ -5,7 +5,9 @@
 
 namespace eval {
 
-Reduction reduceFormula(ProgramState& st) {
+namespace {
+
+Reduction runPasses(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.passCount = 0;
     do {
@@ -22,6 +24,20 @@ Reduction reduceFormula(ProgramState& st) {
     } while (ev.reductionPending != 0);
     return Reduction::Complete;
 }
+
+} // namespace
+
+Reduction reduceFormula(ProgramState& st) {
+    Reduction r = runPasses(st);
+    // The editor may write anywhere in the line before the next reduction.
+    st.eval.reducedClearFrom = st.eval.lineClearFrom;
+    st.eval.lineClearFrom = 0;
+    return r;
+}
+
+void trustLoadedLine(ProgramState& st) { st.eval.lineClearFrom = st.editor.line.endPosition; }
+
+int clearFromAfterReduction(const ProgramState& st) { return st.eval.reducedClearFrom; }
 
 bool leadingCommentsClosed(ProgramState& st) {
     st.eval.scan.position = 1;

@@ -63,10 +63,12 @@ bool stopsNameSearch(std::uint8_t c) {
 void nameApart(ProgramState& st) { reportError(st, text::NAME_APART, st.eval.nameStart); }
 
 void showAbout(ProgramState& st) {
+    st.eval.authShown = true;
+    // The non-interactive mode prints the texts itself.
+    if (st.control.presentation == control::Presentation::PrintOnly) return;
     screen::clearFormulaLine(st);
     console::writeText(screenOf(st), text::ABOUT_1);
     screen::showMessage(st, text::ABOUT_2, text::ABOUT_3);
-    st.eval.authShown = true;
 }
 
 bool degrees(const ProgramState& st) { return st.options.angleUnit == options::AngleUnit::Degrees; }

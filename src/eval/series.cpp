@@ -9,6 +9,7 @@
 #include "result/format.h"
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -341,6 +342,24 @@ void evaluateSeries(ProgramState& st) {
     ev.seriesValue = sum;
 }
 
+namespace {
+
+// A line loaded apart holds only end marks after its text: they need not be read.
+void closeLineHoles(ProgramState& st) {
+    if (st.eval.lineClearFrom > 0)
+        line::closeHolesBelow(st.editor.line, st.eval.lineClearFrom);
+    else
+        line::closeHoles(st.editor.line);
+}
+
+bool mayHoldLabel(const line::LineText& t, int clearFrom) {
+    const auto length = static_cast<std::size_t>(clearFrom - 1);
+    return std::memchr(t.text.data() + 1, 'm', length) != nullptr ||
+           std::memchr(t.text.data() + 1, 'M', length) != nullptr;
+}
+
+} // namespace
+
 void reducePass(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.seriesState = true;
@@ -350,10 +369,14 @@ void reducePass(ProgramState& st) {
     bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.line.endPosition;
     ev.closedTextEnd = 0;
     if (!unchanged) {
-        line::closeHoles(st.editor.line);
+        closeLineHoles(st);
         ev.bracketSearchFrom = 1;
     }
     if (ev.passCount == 0) {
+        // A cell's text put in for a label may reach anywhere: a line without an m has
+        // no label, and only its bound is kept.
+        if (ev.lineClearFrom > 0 && mayHoldLabel(st.editor.line, ev.lineClearFrom))
+            ev.lineClearFrom = 0;
         substituteCellReferences(st);
         if (st.control.runState == control::RunState::Exit || failed(st)) return;
     }
@@ -361,7 +384,7 @@ void reducePass(ProgramState& st) {
     if (st.control.runState == control::RunState::Exit || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
-        line::closeHoles(st.editor.line);
+        closeLineHoles(st);
         precheckFormula(st);
         if (failed(st)) return;
     }
@@ -386,8 +409,11 @@ void replaceRegion(ProgramState& st) {
         reportLineLimit(st, ev.nameStart);
         return;
     }
+    int oldEnd = working.endPosition;
     line::replaceSpan(working, ev.nameStart, length, value, result::EXPONENTIAL_LENGTH);
     int end = working.endPosition;
+    // The replacement writes no further than the longer of the two texts.
+    if (ev.lineClearFrom > 0) ev.lineClearFrom = std::max({ev.lineClearFrom, oldEnd + 1, end + 1});
     if (working.text[end] == END_MARK && working.text[end - 1] != END_MARK) ev.closedTextEnd = end;
     // The pass found its ")" after everything before the region, which the value leaves as
     // it was, and the value holds no ")": the next pass need not look there again. With a

@@ -32,10 +32,10 @@ int firstEndMark(const std::uint8_t* text) {
     return hit ? static_cast<int>(static_cast<const std::uint8_t*>(hit) - text) : END_SLOT;
 }
 
-// The last position below 7301 that holds a character, 0 when none.
-int lastCharacter(const std::uint8_t* text) {
+// The last position below `clearFrom` that holds a character, 0 when none.
+int lastCharacter(const std::uint8_t* text, int clearFrom) {
     constexpr int WORD = 8;
-    int last = LINE_LENGTH;
+    int last = clearFrom - 1;
     while (last >= WORD) {
         std::uint64_t word;
         std::memcpy(&word, text + last - WORD + 1, sizeof word);
@@ -49,16 +49,19 @@ int lastCharacter(const std::uint8_t* text) {
 
 } // namespace
 
-void closeHoles(LineText& t) {
+void closeHoles(LineText& t) { closeHolesBelow(t, END_SLOT); }
+
+void closeHolesBelow(LineText& t, int clearFrom) {
     std::uint8_t* text = t.text.data();
     // Mostly only end marks follow the first one, and then there is no hole to close.
-    int first = firstEndMark(text);
-    if (first == END_SLOT || std::memcmp(text + first, NO_TEXT.data(),
-                                         static_cast<std::size_t>(END_SLOT - first)) == 0) {
+    const void* mark = std::memchr(text + 1, END_MARK, static_cast<std::size_t>(clearFrom - 1));
+    int first = mark ? static_cast<int>(static_cast<const std::uint8_t*>(mark) - text) : clearFrom;
+    if (first == clearFrom || std::memcmp(text + first, NO_TEXT.data(),
+                                          static_cast<std::size_t>(clearFrom - first)) == 0) {
         t.endPosition = first;
         return;
     }
-    t.endPosition = lastCharacter(text) + 1;
+    t.endPosition = lastCharacter(text, clearFrom) + 1;
     for (int p = first; p < t.endPosition;) {
         void* hole = std::memchr(text + p, END_MARK, static_cast<std::size_t>(t.endPosition - p));
         if (hole == nullptr) break;
@@ -80,7 +83,11 @@ void empty(LineText& t) {
 }
 
 void loadFormula(LineText& t, std::string_view cp866) {
-    empty(t);
+    loadFormulaOver(t, cp866, END_SLOT + 1);
+}
+
+void loadFormulaOver(LineText& t, std::string_view cp866, int clearFrom) {
+    std::memset(t.text.data(), END_MARK, static_cast<std::size_t>(clearFrom));
     std::size_t length = std::min<std::size_t>(cp866.size(), LINE_LENGTH);
     std::memcpy(&t.text[1], cp866.data(), length);
     t.endPosition = static_cast<int>(length) + 1;

@@ -25,12 +25,18 @@ bool pageIsEmpty(const LineText& t, int page);
 void recomputeEnd(LineText& t);
 // endPosition := just after the last character; end marks before it become blanks.
 void closeHoles(LineText& t);
+// closeHoles, for a line known to hold end marks from `clearFrom` (1..7302) to 7301: only
+// the positions below it are read.
+void closeHolesBelow(LineText& t, int clearFrom);
 // closeHoles, for a line whose position 7301 may have been overwritten.
 void normalise(LineText& t);
 // Every position 0..7301 to the end mark, endPosition 1.
 void empty(LineText& t);
 // The line holds `cp866` from position 1 on and nothing else; at most 7300 characters.
 void loadFormula(LineText& t, std::string_view cp866);
+// loadFormula, for a line known to hold end marks from `clearFrom` (1..7302) on: only the
+// positions below it are cleared.
+void loadFormulaOver(LineText& t, std::string_view cp866, int clearFrom);
 // Positions 1..73 := `chars`, end marks after them; endPosition stays.
 void writeFirstPage(LineText& t, const char* chars, int length);
 // Positions first..first+length-1 give way to `value`; the text after them moves and

@@ -63,7 +63,29 @@ void keepResult(ProgramState& st, Extended value) {
 
 void resetForStart(ProgramState& st) { st.result.formulaCopy.fill(0); }
 
+namespace {
+
+// The non-interactive mode keeps only what it prints: the result text in positions 1..73.
+// It loads every formula into an emptied line, so the positions after them need no
+// clearing here.
+void placeResultOnly(ProgramState& st) {
+    st.editor.line.endPosition = RESULT_TEXT_LENGTH;
+    FormatOutcome f = formatResult(st.result, st.result.resultValue);
+    if (!f.ok) {
+        placeInWorkingLine(st, f.exponential);
+        reportConversionFailure(st, f.failPosition);
+        return;
+    }
+    placeInWorkingLine(st, f.resultText);
+}
+
+} // namespace
+
 void showResult(ProgramState& st) {
+    if (st.control.presentation == control::Presentation::PrintOnly) {
+        placeResultOnly(st);
+        return;
+    }
     Screen& s = screenOf(st);
     const bool automatic = automaticCycle(st);
     const bool reproducing = reproducingCycle(st);

@@ -62,6 +62,52 @@ TEST(CloseHoles, TextFarFromTheFirstEndMarkAndAFullLine) {
     EXPECT_EQ(full.endPosition, line::END_SLOT);
 }
 
+TEST(CloseHoles, BelowAKnownClearPartReadsOnlyThePositionsUnderIt) {
+    struct Case {
+        const char* text; // '~' an end mark
+        int clearFrom;    // positions from here on hold end marks
+    };
+    for (Case c : {Case{"", 1}, Case{"abc", 4}, Case{"abc", 40}, Case{"a~b", 4}, Case{"~~x", 4},
+                   Case{"ab~~~c~~", 7}, Case{"ab~~~c~~", 9}, Case{"x~~~~~~~~y", 11}}) {
+        LineText bounded = lineOf(c.text);
+        LineText whole = lineOf(c.text);
+        line::closeHolesBelow(bounded, c.clearFrom);
+        line::closeHoles(whole);
+        EXPECT_EQ(positions(bounded, 12), positions(whole, 12)) << c.text;
+        EXPECT_EQ(bounded.endPosition, whole.endPosition) << c.text;
+    }
+    // Above the bound nothing is read: a character there is left as it stands.
+    LineText t = lineOf("a~b");
+    t.text[100] = 'z';
+    line::closeHolesBelow(t, 10);
+    EXPECT_EQ(t.endPosition, 4);
+    EXPECT_EQ(t.text[2], ' ');
+    EXPECT_EQ(t.text[100], 'z');
+    // A line full up to the bound.
+    LineText full = lineOf(std::string(line::LINE_LENGTH, 'f'));
+    full.text[300] = line::END_MARK;
+    line::closeHolesBelow(full, line::END_SLOT);
+    EXPECT_EQ(full.endPosition, line::END_SLOT);
+    EXPECT_EQ(full.text[300], ' ');
+}
+
+TEST(LoadFormula, OverALineClearAboveAPositionClearsOnlyBelowIt) {
+    struct Case {
+        const char* before; // the line's text before, end marks above it
+        const char* formula;
+    };
+    for (Case c : {Case{"", "1+2"}, Case{"a long old text", "1"}, Case{"ab~~cd", "(1)*(2)"},
+                   Case{"x", "a formula longer than the old"}}) {
+        int clearFrom = static_cast<int>(std::string_view(c.before).size()) + 1;
+        LineText over = lineOf(c.before);
+        LineText whole = lineOf(c.before);
+        line::loadFormulaOver(over, c.formula, clearFrom);
+        line::loadFormula(whole, c.formula);
+        EXPECT_TRUE(over.text == whole.text) << c.before;
+        EXPECT_EQ(over.endPosition, whole.endPosition) << c.before;
+    }
+}
+
 TEST(LocateFormula, FormulasAreSeparatedByEmptyPages) {
     LineText t = lineOf(std::string("abc") + std::string(143, ' ') + "def");
     t.endPosition = 150; // "def" stands at 147..149, on page 3
