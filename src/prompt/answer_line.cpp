@@ -1,7 +1,7 @@
 #include "prompt/answer_line.h"
 
 #include "prompt/messages.h"
-#include "prompt/protocol.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 
@@ -37,17 +37,17 @@ void prepareFrom(PromptState& pr, int column) {
 void cancelQuestion(ProgramState& st) {
     emptyAnswer(st);
     // The typed answer goes with the question: line 24 gets back the rule of the prompt lines.
-    protocol::showInputHint(st);
+    screen::showInputHint(st);
     if (st.control.keyName == "Alt+F4") {
         // The shift's question has a third line, and its arrow steps end here.
-        protocol::clearFormulaLine(st);
+        screen::clearFormulaLine(st);
         st.prompt.arrowStep = 0;
     }
     if (st.help.helpShown) {
-        console::gotoXY(screenOf(st), 1, protocol::HINT_LINE);
+        console::gotoXY(screenOf(st), 1, screen::HINT_LINE);
         console::writeText(screenOf(st), text::HELP_NAVIGATION);
     }
-    protocol::cursorToWorkingRow(st, st.editor.savedCursorColumn);
+    screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
     st.control.commandCancelled = true;
     if (st.control.commandKeyFlag) st.control.runState = control::RunState::Performed;
 }
@@ -169,7 +169,7 @@ std::string answerText(const ProgramState& st) {
     return s;
 }
 
-void startAnswer(ProgramState& st) { startAnswerOn(st, protocol::MESSAGE_LINE_2); }
+void startAnswer(ProgramState& st) { startAnswerOn(st, screen::MESSAGE_LINE_2); }
 
 void startAnswerOn(ProgramState& st, int line) {
     const console::Screen& s = screenOf(st);
@@ -181,15 +181,15 @@ void startAnswerOn(ProgramState& st, int line) {
 }
 
 AnswerKey ask(ProgramState& st, std::string_view question, std::string_view firstLine) {
-    protocol::showMessage(st, firstLine, question);
+    screen::showMessage(st, firstLine, question);
     startAnswer(st);
     return readAnswer(st);
 }
 
 AnswerKey askAfterMessage(ProgramState& st, std::string_view message) {
-    protocol::clearFirstMessageLine(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), message);
-    startAnswerOn(st, protocol::MESSAGE_LINE_1);
+    startAnswerOn(st, screen::MESSAGE_LINE_1);
     return readAnswer(st);
 }
 
@@ -199,7 +199,7 @@ AnswerKey readAnswer(ProgramState& st) {
     if (answerEnd(st) < pr.answerColumn)
         prepareFrom(pr, pr.answerColumn); // emptied since the question: start afresh
     st.control.commandWaiting = true;
-    protocol::drawHintLine(st);
+    screen::drawHintLine(st);
     int cursor = pr.answerColumn;
     Ending ending;
     // Keys typed before the question was shown are dropped, so that none of them answers
@@ -208,7 +208,7 @@ AnswerKey readAnswer(ProgramState& st) {
     while (!ending.ends) {
         int end = answerEnd(st);
         placeCursor(st, cursor);
-        protocol::readNextCommandKey(st);
+        screen::readNextCommandKey(st);
         std::uint8_t c = st.screen.lastCode;
         if (c == code::ESC) {
             cancelQuestion(st);
@@ -230,7 +230,7 @@ AnswerKey readAnswer(ProgramState& st) {
     }
     pr.lastKey = ending.key;
     st.control.commandWaiting = false;
-    protocol::drawHintLine(st);
+    screen::drawHintLine(st);
     return ending.key;
 }
 
@@ -238,16 +238,16 @@ AnswerKey showAgainForCorrection(ProgramState& st) {
     PromptState& pr = st.prompt;
     bool search = st.control.keyName == "Alt+F7";
     // An answer read after a message on line 23 is corrected on line 24, under the refusal.
-    pr.answerLine = protocol::MESSAGE_LINE_2;
+    pr.answerLine = screen::MESSAGE_LINE_2;
     if (search) {
         drawFrom(st, pr.answerColumn);
     } else {
-        protocol::clearSecondMessageLine(st);
+        screen::clearSecondMessageLine(st);
         drawFrom(st, 1);
     }
     placeCursor(st, pr.errorColumn);
     st.control.toneLength = search ? 0 : st.options.beepDuration;
-    protocol::beep(st);
+    screen::beep(st);
     return readAnswer(st);
 }
 

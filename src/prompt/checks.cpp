@@ -2,7 +2,7 @@
 
 #include "prompt/answer_line.h"
 #include "prompt/messages.h"
-#include "prompt/protocol.h"
+#include "screen/screen.h"
 #include "screen/text_fill.h"
 
 #include <algorithm>
@@ -34,8 +34,8 @@ bool isCycleCommand(const std::string& key) {
 }
 
 void refuse(ProgramState& st, std::string_view message) {
-    protocol::clearFormulaLine(st);
-    protocol::clearFirstMessageLine(st);
+    screen::clearFormulaLine(st);
+    screen::clearFirstMessageLine(st);
     console::writeText(screenOf(st), message);
     st.prompt.retry = true;
     st.prompt.errorColumn = st.prompt.answerColumn;

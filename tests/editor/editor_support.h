@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/harness.h"
+#include "support/screen_texts.h"
 
 #include <string>
 #include <string_view>
@@ -11,8 +12,7 @@ namespace editor_testing {
 
 // Screen texts the tests expect, written out here rather than taken from the program's
 // tables, so a typo in a table shows up as a failure.
-inline const std::string INPUT_HINT =
-    "type calculated formula and press ENTER key (see also Help in the upper line).";
+using testing_support::INPUT_HINT;
 inline const std::string TYPING_LIMIT =
     "the cursor may not move to the right - number of characters will exceed 7301";
 inline const std::string SHIFT_LIMIT =

@@ -6,6 +6,7 @@
 #include "cells/cell_store.h"
 #include "cells/memory_screen.h"
 #include "support/harness.h"
+#include "support/screen_texts.h"
 
 #include <cstdint>
 #include <string>
@@ -15,22 +16,13 @@ namespace commands_testing {
 
 using testing_support::Harness;
 
-inline const std::string HINT_NORMAL =
-    "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit";
-inline const std::string INPUT_HINT =
-    "type calculated formula and press ENTER key (see also Help in the upper line).";
-inline const std::string RULE =
-    "                          --------------------                           ";
+using testing_support::answerLine;
+using testing_support::HINT_NORMAL;
+using testing_support::INPUT_HINT;
+inline const std::string& RULE = testing_support::INPUT_RULE;
 inline const std::string DONE =
     "to calculate formula type it and press ENTER (see also Help in the upper line).";
 inline const std::string PROTECTED = "it is forbidden to copy to cell or to delete it: identifier ";
-
-// Line 24 as Harness::line reads it: 77 columns, then the "]" edge in column 78.
-inline std::string answerLine(std::string_view shown) {
-    std::string r(shown);
-    r.resize(77, ' ');
-    return r + "]";
-}
 
 // Cell c holds `text` from position 1 on, end marks after it; position 0 and the sign as
 // given. The memory screen is not redrawn.
