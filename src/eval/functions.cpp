@@ -139,7 +139,8 @@ void findFunctionName(ProgramState& st) {
         nameApart(st);
         return;
     }
-    if (const std::string_view n = name; (n == "auth" || n == "AUTH" || n == "Auth") &&
+    const std::string_view n = name;
+    if ((n == "auth" || n == "AUTH" || n == "Auth") &&
         fabsl(ev.seriesValue - AUTH_TRIGGER) <= AUTH_TOLERANCE) {
         showAbout(st);
         ev.functionName = NO_FUNCTION; // the bracket keeps its value
