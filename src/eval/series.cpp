@@ -8,6 +8,7 @@
 #include "line/line_text.h"
 #include "result/format.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <array>
@@ -190,7 +191,7 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     if (base == 0) return; // 0 to any power is 0 here
     if (base < 0) {
         reportError(st, text::NEGATIVE_BASE, baseStart);
-        st.control.escClearsFormula = true; // as the message's second line says
+        screen::letEscClearFormula(st); // as the message's second line says
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);
@@ -378,10 +379,10 @@ void reducePass(ProgramState& st) {
         if (ev.lineClearFrom > 0 && mayHoldLabel(st.editor.line, ev.lineClearFrom))
             ev.lineClearFrom = 0;
         substituteCellReferences(st);
-        if (st.control.runState == control::RunState::Exit || failed(st)) return;
+        if (st.screen.turn.runState == screen::RunState::Exit || failed(st)) return;
     }
     locateInnermostBracket(st);
-    if (st.control.runState == control::RunState::Exit || failed(st)) return;
+    if (st.screen.turn.runState == screen::RunState::Exit || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
         closeLineHoles(st);

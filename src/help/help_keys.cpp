@@ -1,9 +1,11 @@
 #include "help/help_keys.h"
 
+#include "screen/turn.h"
+
 namespace help {
 
 KeyFlow firstPageKey(ProgramState& st) {
-    st.control.runState = control::RunState::Performed; // no help pages yet: this turn evaluates nothing
+    screen::endTurn(st); // no help pages yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 KeyFlow leaveKey(ProgramState&) { return KeyFlow::Continue; }

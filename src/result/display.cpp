@@ -5,6 +5,7 @@
 #include "result/format.h"
 #include "result/messages.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <string_view>
@@ -46,7 +47,7 @@ void reportConversionFailure(ProgramState& st, int position) {
 void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
     screen::reportCommandFault(st, screen::makeFault(text::TOO_LONG_FOR_CELL, 0, {{"cell", cell}}));
     repaintWorkingLine(st, cursorColumn);
-    st.control.commandErrorShown = true;
+    screen::keepCommandError(st);
 }
 
 } // namespace

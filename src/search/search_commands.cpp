@@ -1,9 +1,11 @@
 #include "search/search_commands.h"
 
+#include "screen/turn.h"
+
 namespace search {
 
 KeyFlow startSearchKey(ProgramState& st) {
-    st.control.runState = control::RunState::Performed; // no search yet: this turn evaluates nothing
+    screen::endTurn(st); // no search yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 
