@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 struct ProgramState;
 
@@ -68,7 +67,6 @@ struct EditorState {
     int lineRoom = LINE_LENGTH;     // characters the evaluated text may grow to
     int resultPage = RESULT_ALONE;  // where the last result stands among other formulas
     std::array<std::uint8_t, END_SLOT + 1> lineAside{};
-    std::string commandMode;        // command-mode text ("sum" for a sum(N) request)
 };
 
 } // namespace editor

@@ -7,14 +7,12 @@ namespace editor {
 void resetForStart(ProgramState& st, Extended now) {
     EditorState& ed = st.editor;
     ed.lastTypedTime = now;
-    ed.commandMode.clear();
     emptyWorkingLine(st);
     ed.markColumn = 1;
     ed.selectionStart = NO_SELECTION;
 }
 
 void resetTurn(ProgramState& st) {
-    st.editor.commandMode.clear();
     st.editor.cursorToColumnOne = false;
 }
 

@@ -11,7 +11,7 @@ namespace editor {
 // Start-up: the line empty, the window at its start, no selection, the mark in column 1;
 // the repeat guard counts from `now`.
 void resetForStart(ProgramState& st, Extended now);
-// Every turn: no command-mode text, no redraw-only entry.
+// Every turn: no redraw-only entry.
 void resetTurn(ProgramState& st);
 // A formula loaded from outside the key loop is shown from its start.
 void showFromStart(ProgramState& st);

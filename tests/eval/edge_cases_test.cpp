@@ -327,7 +327,6 @@ TEST(EvaluatorFunctions, SumAsksForRoundedCountOfCells) {
         EXPECT_TRUE(ev.st.eval.sumRequested);
         EXPECT_EQ(ev.st.eval.sumCount, c.count);
         EXPECT_EQ(ev.st.eval.sumColumnStart, 1);
-        EXPECT_EQ(ev.st.editor.commandMode, "sum");
         EXPECT_EQ(o.text, ""); // the line is emptied for the cells' texts
     }
 }
