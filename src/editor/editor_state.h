@@ -32,7 +32,7 @@ constexpr int RESULT_CLEARED = -2;
 using CommandKeys = std::optional<KeyFlow> (*)(ProgramState& st, const console::Key& key);
 
 struct EditorState {
-    line::LineText line;        // the text and its end
+    line::LineText line;        // the text and its end; other folders change it by line:: only
     int windowStart = 0;        // the window shows positions windowStart+1..+73
     int cursorColumn = 1;       // 1..73 on line 25
     int selectionStart = NO_SELECTION; // inclusive; no selection when >= 7301

@@ -222,7 +222,7 @@ void locateInnermostBracket(ProgramState& st) {
         reportLineLimit(st, line::LINE_LENGTH);
         return;
     }
-    if (currentChar(st) == END_MARK) st.editor.line.endPosition = p;
+    if (currentChar(st) == END_MARK) line::setEnd(st.editor.line, p);
     ev.regionEnd = p;
 
     int steps = 0;

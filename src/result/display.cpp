@@ -70,7 +70,7 @@ namespace {
 // It loads every formula into an emptied line, so the positions after them need no
 // clearing here.
 void placeResultOnly(ProgramState& st) {
-    st.editor.line.endPosition = RESULT_TEXT_LENGTH;
+    line::setEnd(st.editor.line, RESULT_TEXT_LENGTH);
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     if (!f.ok) {
         placeInWorkingLine(st, f.exponential);
@@ -102,7 +102,7 @@ void showResult(ProgramState& st) {
     }
 
     line::empty(st.editor.line);
-    st.editor.line.endPosition = RESULT_TEXT_LENGTH;
+    line::setEnd(st.editor.line, RESULT_TEXT_LENGTH);
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     placeInWorkingLine(st, f.exponential);
     if (!f.ok) {
