@@ -40,8 +40,8 @@ void clearAfterResult(ProgramState& st) {
     // formula after an error, say) it is no longer the result's.
     const screen::TurnState& turn = st.screen.turn;
     bool afterResult = st.eval.reductionPending == 0 && !turn.errorFlag &&
-                       !st.editor.freshFormula && !turn.commandKeyFlag &&
-                       !turn.commandCancelled && !cy.cycleStop && !cy.altVariant;
+                       !st.editor.freshFormula && !turn.commandKeyFlag && !turn.commandCancelled &&
+                       !cy.cycleStop && !cy.altVariant;
     if (inCycle || afterResult) editor::clearAfterResult(st);
 }
 

@@ -12,9 +12,7 @@ void resetForStart(ProgramState& st, Extended now) {
     ed.selectionStart = NO_SELECTION;
 }
 
-void resetTurn(ProgramState& st) {
-    st.editor.cursorToColumnOne = false;
-}
+void resetTurn(ProgramState& st) { st.editor.cursorToColumnOne = false; }
 
 void showFromStart(ProgramState& st) {
     st.editor.windowStart = 0;

@@ -126,8 +126,7 @@ void drawHintLine(ProgramState& st) {
     const bool waiting = st.screen.turn.commandWaiting;
     if (!st.help.helpShown && !waiting)
         hint = text::HINT_NORMAL;
-    else if (st.help.helpShown && !waiting &&
-             (page == 2 || page == 4 || page == 5))
+    else if (st.help.helpShown && !waiting && (page == 2 || page == 4 || page == 5))
         hint = text::HINT_HELP_KEYS;
     else if (waiting)
         hint = text::HINT_COMMAND;

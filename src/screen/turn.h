@@ -37,7 +37,7 @@ void keepCommandError(ProgramState& st);
 void forgetCommandError(ProgramState& st);
 
 // Formula errors. recordFault sets the flag with the fault's position.
-void flagError(ProgramState& st);      // the key loop treats ESC as after a formula error
+void flagError(ProgramState& st); // the key loop treats ESC as after a formula error
 void clearErrorFlag(ProgramState& st);
 // The flag and the ESC offer both go: the key loop has returned.
 void forgetFormulaError(ProgramState& st);

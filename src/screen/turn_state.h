@@ -20,16 +20,16 @@ enum class RunState : char {
 
 struct TurnState {
     RunState runState = RunState::Ready;
-    bool errorFlag = false;        // from a formula error until keyLoop next returns
-    bool escClearsFormula = false; // the error shown offers ESC for cancelling the formula
-    std::string keyName = "N";     // command key that ended the key loop; "N" none
+    bool errorFlag = false;              // from a formula error until keyLoop next returns
+    bool escClearsFormula = false;       // the error shown offers ESC for cancelling the formula
+    std::string keyName = "N";           // command key that ended the key loop; "N" none
     CommandId command = CommandId::None; // its command, by which the main loop routes
-    int errorPosition = 1;         // working-line position of the last formula error
-    bool commandWaiting = false;   // a command waits for one of its own keys
-    bool commandKeyFlag = false;   // the key loop returned for runCellCommand
-    bool commandCancelled = false; // the last command was cancelled
-    bool commandErrorShown = false; // a command error waits for ESC at the next turn
-    Extended toneLength = 0;       // length of the next error tone, seconds
+    int errorPosition = 1;               // working-line position of the last formula error
+    bool commandWaiting = false;         // a command waits for one of its own keys
+    bool commandKeyFlag = false;         // the key loop returned for runCellCommand
+    bool commandCancelled = false;       // the last command was cancelled
+    bool commandErrorShown = false;      // a command error waits for ESC at the next turn
+    Extended toneLength = 0;             // length of the next error tone, seconds
 };
 
 } // namespace screen

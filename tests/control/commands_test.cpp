@@ -236,7 +236,8 @@ TEST(CommandTable, AHandedKeyEndsItsTurnWithoutEvaluating) {
             << c.key;
         EXPECT_EQ(h.line(22), "") << c.key;
         EXPECT_EQ(h.workingText(), "1+1") << c.key;
-        EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << c.key; // the next turn is waiting for a key
+        // The next turn is waiting for a key.
+        EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << c.key;
     }
 }
 

@@ -140,8 +140,7 @@ TEST(AnswerLine, EscapeCancelsAndPutsTheCursorBackInTheWorkingLine) {
         bool commandKeyFlag;
         screen::RunState runState; // afterwards
     };
-    for (Case c :
-         {Case{false, screen::RunState::Ready}, Case{true, screen::RunState::Performed}}) {
+    for (Case c : {Case{false, screen::RunState::Ready}, Case{true, screen::RunState::Performed}}) {
         Harness h;
         h.start();
         h.st.editor.savedCursorColumn = 17;

@@ -227,7 +227,8 @@ void runCellCommand(ProgramState& st) {
     const Command command = commandOf(st);
     // A command runs once its first question is answered with ENTER (or at once when it
     // has none); the sum(N) expansion is asked for by the evaluator.
-    if (command == Command::None || (command != Command::Sum && !st.screen.turn.commandKeyFlag)) return;
+    if (command == Command::None || (command != Command::Sum && !st.screen.turn.commandKeyFlag))
+        return;
     st.runner = RunnerState{};
     screen::setCommandWaiting(st, true);
     screen::drawHintLine(st);
