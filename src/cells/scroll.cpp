@@ -41,4 +41,9 @@ void scrollMemoryScreen(ProgramState& st, Scroll key, int cell) {
     if (key != Scroll::Up && key != Scroll::Down) screen::clearKeyName(st);
 }
 
+void startAtCell(ProgramState& st, int cell) {
+    st.cells.topCell = cell;
+    st.cells.previousTopCell = cell;
+}
+
 } // namespace cells

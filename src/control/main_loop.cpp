@@ -9,15 +9,18 @@
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
 #include "files/active_file.h"
+#include "files/data_directory.h"
 #include "files/save.h"
 #include "files/settings.h"
 #include "files/start_values.h"
+#include "help/help_keys.h"
 #include "line/line_text.h"
 #include "options/status_line.h"
 #include "prompt/answer_line.h"
 #include "result/display.h"
 #include "screen/screen.h"
 #include "screen/turn.h"
+#include "search/search_commands.h"
 
 #include <optional>
 
@@ -47,7 +50,7 @@ void clearAfterResult(ProgramState& st) {
 
 void resetTurnFlags(ProgramState& st) {
     screen::startTurn(st);
-    st.search.state = search::SearchProgress::Idle;
+    search::resetForTurn(st);
     editor::resetTurn(st);
     st.control.optionDialogueResult = 0;
     eval::forgetRequests(st);
@@ -110,7 +113,6 @@ Turn oneTurn(ProgramState& st) {
     if (cycleRunning(st) && st.cycles.cycleStop) cycles::endCycle(st);
     resetTurnFlags(st);
     options::drawStatusLine(st);
-    st.prompt.promptState = 1;
 
     editor::keyLoop(st);
     Turn next = afterKeyLoop(st);
@@ -140,8 +142,8 @@ void initialiseState(ProgramState& st) {
     std::string dir = st.files.dataDirectory;
     st = ProgramState{};
     st.console = con;
-    st.files.dataDirectory = dir;
-    st.editor.commandKeys = commandKey;
+    files::useDataDirectory(st, dir);
+    editor::setCommandKeys(st, commandKey);
 }
 
 bool startUp(ProgramState& st) {
@@ -157,7 +159,7 @@ bool startUp(ProgramState& st) {
     prompt::emptyAnswer(st);
     cells::clearTargetLists(st);
     cycles::clearCycleCells(st);
-    st.help.helpShown = false;
+    help::resetForStart(st);
     screen::resumeTurn(st);
     screen::moveErrorTo(st, 1);
     eval::resetForStart(st);

@@ -14,6 +14,8 @@ void resetForStart(ProgramState& st, Extended now) {
 
 void resetTurn(ProgramState& st) { st.editor.cursorToColumnOne = false; }
 
+void setCommandKeys(ProgramState& st, CommandKeys keys) { st.editor.commandKeys = keys; }
+
 void showFromStart(ProgramState& st) {
     st.editor.windowStart = 0;
     st.editor.cursorColumn = 1;

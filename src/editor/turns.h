@@ -13,6 +13,8 @@ namespace editor {
 void resetForStart(ProgramState& st, Extended now);
 // Every turn: no redraw-only entry.
 void resetTurn(ProgramState& st);
+// The command keys that the key loop asks about every key it has no action for.
+void setCommandKeys(ProgramState& st, CommandKeys keys);
 // A formula loaded from outside the key loop is shown from its start.
 void showFromStart(ProgramState& st);
 // The clearing option after a result: the line is emptied without the several-pages warning.

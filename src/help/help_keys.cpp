@@ -15,4 +15,6 @@ KeyFlow lastPageKey(ProgramState&) { return KeyFlow::Continue; }
 
 void showAskedPage(ProgramState&) {}
 
+void resetForStart(ProgramState& st) { st.help.helpShown = false; }
+
 } // namespace help

@@ -54,14 +54,10 @@ void cancelQuestion(ProgramState& st) {
 }
 
 void switchOffOpenQuestion(ProgramState& st) {
-    options::OptionsState& op = st.options;
-    if (st.prompt.toneQuestion == ToneQuestion::Beep) {
-        op.beepDuration = 0;
-        op.toneOn = false;
-    } else {
-        op.repeatInterval = 0;
-        op.repeatGuard = false;
-    }
+    if (st.prompt.toneQuestion == ToneQuestion::Beep)
+        options::setTone(st.options, 0);
+    else
+        options::setRepeatGuard(st.options, 0);
     st.prompt.toneQuestion = ToneQuestion::None;
 }
 

@@ -11,4 +11,6 @@ KeyFlow startSearchKey(ProgramState& st) {
 
 void runSearch(ProgramState&) {}
 
+void resetForTurn(ProgramState& st) { st.search.state = SearchProgress::Idle; }
+
 } // namespace search
