@@ -33,6 +33,12 @@ bool startsLabel(const ProgramState& st, int p) {
     return p <= 2 || (before != 'u' && before != 'U');
 }
 
+// A character the label scan steps over with nothing to do: no blank or comment to skip,
+// no end mark, and no m that may begin a label.
+bool passesLabelScan(std::uint8_t c) {
+    return c != ' ' && c != '{' && c != 'm' && c != 'M' && c != END_MARK;
+}
+
 void reportCycles(ProgramState& st, int position) {
     reportError(st, text::CYCLES, position, {{"count", st.eval.substitutionCount}});
 }
@@ -91,7 +97,18 @@ bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
         }
         const bool isM = currentChar(st) == 'm' || currentChar(st) == 'M';
         if (ev.formulaStart == FormulaStart::Start && !isM) ev.formulaStart = FormulaStart::Other;
-        if (!startsLabel(st, p)) continue;
+        if (!startsLabel(st, p)) {
+            // The characters up to the next blank, comment, m or end mark are steps that
+            // find nothing; the one before the next of them (it may be an m) comes first.
+            int q = p + 1;
+            while (q < LINE_END && passesLabelScan(charAt(st, q)))
+                ++q;
+            if (q > p + 1) {
+                if (ev.formulaStart == FormulaStart::Start) ev.formulaStart = FormulaStart::Other;
+                ev.scan.position = q - 1;
+            }
+            continue;
+        }
         replaced = true;
         if (ev.substitutionCount > SUBSTITUTION_LIMIT) {
             reportCycles(st, p);

@@ -109,7 +109,8 @@ bool readItem(ProgramState& st) {
     ev.currentSlot = ev.slotCount;
     readNumber(st);
     if (failed(st)) return false;
-    slot(st, ev.slotCount) *= ev.termSign;
+    // A product by 1 is the value itself: only a minus needs the multiplication.
+    if (ev.termSign != 1) slot(st, ev.slotCount) *= ev.termSign;
     ev.termSign = 1;
     return true;
 }
@@ -226,11 +227,23 @@ void locateInnermostBracket(ProgramState& st) {
     ev.regionEnd = p;
 
     int steps = 0;
+    const auto* t = reinterpret_cast<const std::uint8_t*>(chars);
     for (;;) {
         stepBack(st);
         if (!skipBlanksAndCommentsBack(st)) return;
         if (steps < BACKWARD_STEPS_COUNTED) ++steps;
         if (currentChar(st) == '(' || p == 1) break;
+        // Each character before this one that is no blank, "}" or "(" (and not the first
+        // of the line) is a step that only counts: take them at once, and let the next
+        // step land on the first that stops.
+        int q = p - 1;
+        while (q > 1 && t[q] != ' ' && t[q] != '}' && t[q] != '(')
+            --q;
+        if (q < p - 1) {
+            steps = std::min(steps + (p - 1 - q), BACKWARD_STEPS_COUNTED);
+            st.eval.scan.blanksBeforeComments = 0;
+            p = q + 1;
+        }
     }
     std::uint8_t first = charAt(st, 1);
     if (steps == 1 && p == 1 &&
@@ -247,6 +260,7 @@ void checkExpressionCharacters(ProgramState& st) {
     if (ev.regionEnd == 1) return;
     ev.scan.position = ev.seriesStart;
     if (charAt(st, ev.seriesStart) == '(') stepForward(st);
+    const std::uint8_t* t = st.editor.line.text.data();
     for (;;) {
         if (!skipBlanksAndComments(st)) return;
         if (ev.scan.position >= ev.regionEnd) return;
@@ -254,7 +268,11 @@ void checkExpressionCharacters(ProgramState& st) {
             reportError(st, text::IMPROPER_CHARACTER, ev.scan.position);
             return;
         }
-        stepForward(st);
+        // Up to the next blank, comment or other character the steps only pass on.
+        int p = ev.scan.position + 1;
+        while (p < ev.regionEnd && isExpressionChar(t[p]))
+            ++p;
+        ev.scan.position = p;
     }
 }
 
@@ -325,7 +343,7 @@ void evaluateSeries(ProgramState& st) {
             }
             if (c == '+' || c == '-' || c == ')' || c == END_MARK) {
                 if (c == '+' || c == '-') --ev.scan.position;
-                slot(st, ev.slotCount) *= ev.additiveSign;
+                if (ev.additiveSign != 1) slot(st, ev.slotCount) *= ev.additiveSign;
                 end = c;
                 break;
             }

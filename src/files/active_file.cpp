@@ -120,7 +120,9 @@ bool startActiveFile(ProgramState& st) {
         }
         if (!loadRead(st, read, Moment::AtStart)) return false;
     }
-    // Only a start-up that goes on writes anything: the settings file when there was none.
+    // Only a start-up that goes on writes anything: the leftovers of saves cut short by a
+    // kill are removed, and the settings file is written when there was none.
+    removeStrayTemporaries(f.dataDirectory);
     if (!f.settingsLoaded) {
         if (std::optional<SaveFailure> failed = writeSettings(st)) {
             std::string first =

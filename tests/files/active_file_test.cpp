@@ -60,6 +60,16 @@ TEST_F(ActiveFile, AMissingFileIsMadeEmptyAndTheCellsStartEmpty) {
     EXPECT_EQ(names(), (std::vector<std::string>{"qrb001.txt", "s_mem01.wrk"}));
 }
 
+TEST_F(ActiveFile, TheLeftoversOfSavesCutShortAreRemovedAtStartUp) {
+    write(dataFile(), fileOf({"  m1: 5"}));
+    write(path(".qrb001.txt.777.0.tmp"), "  m1: 6\r\n  m2:");
+    write(path(".s_mem01.wrk.777.1.tmp"), "");
+    write(path(".notes.777.0.tmp"), "the user's");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(cell(1), "5");
+    EXPECT_EQ(names(), (std::vector<std::string>{".notes.777.0.tmp", "qrb001.txt", "s_mem01.wrk"}));
+}
+
 TEST_F(ActiveFile, AnExistingSettingsFileIsOnlyReadAtStartUp) {
     const std::string settings(72, '\0');
     write(settingsFile(), settings);
