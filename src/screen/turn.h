@@ -22,6 +22,7 @@ void startTurn(ProgramState& st);
 // The command key that ended the key loop: its id, by which the main loop routes, and its
 // name, which the questions and messages show.
 void handCommand(ProgramState& st, CommandId command, std::string_view name);
+// The name alone, for a key's first question, asked before the key is handed on.
 void nameCommandKey(ProgramState& st, std::string_view name);
 // The name only: the command is done with the key it came by.
 void clearKeyName(ProgramState& st);
