@@ -9,9 +9,11 @@
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "files/active_file.h"
+#include "files/data_directory.h"
 #include "files/settings.h"
 #include "files/start_values.h"
 #include "result/format.h"
+#include "result/format_dialogue.h"
 #include "screen/screen.h"
 
 #include <algorithm>
@@ -126,7 +128,8 @@ void printResult(Batch& b) {
         ++first;
     while (end > first && t[end - 1] == ' ')
         --end;
-    b.out.pending.append(reinterpret_cast<const char*>(t + first), static_cast<std::size_t>(end - first));
+    b.out.pending.append(reinterpret_cast<const char*>(t + first),
+                         static_cast<std::size_t>(end - first));
     b.out.pending += '\n';
     if (b.out.pending.size() >= OUTPUT_CHUNK)
         flush(b.out);
@@ -234,18 +237,18 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
 
     ProgramState& st = b.st;
     st.console = &b.con;
-    st.files.dataDirectory = options.dataDirectory;
+    files::useDataDirectory(st, options.dataDirectory);
     initialiseState(st);
     st.control.presentation = Presentation::PrintOnly;
     st.control.writesCells = false;
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
-    if (options.plain)
-        st.result.digitGroups = false;
+    if (options.plain) result::setDigitGroups(st, false);
     // The exponential text is then the result text the line holds: worked out once, and
     // no decimal text beside it that is never printed.
     if (options.exponential)
-        st.result.resultForm = result::ResultForm::Exponential;
+        result::setResultFormat(st, result::ResultForm::Exponential, st.result.digitMode,
+                                st.result.digitCount);
     cells::initialiseCells(st);
     if (!options.dataDirectory.empty()) {
         files::settleStartValues(st, 0);

@@ -8,6 +8,7 @@
 #include "line/line_text.h"
 #include "result/format.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <array>
@@ -191,7 +192,7 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     if (base == 0) return; // 0 to any power is 0 here
     if (base < 0) {
         reportError(st, text::NEGATIVE_BASE, baseStart);
-        st.control.escClearsFormula = true; // as the message's second line says
+        screen::letEscClearFormula(st); // as the message's second line says
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);
@@ -222,7 +223,7 @@ void locateInnermostBracket(ProgramState& st) {
         reportLineLimit(st, line::LINE_LENGTH);
         return;
     }
-    if (currentChar(st) == END_MARK) st.editor.line.endPosition = p;
+    if (currentChar(st) == END_MARK) line::setEnd(st.editor.line, p);
     ev.regionEnd = p;
 
     int steps = 0;
@@ -396,10 +397,10 @@ void reducePass(ProgramState& st) {
         if (ev.lineClearFrom > 0 && mayHoldLabel(st.editor.line, ev.lineClearFrom))
             ev.lineClearFrom = 0;
         substituteCellReferences(st);
-        if (st.control.runState == control::RunState::Exit || failed(st)) return;
+        if (st.screen.turn.runState == screen::RunState::Exit || failed(st)) return;
     }
     locateInnermostBracket(st);
-    if (st.control.runState == control::RunState::Exit || failed(st)) return;
+    if (st.screen.turn.runState == screen::RunState::Exit || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
         closeLineHoles(st);

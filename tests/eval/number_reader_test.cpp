@@ -65,21 +65,21 @@ class Reader : public testing_support::Harness {
             st.editor.line.text[i] = 0;
         written_ = n;
         st.editor.line.endPosition = static_cast<int>(n) + 1;
-        st.control.errorFlag = false;
+        st.screen.turn.errorFlag = false;
         st.eval.scan.position = 1;
         st.eval.currentSlot = FIRST;
         for (int s : {FIRST, FIRST + 1, eval::SCRATCH_SLOT})
             st.eval.termTable[static_cast<std::size_t>(s)] = UNTOUCHED;
         reader(st);
         Outcome o;
-        o.errorFlag = st.control.errorFlag;
+        o.errorFlag = st.screen.turn.errorFlag;
         o.position = st.eval.scan.position;
         o.slots[0] = st.eval.termTable[FIRST];
         o.slots[1] = st.eval.termTable[FIRST + 1];
         o.slots[2] = st.eval.termTable[eval::SCRATCH_SLOT];
         if (o.errorFlag) {
             editor::showFault(st); // as the main loop shows the fault a pass ends with
-            o.errorPosition = st.control.errorPosition;
+            o.errorPosition = st.screen.turn.errorPosition;
             o.line23 = line(23);
             o.line24 = line(24);
         }

@@ -203,7 +203,7 @@ TEST_F(ActiveFile, TheSameFileAndTheTooFullMessagesCancelTheCommand) {
     EXPECT_EQ(h.fullLine(23).substr(0, 75),
               "error: the active file number is typed; cancel the command by pressing ESC ");
     EXPECT_EQ(h.line(24), std::string(77, ' ') + "]");
-    EXPECT_TRUE(h.st.control.commandCancelled);
+    EXPECT_TRUE(h.st.screen.turn.commandCancelled);
     EXPECT_EQ(h.line(1), HINT);
 
     struct Case {
@@ -215,7 +215,7 @@ TEST_F(ActiveFile, TheSameFileAndTheTooFullMessagesCancelTheCommand) {
         {501, "attention: file number 12 may not be used -it contains more than500 lines"},
     };
     for (const Case& c : cases) {
-        h.st.control.commandCancelled = false;
+        h.st.screen.turn.commandCancelled = false;
         h.st.files.activeFile = 12;
         h.st.files.saveOption = 3;
         h.st.files.pipesKept = false;
@@ -224,7 +224,7 @@ TEST_F(ActiveFile, TheSameFileAndTheTooFullMessagesCancelTheCommand) {
         EXPECT_EQ(h.line(23), c.line23);
         EXPECT_EQ(h.line(24).substr(0, 73),
                   "To cancel the command press the ESC key and use a file with other number.");
-        EXPECT_TRUE(h.st.control.commandCancelled);
+        EXPECT_TRUE(h.st.screen.turn.commandCancelled);
         EXPECT_EQ(h.st.files.activeFile, 4);
         EXPECT_EQ(h.st.files.saveOption, 2);
         EXPECT_TRUE(h.st.files.pipesKept);
