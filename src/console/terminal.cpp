@@ -85,6 +85,7 @@ struct TerminalConsole::Impl {
     bool linuxConsole = false;
     std::string restore;
     bool toneChanged = false;
+    bool readCannotWait = false; // the key wait polls before it reads
 
     DecoderState decoder;
     std::deque<Key> keys;
@@ -215,11 +216,17 @@ std::optional<Key> nextKey(Impl& t) {
     return k;
 }
 
-// Reads what the terminal has sent (poll said there is some): how many bytes, 0 when a
-// signal took the read; a closed terminal is a hang-up.
-std::size_t readInput(Impl& t) {
+enum class Wait : bool { Polled, InRead };
+
+// Reads what the terminal has sent (poll said there is some), or waits for it in the read:
+// how many bytes, 0 when a signal took the read or nothing was there; a closed terminal is
+// a hang-up.
+std::size_t readInput(Impl& t, Wait wait = Wait::Polled) {
     char buffer[READ_CHUNK];
-    ssize_t n = read(t.in, buffer, sizeof buffer);
+    ssize_t n = wait == Wait::InRead ? readUntilSignal(buffer, sizeof buffer)
+                                     : read(t.in, buffer, sizeof buffer);
+    if (n < 0 && errno == EAGAIN && wait == Wait::InRead)
+        t.readCannotWait = true; // the terminal is non-blocking (the shell's choice): poll
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return 0;
     if (n <= 0) endKeepingCells(t, false, SIGHUP);
@@ -271,6 +278,16 @@ int pollTimeoutMs(const Impl& t) {
     return ms <= 0 ? 0 : static_cast<int>(ms);
 }
 
+// Waits for the terminal's next bytes and reads them. With nothing due at a time, the read
+// itself waits: a poll before it would cost a system call per key.
+void waitForInput(Impl& t) {
+    int timeoutMs = pollTimeoutMs(t);
+    if (timeoutMs < 0 && !t.readCannotWait && canReadUntilSignal())
+        readInput(t, Wait::InRead);
+    else if (inputReady(t, timeoutMs))
+        readInput(t);
+}
+
 } // namespace
 
 TerminalConsole::TerminalConsole(int inputFd, int outputFd)
@@ -307,6 +324,7 @@ bool TerminalConsole::enter(std::string& error) {
         return false;
     }
     t.entered = true;
+    t.readCannotWait = false;
     writeAll(t.out, ENTER_MODES);
     t.decoder = DecoderState{};
     t.keys.clear();
@@ -338,8 +356,7 @@ Key TerminalConsole::readKey() {
             return *k;
         }
         presentNow(t, screen_);
-        if (inputReady(t, pollTimeoutMs(t)))
-            readInput(t);
+        waitForInput(t);
         settleTimeouts(t);
     }
 }
