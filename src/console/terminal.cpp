@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
 #include <linux/kd.h>
 #include <optional>
 #include <poll.h>
@@ -18,6 +17,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace console {
 
@@ -76,6 +76,47 @@ bool isLinuxConsole(int fd) {
 
 } // namespace
 
+namespace {
+
+// The keys read and not yet taken. A deque allocated and freed a block for nearly every key
+// typed alone; this keeps one buffer and starts it over each time it runs empty.
+class KeyQueue {
+  public:
+    std::size_t size() const { return keys_.size() - taken_; }
+    bool empty() const { return taken_ == keys_.size(); }
+    void clear() {
+        keys_.clear();
+        taken_ = 0;
+    }
+    void append(const std::vector<Key>& more) {
+        if (taken_ > 0) {
+            keys_.erase(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(taken_));
+            taken_ = 0;
+        }
+        keys_.insert(keys_.end(), more.begin(), more.end());
+    }
+    Key take() {
+        Key k = keys_[taken_++];
+        if (empty())
+            clear();
+        return k;
+    }
+    // Drops the keys not pasted, except the first `kept`.
+    void dropTypedAhead(std::size_t kept) {
+        auto from = keys_.begin() + static_cast<std::ptrdiff_t>(taken_ + kept);
+        keys_.erase(std::remove_if(from, keys_.end(), [](const Key& k) { return !k.pasted; }),
+                    keys_.end());
+        if (empty())
+            clear();
+    }
+
+  private:
+    std::vector<Key> keys_;
+    std::size_t taken_ = 0;
+};
+
+} // namespace
+
 struct TerminalConsole::Impl {
     int in;
     int out;
@@ -88,7 +129,7 @@ struct TerminalConsole::Impl {
     bool readCannotWait = false; // the key wait polls before it reads
 
     DecoderState decoder;
-    std::deque<Key> keys;
+    KeyQueue keys;
     std::size_t heldKeys = 0; // the first keys, held while the terminal was too small
     std::vector<Key> decoded; // scratch for one feed
 
@@ -199,7 +240,7 @@ void queueDecoded(Impl& t) {
         if (t.decoded.size() > room)
             t.decoded.resize(room);
     }
-    t.keys.insert(t.keys.end(), t.decoded.begin(), t.decoded.end());
+    t.keys.append(t.decoded);
     t.decoded.clear();
     if (t.tooSmall)
         t.heldKeys = t.keys.size();
@@ -209,8 +250,7 @@ void queueDecoded(Impl& t) {
 std::optional<Key> nextKey(Impl& t) {
     if (t.tooSmall || t.keys.empty())
         return std::nullopt;
-    Key k = t.keys.front();
-    t.keys.pop_front();
+    Key k = t.keys.take();
     if (t.heldKeys > 0)
         --t.heldKeys;
     return k;
@@ -266,6 +306,8 @@ bool readAvailable(Impl& t) {
 }
 
 void settleTimeouts(Impl& t) {
+    if (!decoderDeadline(t.decoder))
+        return; // nothing waits on time: the clock need not be read
     feedTimeout(t.decoder, monotonicSeconds(), t.decoded);
     queueDecoded(t);
 }
@@ -383,9 +425,7 @@ void TerminalConsole::discardTypeAhead() {
     // waiting there is nothing to flush, and the key path saves a system call.
     if (arrived && !t.decoder.pasting)
         tcflush(t.in, TCIFLUSH);
-    auto typedAhead = std::remove_if(t.keys.begin() + static_cast<std::ptrdiff_t>(t.heldKeys),
-                                     t.keys.end(), [](const Key& k) { return !k.pasted; });
-    t.keys.erase(typedAhead, t.keys.end());
+    t.keys.dropTypedAhead(t.heldKeys);
     resetDecoder(t.decoder);
 }
 

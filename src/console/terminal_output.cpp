@@ -18,27 +18,64 @@ constexpr std::string_view LATCH_HINT =
     "S C A modifier, 1-9 0 F-key, letter Alt+letter, arrow, ESC drops";
 constexpr std::string_view LATCH_HINT_GAP = "  ";
 
-void appendNumber(std::string& out, int n) { out += std::to_string(n); }
+// The numbers of the sequences written at every key, without a string of their own.
+void appendNumber(std::string& out, int n) {
+    if (n < 0) {
+        out += std::to_string(n);
+        return;
+    }
+    char digits[12];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    out.append(p, end);
+}
 
-std::string absoluteMove(int line, int column) {
-    std::string s(CSI);
+std::size_t numberLength(int n) {
+    std::size_t length = 1;
+    for (; n >= 10; n /= 10)
+        ++length;
+    return length;
+}
+
+std::size_t absoluteMoveLength(int line, int column) {
+    std::size_t length = CSI.size() + 1;
     if (line != 1 || column != 1) {
-        appendNumber(s, line);
+        length += numberLength(line);
+        if (column != 1)
+            length += 1 + numberLength(column);
+    }
+    return length;
+}
+
+void appendAbsoluteMove(std::string& out, int line, int column) {
+    out += CSI;
+    if (line != 1 || column != 1) {
+        appendNumber(out, line);
         if (column != 1) {
-            s += ';';
-            appendNumber(s, column);
+            out += ';';
+            appendNumber(out, column);
         }
     }
-    s += 'H';
+    out += 'H';
+}
+
+std::string absoluteMove(int line, int column) {
+    std::string s;
+    appendAbsoluteMove(s, line, column);
     return s;
 }
 
-std::string forwardMove(int n) {
-    std::string s(CSI);
+std::size_t forwardMoveLength(int n) { return CSI.size() + (n != 1 ? numberLength(n) : 0) + 1; }
+
+void appendForwardMove(std::string& out, int n) {
+    out += CSI;
     if (n != 1)
-        appendNumber(s, n);
-    s += 'C';
-    return s;
+        appendNumber(out, n);
+    out += 'C';
 }
 
 // A line is compared in one block: most lines do not change from one key to the next, and
@@ -82,22 +119,34 @@ void setColours(ShownScreen& shown, const ScreenCell& c, std::string& out) {
 void moveTo(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out) {
     if (shown.cursorLine == line && shown.cursorColumn == column)
         return;
-    std::string move = absoluteMove(line, column);
-    if (shown.cursorLine == line && shown.cursorColumn > 0 && shown.cursorColumn < column) {
-        std::string forward = forwardMove(column - shown.cursorColumn);
-        if (forward.size() < move.size())
-            move = forward;
-        std::string gap;
+    enum class Move { Absolute, Forward, Rewrite } move = Move::Absolute;
+    std::size_t length = absoluteMoveLength(line, column);
+    int distance = column - shown.cursorColumn;
+    if (shown.cursorLine == line && shown.cursorColumn > 0 && distance > 0) {
+        if (forwardMoveLength(distance) < length) {
+            move = Move::Forward;
+            length = forwardMoveLength(distance);
+        }
+        // The cells go straight into the output, taken back when a sequence is shorter.
+        std::size_t start = out.size();
         bool usable = true;
         for (int c = shown.cursorColumn; c < column && usable; ++c) {
             const ScreenCell& cell = want[line - 1][c - 1];
             usable = sameColours(shown, cell) && shown.cells[line - 1][c - 1] == cell;
-            appendGlyph(gap, cell.ch);
+            if (usable) {
+                appendGlyph(out, cell.ch);
+                usable = out.size() - start <= length;
+            }
         }
-        if (usable && gap.size() <= move.size())
-            move = gap;
+        if (usable)
+            move = Move::Rewrite;
+        else
+            out.resize(start);
     }
-    out += move;
+    if (move == Move::Absolute)
+        appendAbsoluteMove(out, line, column);
+    else if (move == Move::Forward)
+        appendForwardMove(out, distance);
     shown.cursorLine = line;
     shown.cursorColumn = column;
 }
