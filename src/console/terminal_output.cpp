@@ -3,6 +3,7 @@
 #include "console/cp866.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -85,6 +86,26 @@ static_assert(sizeof(ScreenCell) == 3 && std::has_unique_object_representations_
 
 bool sameLine(const ScreenGrid& a, const ScreenGrid& b, int line) {
     return std::memcmp(a[line - 1].data(), b[line - 1].data(), sizeof a[line - 1]) == 0;
+}
+
+// The first column from `column` on whose cell differs, SCREEN_COLUMNS + 1 for none. A
+// changed line mostly differs in a cell or two: the rest is passed over a word at a time.
+int nextChangedColumn(const ScreenGrid& a, const ScreenGrid& b, int line, int column) {
+    constexpr std::size_t LINE_BYTES = sizeof a[0];
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    const auto* x = reinterpret_cast<const unsigned char*>(a[line - 1].data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b[line - 1].data());
+    std::size_t i = static_cast<std::size_t>(column - 1) * sizeof(ScreenCell);
+    for (; i + WORD <= LINE_BYTES; i += WORD) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x + i, WORD);
+        std::memcpy(&v, y + i, WORD);
+        if (u != v)
+            break;
+    }
+    while (i < LINE_BYTES && x[i] == y[i])
+        ++i;
+    return static_cast<int>(i / sizeof(ScreenCell)) + 1;
 }
 
 void appendGlyph(std::string& out, std::uint8_t ch) { appendUtf8(out, cp866ToUnicode(ch)); }
@@ -188,11 +209,17 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
         shown.known = true;
     }
     for (int line = 1; line <= SCREEN_LINES; ++line) {
-        if (!all && sameLine(shown.cells, want, line))
-            continue;
-        for (int column = 1; column <= SCREEN_COLUMNS; ++column)
-            if (all || !(shown.cells[line - 1][column - 1] == want[line - 1][column - 1]))
+        if (all) {
+            for (int column = 1; column <= SCREEN_COLUMNS; ++column)
                 writeCell(shown, want, line, column, out);
+            continue;
+        }
+        if (sameLine(shown.cells, want, line))
+            continue;
+        for (int column = nextChangedColumn(shown.cells, want, line, 1);
+             column <= SCREEN_COLUMNS;
+             column = nextChangedColumn(shown.cells, want, line, column + 1))
+            writeCell(shown, want, line, column, out);
     }
     int line = std::clamp(cursor.line, 1, SCREEN_LINES);
     int column = std::clamp(cursor.column, 1, SCREEN_COLUMNS);
