@@ -277,8 +277,8 @@ std::size_t readInput(Impl& t, Wait wait = Wait::Polled) {
         else
             setLinuxShiftState(t.decoder, std::nullopt);
     }
-    feedBytes(t.decoder, std::string_view(buffer, static_cast<std::size_t>(n)), monotonicSeconds(),
-              t.decoded);
+    feedArrivedBytes(t.decoder, std::string_view(buffer, static_cast<std::size_t>(n)),
+                     monotonicSeconds, t.decoded);
     queueDecoded(t);
     return static_cast<std::size_t>(n);
 }

@@ -14,7 +14,8 @@
 namespace editor {
 namespace {
 
-constexpr std::string_view BLANKS = "                                                                         ";
+constexpr std::string_view BLANKS =
+    "                                                                         ";
 static_assert(BLANKS.size() == PAGE_LENGTH);
 
 void writeWindowCell(ProgramState& st, int position, bool& highlighted) {
@@ -73,9 +74,10 @@ void rewriteFromColumn(ProgramState& st, int column) {
         int p = first;
         while (p <= last && ed.line.text[p] != END_MARK)
             ++p;
-        if (p > first)
-            console::writeText(s, std::string_view(reinterpret_cast<const char*>(&ed.line.text[first]),
-                                                   static_cast<std::size_t>(p - first)));
+        if (p > first) {
+            const char* run = reinterpret_cast<const char*>(&ed.line.text[first]);
+            console::writeText(s, std::string_view(run, static_cast<std::size_t>(p - first)));
+        }
         c += p - first;
     }
     for (; c <= PAGE_LENGTH; ++c) {
