@@ -79,13 +79,21 @@ void appendForwardMove(std::string& out, int n) {
     out += 'C';
 }
 
-// A line is compared in one block: most lines do not change from one key to the next, and
-// cell by cell the comparison of all 2,000 cells was most of what a key cost outside the
-// system calls. Equal bytes are equal cells, as a cell is its three bytes and no padding.
+// Lines are compared in blocks of bytes: most lines do not change from one key to the next,
+// and cell by cell the comparison of all 2,000 cells was most of what a key cost outside the
+// system calls. Equal bytes are equal cells, as a cell is its three bytes and no padding, and
+// the lines lie one after the other. A key mostly changes a line or two, so a few lines are
+// compared in one go before any line alone.
 static_assert(sizeof(ScreenCell) == 3 && std::has_unique_object_representations_v<ScreenCell>);
+static_assert(sizeof(ScreenGrid) == SCREEN_LINES * sizeof(ScreenGrid::value_type));
+constexpr int LINES_PER_BLOCK = 5;
+static_assert(SCREEN_LINES % LINES_PER_BLOCK == 0);
 
-bool sameLine(const ScreenGrid& a, const ScreenGrid& b, int line) {
-    return std::memcmp(a[line - 1].data(), b[line - 1].data(), sizeof a[line - 1]) == 0;
+bool sameLines(const ScreenGrid& a, const ScreenGrid& b, int first, int count) {
+    std::size_t from = sizeof a[0] * static_cast<std::size_t>(first - 1);
+    std::size_t bytes = sizeof a[0] * static_cast<std::size_t>(count);
+    return std::memcmp(reinterpret_cast<const unsigned char*>(&a) + from,
+                       reinterpret_cast<const unsigned char*>(&b) + from, bytes) == 0;
 }
 
 // The first column from `column` on whose cell differs, SCREEN_COLUMNS + 1 for none. A
@@ -208,18 +216,20 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
         shown.cursorLine = shown.cursorColumn = 0;
         shown.known = true;
     }
-    for (int line = 1; line <= SCREEN_LINES; ++line) {
-        if (all) {
-            for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+    for (int first = 1; first <= SCREEN_LINES; first += LINES_PER_BLOCK) {
+        if (!all && sameLines(shown.cells, want, first, LINES_PER_BLOCK))
+            continue;
+        for (int line = first; line < first + LINES_PER_BLOCK; ++line) {
+            if (all) {
+                for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+                    writeCell(shown, want, line, column, out);
+                continue;
+            }
+            for (int column = nextChangedColumn(shown.cells, want, line, 1);
+                 column <= SCREEN_COLUMNS;
+                 column = nextChangedColumn(shown.cells, want, line, column + 1))
                 writeCell(shown, want, line, column, out);
-            continue;
         }
-        if (sameLine(shown.cells, want, line))
-            continue;
-        for (int column = nextChangedColumn(shown.cells, want, line, 1);
-             column <= SCREEN_COLUMNS;
-             column = nextChangedColumn(shown.cells, want, line, column + 1))
-            writeCell(shown, want, line, column, out);
     }
     int line = std::clamp(cursor.line, 1, SCREEN_LINES);
     int column = std::clamp(cursor.column, 1, SCREEN_COLUMNS);
