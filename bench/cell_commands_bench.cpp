@@ -47,7 +47,7 @@ void ctrlF5IntoEveryCell(benchmark::State& state, std::string_view cell, const c
         state.PauseTiming();
         fillCells(p.st, cell);
         p.st.control = control::ControlState{};
-        p.st.control.command = CommandId::FormulaToCells;
+        p.st.screen.turn.command = CommandId::FormulaToCells;
         p.con.type(std::string("500<Enter>") + position + "<Enter>");
         state.ResumeTiming();
         // The key's action asks the count, the turn's the position, then writes.

@@ -53,7 +53,7 @@ void readNumbers(benchmark::State& state, const std::string& number) {
         eval::readNumber(st);
         benchmark::DoNotOptimize(st.eval.termTable[1]);
     }
-    if (st.control.errorFlag) state.SkipWithError("refused");
+    if (st.screen.turn.errorFlag) state.SkipWithError("refused");
 }
 void BM_ReadWrittenBackText(benchmark::State& s) { readNumbers(s, "1.23450000000000E+0003"); }
 BENCHMARK(BM_ReadWrittenBackText);

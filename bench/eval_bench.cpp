@@ -141,7 +141,7 @@ void BM_HundredCellReferencesReplacedOnly(benchmark::State& state) {
         eval::substituteCellReferences(b.st);
         benchmark::DoNotOptimize(b.st.editor.line.endPosition);
     }
-    if (b.st.control.errorFlag) state.SkipWithError("unexpected outcome");
+    if (b.st.screen.turn.errorFlag) state.SkipWithError("unexpected outcome");
 }
 BENCHMARK(BM_HundredCellReferencesReplacedOnly)->Unit(benchmark::kMicrosecond);
 

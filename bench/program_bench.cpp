@@ -461,8 +461,8 @@ class LiveProgram {
             setup(*st_);
             editor::keyLoop(*st_);
             lock.lock();
-            if (st_->control.runState != control::RunState::Exit)
-                fail("the key loop returned before Alt+X (key " + st_->control.keyName + ")");
+            if (st_->screen.turn.runState != screen::RunState::Exit)
+                fail("the key loop returned before Alt+X (key " + st_->screen.turn.keyName + ")");
         }
         terminal_->leave();
     }

@@ -63,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     check(st.editor.line.text[0] == 0 && st.editor.line.text[line::END_SLOT] == 0);
     check(st.editor.line.endPosition >= 1 && st.editor.line.endPosition <= line::END_SLOT);
-    if (st.control.errorFlag)
-        check(st.control.errorPosition >= 1 && st.control.errorPosition <= line::LINE_LENGTH);
+    if (st.screen.turn.errorFlag)
+        check(st.screen.turn.errorPosition >= 1 &&
+              st.screen.turn.errorPosition <= line::LINE_LENGTH);
     con.clearTones();
     return 0;
 }

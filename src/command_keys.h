@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // One per command of a key; a command reached by two keys (F1 and Ctrl+F1 leaving help) has
-// one id. control.command holds the id of the key that ended the key loop, beside its name.
+// one id. turn.command holds the id of the key that ended the key loop, beside its name.
 enum class CommandId : std::uint8_t {
     None,
     // Help pages.

@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
 
     ProgramState st;
     st.console = &terminal;
-    st.files.dataDirectory = dir;
+    files::useDataDirectory(st, dir);
     control::initialiseState(st);
     g_running = &st;
     console::onHangup = keepCellsAtHangup;

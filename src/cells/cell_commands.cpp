@@ -1,11 +1,13 @@
 #include "cells/cell_commands.h"
 
+#include "screen/turn.h"
+
 namespace cells {
 namespace {
 
 // No command yet: this turn evaluates nothing.
 KeyFlow handQuietly(ProgramState& st) {
-    st.control.runState = control::RunState::Performed;
+    screen::endTurn(st);
     return KeyFlow::Hand;
 }
 

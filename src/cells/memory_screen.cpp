@@ -2,6 +2,7 @@
 
 #include "cells/messages.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 
@@ -182,7 +183,7 @@ void drawMemoryScreen(ProgramState& st) {
     screen::normalColour(st);
     for (int line = 1; line <= MEMORY_SCREEN_LAST_LINE; ++line)
         blankLine(st, line);
-    st.control.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
     writeHeader(st);
     Screen& s = screenOf(st);
@@ -217,7 +218,7 @@ void redrawCellRows(ProgramState& st) {
     cs.screenCells[n + 1] = AUX_CELL;
     writeAuxRows(st, n);
     rebuildScreenCells(st);
-    st.control.runState = control::RunState::Performed;
+    screen::endTurn(st);
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
 }
 
@@ -226,17 +227,17 @@ void reportProtectedCell(ProgramState& st, int c) {
     screen::reportCommandFault(st, screen::makeFault(text::PROTECTED, 0, {{"cell", c}}));
     screen::showMessage(st, text::PROTECTED_ADVICE, {{"cell", c}});
     waitForEsc(st);
-    st.control.commandCancelled = true;
+    screen::cancelCommand(st);
     screen::showInputHint(st);
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
-    st.control.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
 }
 
 void reportTooLongForCell(ProgramState& st, int c) {
     screen::reportCommandFault(st, screen::makeFault(text::TOO_LONG, 0, {{"cell", c}}));
     screen::cursorToWorkingRow(st, 1);
-    st.control.commandKeyFlag = false;
+    screen::setCommandKeyFlag(st, false);
 }
 
 void reportTooLongAfterCopy(ProgramState& st) {

@@ -42,6 +42,9 @@ enum class Scroll { ToCell, Up, Down, ScreenUp, ScreenDown, Back };
 // `cell` is the F3 answer (1..500). runState 'c'; keyName "N" except for the arrows, whose
 // name stays while the key is held.
 void scrollMemoryScreen(ProgramState& st, Scroll key, int cell = 0);
+// The memory screen is to start at `cell` (1..500), with no earlier first cell for Ctrl+F3
+// to go back to; nothing is drawn.
+void startAtCell(ProgramState& st, int cell);
 
 void reportProtectedCell(ProgramState& st, int c);
 void reportTooLongForCell(ProgramState& st, int c);

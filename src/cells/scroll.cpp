@@ -1,6 +1,8 @@
 // Scrolling the memory screen: which cell comes first after each of the scrolling keys.
 #include "cells/memory_screen.h"
 
+#include "screen/turn.h"
+
 #include <algorithm>
 
 namespace cells {
@@ -36,7 +38,12 @@ void scrollMemoryScreen(ProgramState& st, Scroll key, int cell) {
     cs.topCell = std::clamp(cs.topCell, FIRST_CELL, CELL_COUNT);
     cs.screenCells[1] = cs.topCell;
     redrawCellRows(st);
-    if (key != Scroll::Up && key != Scroll::Down) st.control.keyName = "N";
+    if (key != Scroll::Up && key != Scroll::Down) screen::clearKeyName(st);
+}
+
+void startAtCell(ProgramState& st, int cell) {
+    st.cells.topCell = cell;
+    st.cells.previousTopCell = cell;
 }
 
 } // namespace cells

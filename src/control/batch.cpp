@@ -9,9 +9,11 @@
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "files/active_file.h"
+#include "files/data_directory.h"
 #include "files/settings.h"
 #include "files/start_values.h"
 #include "result/format.h"
+#include "result/format_dialogue.h"
 #include "screen/screen.h"
 
 #include <algorithm>
@@ -232,14 +234,13 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
 
     ProgramState& st = b.st;
     st.console = &b.con;
-    st.files.dataDirectory = options.dataDirectory;
+    files::useDataDirectory(st, options.dataDirectory);
     initialiseState(st);
     st.control.presentation = Presentation::PrintOnly;
     st.control.writesCells = false;
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
-    if (options.plain)
-        st.result.digitGroups = false;
+    if (options.plain) result::setDigitGroups(st, false);
     cells::initialiseCells(st);
     if (!options.dataDirectory.empty()) {
         files::settleStartValues(st, 0);

@@ -2,6 +2,7 @@
 
 #include "editor/turns.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 namespace control {
 namespace {
@@ -52,13 +53,12 @@ std::optional<KeyFlow> commandKey(ProgramState& st, const console::Key& key) {
     keep(st, c->keeps);
     KeyFlow flow = c->run.atKey(st);
     if (flow != KeyFlow::Hand) return flow;
-    st.control.command = c->id;
-    st.control.keyName = c->name;
+    screen::handCommand(st, c->id, c->name);
     return KeyFlow::Return;
 }
 
 void runTurnAction(ProgramState& st) {
-    const Command* c = commandOf(st.control.command);
+    const Command* c = commandOf(st.screen.turn.command);
     if (c && c->run.atTurn) c->run.atTurn(st);
 }
 

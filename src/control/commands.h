@@ -10,9 +10,9 @@
 // call up, so start-up gives it commandKey as editor.commandKeys: the loop asks it about every
 // key that is neither a printable character nor one of its own editing keys, and types the
 // key (where it is ignored) when no row of that key holds in the present state. A key-time
-// action that answers KeyFlow::Hand sends its key back to the main loop: control.command
-// gets the row's id, by which the main loop routes, and control.keyName its name, which
-// stays the text that the questions and messages show.
+// action that answers KeyFlow::Hand sends its key back to the main loop: turn.command
+// gets the row's id, by which the main loop routes, and turn.keyName its name, which
+// stays the text that the questions and messages show (screen::handCommand).
 #pragma once
 
 #include "command_keys.h"
@@ -55,7 +55,7 @@ struct Command {
     console::Key key;
     KeyCondition condition;
     CommandId id;
-    const char* name; // display text; control.keyName while the command is handed on
+    const char* name; // display text; turn.keyName while the command is handed on
     KeyKeeps keeps;
     EntryPoints run;
 };
@@ -72,7 +72,7 @@ const Command* commandOf(CommandId id);
 // editor.commandKeys: the row's keeping and its key-time action, and the hand-over; nothing
 // when the key has no command in the present state.
 std::optional<KeyFlow> commandKey(ProgramState& st, const console::Key& key);
-// The turn action of control.command, when it has one.
+// The turn action of turn.command, when it has one.
 void runTurnAction(ProgramState& st);
 
 } // namespace control

@@ -9,14 +9,18 @@
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
 #include "files/active_file.h"
+#include "files/data_directory.h"
 #include "files/save.h"
 #include "files/settings.h"
 #include "files/start_values.h"
+#include "help/help_keys.h"
 #include "line/line_text.h"
 #include "options/status_line.h"
 #include "prompt/answer_line.h"
 #include "result/display.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
+#include "search/search_commands.h"
 
 #include <optional>
 
@@ -37,28 +41,24 @@ void clearAfterResult(ProgramState& st) {
                    cy.stepCount > 1 && st.eval.reductionPending == 1 && !cy.cycleStop;
     // Only the result itself is cleared: once the line has been edited since (a corrected
     // formula after an error, say) it is no longer the result's.
-    bool afterResult = st.eval.reductionPending == 0 && !st.control.errorFlag &&
-                       !st.editor.freshFormula && !st.control.commandKeyFlag &&
-                       !st.control.commandCancelled && !cy.cycleStop && !cy.altVariant;
+    const screen::TurnState& turn = st.screen.turn;
+    bool afterResult = st.eval.reductionPending == 0 && !turn.errorFlag &&
+                       !st.editor.freshFormula && !turn.commandKeyFlag && !turn.commandCancelled &&
+                       !cy.cycleStop && !cy.altVariant;
     if (inCycle || afterResult) editor::clearAfterResult(st);
 }
 
 void resetTurnFlags(ProgramState& st) {
-    ControlState& c = st.control;
-    c.commandKeyFlag = false;
-    st.search.state = search::SearchProgress::Idle;
-    c.commandWaiting = false;
-    c.commandCancelled = false;
-    c.runState = control::RunState::Ready;
+    screen::startTurn(st);
+    search::resetForTurn(st);
     editor::resetTurn(st);
-    c.optionDialogueResult = 0;
+    st.control.optionDialogueResult = 0;
     eval::forgetRequests(st);
     // The next entry of the key loop still asks for these two: where the cursor goes after
     // a copy, and the redraw after a search in the working line.
-    if (c.command != CommandId::CopySelection && c.command != CommandId::SearchLine) {
-        c.command = CommandId::None;
-        c.keyName = "N";
-    }
+    const CommandId command = st.screen.turn.command;
+    if (command != CommandId::CopySelection && command != CommandId::SearchLine)
+        screen::forgetCommandKey(st);
 }
 
 // Alt+X saves first; a warning answered with ESC, or a save that failed, goes back to work
@@ -78,17 +78,18 @@ Turn exitPath(ProgramState& st) {
 
 // After the key loop: the turn action of the command it returned with, or the formula.
 Turn afterKeyLoop(ProgramState& st) {
-    ControlState& c = st.control;
-    if (c.runState == control::RunState::Exit) return exitPath(st);
+    const screen::TurnState& turn = st.screen.turn;
+    if (turn.runState == screen::RunState::Exit) return exitPath(st);
     if ((cycleRunning(st) && st.cycles.cycleStop) || st.editor.cursorToColumnOne ||
-        c.commandCancelled || c.optionDialogueResult != 0)
+        turn.commandCancelled || st.control.optionDialogueResult != 0)
         return Turn::Next;
     runTurnAction(st);
-    if (c.runState == control::RunState::Exit) return exitPath(st);
-    if (c.runState == control::RunState::Performed || c.commandCancelled || c.commandErrorShown)
+    if (turn.runState == screen::RunState::Exit) return exitPath(st);
+    if (turn.runState == screen::RunState::Performed || turn.commandCancelled ||
+        turn.commandErrorShown)
         return Turn::Next;
     // No command goes on to an evaluation yet: its turn ends with its turn action.
-    if (c.commandKeyFlag || c.command != CommandId::None) return Turn::Next;
+    if (turn.commandKeyFlag || turn.command != CommandId::None) return Turn::Next;
 
     Evaluation outcome = evaluateFormula(st);
     // sum(N): the cells' texts, joined by "+", wait in the line for ENTER.
@@ -102,18 +103,16 @@ Turn afterKeyLoop(ProgramState& st) {
 }
 
 Turn oneTurn(ProgramState& st) {
-    ControlState& c = st.control;
     if (st.eval.reductionPending == 1) screen::clearFormulaLine(st);
     clearAfterResult(st);
     // Autosave poll: with the settings file and autosave.
-    if (c.commandErrorShown) {
+    if (st.screen.turn.commandErrorShown) {
         screen::acknowledgeCommandError(st);
         eval::dropPendingAssignment(st);
     }
     if (cycleRunning(st) && st.cycles.cycleStop) cycles::endCycle(st);
     resetTurnFlags(st);
     options::drawStatusLine(st);
-    st.prompt.promptState = 1;
 
     editor::keyLoop(st);
     Turn next = afterKeyLoop(st);
@@ -143,8 +142,8 @@ void initialiseState(ProgramState& st) {
     std::string dir = st.files.dataDirectory;
     st = ProgramState{};
     st.console = con;
-    st.files.dataDirectory = dir;
-    st.editor.commandKeys = commandKey;
+    files::useDataDirectory(st, dir);
+    editor::setCommandKeys(st, commandKey);
 }
 
 bool startUp(ProgramState& st) {
@@ -160,9 +159,9 @@ bool startUp(ProgramState& st) {
     prompt::emptyAnswer(st);
     cells::clearTargetLists(st);
     cycles::clearCycleCells(st);
-    st.help.helpShown = false;
-    st.control.runState = control::RunState::Ready;
-    st.control.errorPosition = 1;
+    help::resetForStart(st);
+    screen::resumeTurn(st);
+    screen::moveErrorTo(st, 1);
     eval::resetForStart(st);
     cells::drawMemoryScreen(st);
     screen::cursorToWorkingRow(st, 1);
@@ -170,7 +169,7 @@ bool startUp(ProgramState& st) {
     editor::resetForStart(st, now);
     screen::showInputHint(st);
     screen::clearWorkingRow(st);
-    st.control.errorFlag = false;
+    screen::clearErrorFlag(st);
     options::drawStatusLine(st);
     return true;
 }
@@ -183,20 +182,19 @@ int mainLoop(ProgramState& st) {
 }
 
 KeyFlow exitKey(ProgramState& st) {
-    st.control.runState = RunState::Exit;
+    screen::requestExit(st);
     return KeyFlow::Return;
 }
 
 Evaluation evaluateFormula(ProgramState& st) {
-    ControlState& c = st.control;
     Evaluation outcome = computeFormula(st);
     if (outcome == Evaluation::Error) {
         // Shown before a formula taken apart goes back among the others, on its own page.
         editor::showFault(st);
-        if (c.runState == RunState::Exit) return Evaluation::Exit;
+        if (st.screen.turn.runState == screen::RunState::Exit) return Evaluation::Exit;
     } else if (outcome == Evaluation::Message) {
         screen::waitCommandKey(st);
-        c.commandWaiting = false;
+        screen::setCommandWaiting(st, false);
         screen::drawHintLine(st);
         editor::emptyWorkingLine(st);
         // The line is empty: a target of its formula waits for no later result.
@@ -208,11 +206,9 @@ Evaluation evaluateFormula(ProgramState& st) {
 }
 
 Evaluation computeFormula(ProgramState& st) {
-    ControlState& c = st.control;
+    const screen::TurnState& turn = st.screen.turn;
     eval::Reduction reduction = eval::reduceFormula(st);
     if (reduction == eval::Reduction::Exit) return Evaluation::Exit;
-    // A refused replacement comes after a clean pass: the error state stays the pass's 1.
-    c.errorState = reduction == eval::Reduction::PassFailed ? 2 : 1;
     switch (reduction) {
     case eval::Reduction::PassFailed:
     case eval::Reduction::ReplaceFailed:
@@ -235,15 +231,15 @@ Evaluation computeFormula(ProgramState& st) {
     // evaluator's own report.
     if (!eval::leadingCommentsClosed(st)) return Evaluation::Error;
     result::showResult(st);
-    if (c.runState == control::RunState::Exit) return Evaluation::Exit;
-    if (c.errorFlag) return Evaluation::Error;
+    if (turn.runState == screen::RunState::Exit) return Evaluation::Exit;
+    if (turn.errorFlag) return Evaluation::Error;
     if (!reproducing) editor::dropSelection(st);
     editor::takeResultLine(st);
-    if (st.eval.assignmentPending && c.writesCells) {
+    if (st.eval.assignmentPending && st.control.writesCells) {
         writeAssignment(st);
-        if (c.errorFlag) return Evaluation::Error;
+        if (turn.errorFlag) return Evaluation::Error;
     }
-    c.resultShown = true;
+    st.control.resultShown = true;
     return Evaluation::Complete;
 }
 
@@ -256,8 +252,8 @@ void loadFormula(ProgramState& st, std::string_view cp866, int clearFrom) {
     editor::showFromStart(st);
     editor::resetTurn(st);
     result::copyFormula(st);
-    st.control.errorFlag = false;
-    st.control.runState = control::RunState::Ready;
+    screen::clearErrorFlag(st);
+    screen::resumeTurn(st);
     eval::startFormula(st);
     eval::dropPendingAssignment(st);
 }

@@ -1,6 +1,7 @@
 #include "cycles/cycles.h"
 
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 namespace cycles {
 
@@ -22,7 +23,7 @@ void endCycle(ProgramState& st) {
 void clearCycleCells(ProgramState& st) { st.cycles.cycleCells.fill(cells::EMPTY_ENTRY); }
 
 KeyFlow startCycleKey(ProgramState& st) {
-    st.control.runState = control::RunState::Performed; // no cycles yet: this turn evaluates nothing
+    screen::endTurn(st); // no cycles yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 

@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 struct ProgramState;
 
@@ -33,7 +32,7 @@ constexpr int RESULT_CLEARED = -2;
 using CommandKeys = std::optional<KeyFlow> (*)(ProgramState& st, const console::Key& key);
 
 struct EditorState {
-    line::LineText line;        // the text and its end
+    line::LineText line;        // the text and its end; other folders change it by line:: only
     int windowStart = 0;        // the window shows positions windowStart+1..+73
     int cursorColumn = 1;       // 1..73 on line 25
     int selectionStart = NO_SELECTION; // inclusive; no selection when >= 7301
@@ -68,7 +67,6 @@ struct EditorState {
     int lineRoom = LINE_LENGTH;     // characters the evaluated text may grow to
     int resultPage = RESULT_ALONE;  // where the last result stands among other formulas
     std::array<std::uint8_t, END_SLOT + 1> lineAside{};
-    std::string commandMode;        // command-mode text ("sum" for a sum(N) request)
 };
 
 } // namespace editor

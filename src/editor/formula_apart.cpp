@@ -8,6 +8,7 @@
 #include "editor/working_line.h"
 #include "line/line_text.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,11 +117,11 @@ void rejoinFormula(ProgramState& st, bool result) {
     std::memcpy(&ed.line.text[start + 1], &left[1], static_cast<std::size_t>(length));
     normaliseLine(st);
 
-    control::ControlState& ctl = st.control;
-    if (ctl.errorFlag) {
-        ctl.errorPosition = std::clamp(ctl.errorPosition + start, 1, LINE_LENGTH);
-        ed.windowStart = (ctl.errorPosition - 1) / PAGE_LENGTH * PAGE_LENGTH;
-        ed.cursorColumn = ctl.errorPosition - ed.windowStart;
+    const screen::TurnState& turn = st.screen.turn;
+    if (turn.errorFlag) {
+        screen::moveErrorTo(st, std::clamp(turn.errorPosition + start, 1, LINE_LENGTH));
+        ed.windowStart = (turn.errorPosition - 1) / PAGE_LENGTH * PAGE_LENGTH;
+        ed.cursorColumn = turn.errorPosition - ed.windowStart;
     } else {
         // The window stays on the formula's place; after a result the cursor follows it.
         ed.windowStart = start;

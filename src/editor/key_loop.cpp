@@ -12,6 +12,7 @@
 #include "editor/working_line.h"
 #include "result/display.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,23 +34,23 @@ int endOfShownText(const EditorState& ed) {
 }
 
 int errorColumn(const ProgramState& st) {
-    return std::clamp(st.control.errorPosition - st.editor.windowStart, 1, PAGE_LENGTH);
+    return std::clamp(st.screen.turn.errorPosition - st.editor.windowStart, 1, PAGE_LENGTH);
 }
 
 // The entry's redraw and where the cursor goes after it; a search with nothing to search
 // for comes back here too.
 void redrawAtEntry(ProgramState& st, bool memoryKey) {
     EditorState& ed = st.editor;
-    control::ControlState& ctl = st.control;
-    bool afterSearch = ctl.command == CommandId::SearchLine;
+    const screen::TurnState& turn = st.screen.turn;
+    bool afterSearch = turn.command == CommandId::SearchLine;
     bool redraw = ((ed.line.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
                    st.cycles.cycleMode == cycles::CycleMode::Running) &&
                   !ed.confirmationKept;
     if (redraw) {
         redrawWindow(st);
-        if (ctl.errorFlag)
+        if (turn.errorFlag)
             ed.cursorColumn = errorColumn(st);
-        else if (ctl.command == CommandId::CopySelection)
+        else if (turn.command == CommandId::CopySelection)
             ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
         else if (ed.entryColumn > 0)
             ed.cursorColumn = std::clamp(ed.entryColumn, 1, PAGE_LENGTH);
@@ -57,23 +58,21 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
             ed.cursorColumn = endOfShownText(ed);
     }
     ed.entryColumn = 0;
-    ctl.keyName = "N";
-    ctl.command = CommandId::None;
+    screen::forgetCommandKey(st);
     if (memoryKey)
         ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
     placeCursor(st);
     ed.memoryKeyPressed = false;
     ed.lineJustCleared = false;
     ed.confirmationKept = false;
-    ctl.runState = control::RunState::Ready;
+    screen::resumeTurn(st);
     recomputeEndPosition(st);
     locateFormula(st);
 }
 
 void enterLoop(ProgramState& st) {
     EditorState& ed = st.editor;
-    control::ControlState& ctl = st.control;
-    ctl.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
     if (st.cycles.cycleMode == cycles::CycleMode::Running)
         screen::cursorToWorkingRow(st, ed.savedCursorColumn);
@@ -85,7 +84,7 @@ void enterLoop(ProgramState& st) {
         recomputeEndPosition(st);
     int column = ed.savedCursorColumn;
     int endColumn = ed.line.endPosition - ed.windowStart;
-    if (ctl.errorFlag)
+    if (st.screen.turn.errorFlag)
         column = errorColumn(st);
     else if (ed.entryColumn > 0)
         column = ed.entryColumn;
@@ -99,8 +98,7 @@ void enterLoop(ProgramState& st) {
 }
 
 void leaveLoop(ProgramState& st) {
-    st.control.errorFlag = false;
-    st.control.escClearsFormula = false;
+    screen::forgetFormulaError(st);
     st.editor.savedCursorColumn = st.editor.cursorColumn;
 }
 
@@ -128,7 +126,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
     ed.lastTypedTime = t;
     if (refused) {
         showRepeatGuardMessage(st);
-        st.control.toneLength = st.options.repeatInterval;
+        screen::setToneLength(st, st.options.repeatInterval);
         screen::beep(st);
         ed.guardMessageShown = true;
         return;
@@ -167,7 +165,7 @@ KeyFlow escapeKey(ProgramState& st) {
     // Either way the main loop only starts its next turn: after clearing, the cursor goes
     // to column 1; a kept text counts as a cancelled command.
     if (ed.confirmationKept)
-        st.control.commandCancelled = true;
+        screen::cancelCommand(st);
     else
         ed.cursorToColumnOne = true;
     return KeyFlow::Return;
@@ -226,12 +224,12 @@ KeyFlow dispatch(ProgramState& st, const console::Key& key) {
 
 void keyLoop(ProgramState& st) {
     EditorState& ed = st.editor;
-    control::ControlState& ctl = st.control;
+    const screen::TurnState& turn = st.screen.turn;
     enterLoop(st);
     bool readAtOnce = false;
     for (;;) {
         if (!readAtOnce) {
-            if (ctl.runState == control::RunState::Exit) return leaveLoop(st);
+            if (turn.runState == screen::RunState::Exit) return leaveLoop(st);
             if (cursorOnWorkingRow(st))
                 ed.cursorColumn = std::clamp(screenOf(st).cursorColumn, 1, PAGE_LENGTH);
             writePageIndicator(st);
@@ -252,14 +250,14 @@ void keyLoop(ProgramState& st) {
         }
         if (!key.pasted) ed.pasteRefused = false;
         screen::rememberKey(st, key);
-        if (ctl.errorFlag && key.code == code::ESC && !key.pasted) {
-            ctl.errorFlag = false;
+        if (turn.errorFlag && key.code == code::ESC && !key.pasted) {
+            screen::clearErrorFlag(st);
             // The negative-base message offers ESC for cancelling the formula itself.
-            if (ctl.escClearsFormula) {
+            if (turn.escClearsFormula) {
                 escapeKey(st);
                 return leaveLoop(st);
             }
-            ctl.commandCancelled = true;
+            screen::cancelCommand(st);
             restorePromptLines(st);
             return leaveLoop(st);
         }

@@ -21,7 +21,7 @@ KeyFlow altMinus(ProgramState& st) {
 
 KeyFlow align(ProgramState& st) {
     alignWindow(st);
-    if (!st.control.errorFlag) return KeyFlow::Continue;
+    if (!st.screen.turn.errorFlag) return KeyFlow::Continue;
     // Back to the main loop only to redraw: the formula under the message is still being
     // corrected, so nothing is evaluated, and the cursor stays where the alignment put it.
     st.editor.cursorToColumnOne = true;

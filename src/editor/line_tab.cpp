@@ -5,6 +5,7 @@
 #include "editor/messages.h"
 #include "editor/working_line.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <cstring>
 
@@ -22,10 +23,10 @@ bool isPunctuation(std::uint8_t c) { return c > ' ' && c != 0x7F && !isLetter(c)
 
 // The warning is answered by ENTER (go on) or ESC (cancel) only.
 bool confirmSplit(ProgramState& st, const char* first, const char* second) {
-    st.control.toneLength = st.options.beepDuration;
+    screen::setToneLength(st, st.options.beepDuration);
     screen::beep(st);
     int answer = screen::askQuestion(st, first, second, "\r\x1b");
-    st.control.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
     restorePromptLines(st);
     return answer == console::code::ENTER;
@@ -103,7 +104,7 @@ void moveToNextPage(ProgramState& st) {
         return;
     }
     if (textEnd + shift >= END_SLOT || ed.windowStart + 2 * PAGE_LENGTH >= END_SLOT) {
-        st.control.errorFlag = true;
+        screen::flagError(st);
         showLimitMessage(st, text::LIMIT_SHIFT, true);
         return;
     }

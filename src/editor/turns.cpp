@@ -7,16 +7,14 @@ namespace editor {
 void resetForStart(ProgramState& st, Extended now) {
     EditorState& ed = st.editor;
     ed.lastTypedTime = now;
-    ed.commandMode.clear();
     emptyWorkingLine(st);
     ed.markColumn = 1;
     ed.selectionStart = NO_SELECTION;
 }
 
-void resetTurn(ProgramState& st) {
-    st.editor.commandMode.clear();
-    st.editor.cursorToColumnOne = false;
-}
+void resetTurn(ProgramState& st) { st.editor.cursorToColumnOne = false; }
+
+void setCommandKeys(ProgramState& st, CommandKeys keys) { st.editor.commandKeys = keys; }
 
 void showFromStart(ProgramState& st) {
     st.editor.windowStart = 0;

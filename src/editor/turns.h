@@ -11,8 +11,10 @@ namespace editor {
 // Start-up: the line empty, the window at its start, no selection, the mark in column 1;
 // the repeat guard counts from `now`.
 void resetForStart(ProgramState& st, Extended now);
-// Every turn: no command-mode text, no redraw-only entry.
+// Every turn: no redraw-only entry.
 void resetTurn(ProgramState& st);
+// The command keys that the key loop asks about every key it has no action for.
+void setCommandKeys(ProgramState& st, CommandKeys keys);
 // A formula loaded from outside the key loop is shown from its start.
 void showFromStart(ProgramState& st);
 // The clearing option after a result: the line is emptied without the several-pages warning.

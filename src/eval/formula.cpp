@@ -13,7 +13,7 @@ Reduction runPasses(ProgramState& st) {
     do {
         ev.authShown = false;
         reducePass(st);
-        if (st.control.runState == control::RunState::Exit) return Reduction::Exit;
+        if (st.screen.turn.runState == screen::RunState::Exit) return Reduction::Exit;
         if (failed(st)) return Reduction::PassFailed;
         if (ev.authShown) return Reduction::About;
         if (ev.sumRequested) return Reduction::SumRequested;

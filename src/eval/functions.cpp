@@ -262,7 +262,6 @@ void applyFunction(ProgramState& st) {
             ev.sumRequested = true;
             ev.sumCount = static_cast<int>(n);
             ev.sumColumnStart = 1;
-            st.editor.commandMode = "sum";
         } else {
             error = FunctionError::Argument;
         }

@@ -8,8 +8,7 @@
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
-
-#include <cstring>
+#include "line/line_text.h"
 
 namespace eval {
 namespace {
@@ -149,17 +148,12 @@ bool readCycleCell(ProgramState& st, CellLabel& label) {
 // two braces.
 void hideTarget(ProgramState& st, int first, int equals) {
     line::LineText& ln = st.editor.line;
-    std::uint8_t* t = ln.text.data();
     if (ln.endPosition + 2 > st.editor.lineRoom) {
-        std::memset(t + first, ' ', static_cast<std::size_t>(equals - first + 1));
+        line::blankSpan(ln, first, equals);
         st.eval.scan.position = equals;
         return;
     }
-    std::memmove(t + equals + 3, t + equals + 1, static_cast<std::size_t>(ln.endPosition - equals));
-    std::memmove(t + first + 1, t + first, static_cast<std::size_t>(equals - first + 1));
-    t[first] = '{';
-    t[equals + 2] = '}';
-    ln.endPosition += 2;
+    line::enclose(ln, first, equals, '{', '}');
     st.eval.scan.position = equals + 2;
 }
 

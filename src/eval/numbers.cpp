@@ -51,11 +51,33 @@ void numberTooGreat(ProgramState& st) {
     reportError(st, text::NUMBER_TOO_GREAT, st.eval.scan.position);
 }
 
+// The digits that directly follow `position`, with no blank or comment among them, added
+// to the fraction as the steps of readFraction add each digit; the position of the last.
+// The steps' checks pass on every such digit, so only the sum and the position need
+// doing. In locals, the sum stays in a register from one digit to the next.
+int addDigitRun(const ProgramState& st, int position, Extended& fraction, Extended& scale) {
+    const std::uint8_t* text = st.editor.line.text.data();
+    Extended f = fraction;
+    Extended s = scale;
+    while (isDigit(text[position + 1])) {
+        ++position;
+        if (s <= FRACTION_SCALE_LIMIT) {
+            f = (static_cast<Extended>(text[position] - '0') + s * f) / s;
+            s *= 10;
+        }
+    }
+    fraction = f;
+    scale = s;
+    return position;
+}
+
 // The fraction after the point at `point`; F accumulates digit by digit.
 void readFraction(ProgramState& st, int point, Extended& fraction) {
     EvalState& ev = st.eval;
     Extended scale = 10;
     for (;;) {
+        // The step after the run sets the comment fields afresh.
+        ev.scan.position = addDigitRun(st, ev.scan.position, fraction, scale);
         if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
         if (ev.scan.position == point + 1 || ev.scan.commentStart == point + 1) {
@@ -126,8 +148,8 @@ void readDecimal(ProgramState& st) {
         return;
     }
 
-    for (;;) {
-        const auto digit = static_cast<std::uint64_t>(currentChar(st) - '0');
+    auto addDigit = [&](std::uint8_t c) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
         if (!pastExact && exactWhole <= EXACT_WHOLE_LIMIT) {
             exactWhole = exactWhole * 10 + digit;
         } else {
@@ -135,6 +157,14 @@ void readDecimal(ProgramState& st) {
             pastExact = true;
             whole = whole * 10 + static_cast<Extended>(digit);
         }
+    };
+    const std::uint8_t* text = st.editor.line.text.data();
+    for (;;) {
+        addDigit(currentChar(st));
+        // Digits that follow directly go on the same way: the step after each would find
+        // no comment, no blank and a digit. The step after the last sets the fields afresh.
+        while (isDigit(text[p + 1]))
+            addDigit(text[++p]);
         if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
         if (c == '.' && ev.scan.blanksAfterComments >= 1) {

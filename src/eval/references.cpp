@@ -9,8 +9,9 @@
 #include "eval/labels.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "line/line_text.h"
 
-#include <cstring>
+#include <array>
 
 namespace eval {
 namespace {
@@ -30,6 +31,12 @@ bool startsLabel(const ProgramState& st, int p) {
     if (c != 'm' && c != 'M') return false;
     std::uint8_t before = charAt(st, p - 1);
     return p <= 2 || (before != 'u' && before != 'U');
+}
+
+// A character the label scan steps over with nothing to do: no blank or comment to skip,
+// no end mark, and no m that may begin a label.
+bool passesLabelScan(std::uint8_t c) {
+    return c != ' ' && c != '{' && c != 'm' && c != 'M' && c != END_MARK;
 }
 
 void reportCycles(ProgramState& st, int position) {
@@ -59,23 +66,16 @@ bool substituteReference(ProgramState& st, const CellLabel& label) {
     if (!skipBlanksAndComments(st)) return false;
     const bool closes = currentChar(st) != 'm' && currentChar(st) != 'M';
     const bool opens = ev.groupOpen;
-    const int added = length + 2 + (opens ? 1 : 0) + (closes ? 1 : 0);
 
-    std::uint8_t* t = ln.text.data();
-    const int labelLength = label.last - label.first + 1;
-    std::memmove(t + label.last + 1 + added, t + label.last + 1,
-                 static_cast<std::size_t>(ln.endPosition - label.last));
-    std::memmove(t + label.first + 1, t + label.first, static_cast<std::size_t>(labelLength));
-    t[label.first] = '{';
-    int q = label.last + 2;
-    t[q++] = '}';
-    if (opens) t[q++] = '(';
+    std::array<std::uint8_t, cells::CELL_TEXT_LENGTH + 2> inserted;
+    int n = 0;
+    if (opens) inserted[n++] = '(';
     for (int p = textStart; p < textStart + length; ++p)
-        t[q++] = cells::cellAt(st, label.cell, p);
-    if (closes) t[q++] = ')';
-    ln.endPosition += added;
+        inserted[n++] = cells::cellAt(st, label.cell, p);
+    if (closes) inserted[n++] = ')';
+    line::enclose(ln, label.first, label.last, '{', '}', inserted.data(), n);
     ev.groupOpen = closes;
-    ev.scan.position = q - 1; // the scan goes on after the inserted text
+    ev.scan.position = label.last + 2 + n; // the scan goes on after the inserted text
     return true;
 }
 
@@ -97,7 +97,18 @@ bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
         }
         const bool isM = currentChar(st) == 'm' || currentChar(st) == 'M';
         if (ev.formulaStart == FormulaStart::Start && !isM) ev.formulaStart = FormulaStart::Other;
-        if (!startsLabel(st, p)) continue;
+        if (!startsLabel(st, p)) {
+            // The characters up to the next blank, comment, m or end mark are steps that
+            // find nothing; the one before the next of them (it may be an m) comes first.
+            int q = p + 1;
+            while (q < LINE_END && passesLabelScan(charAt(st, q)))
+                ++q;
+            if (q > p + 1) {
+                if (ev.formulaStart == FormulaStart::Start) ev.formulaStart = FormulaStart::Other;
+                ev.scan.position = q - 1;
+            }
+            continue;
+        }
         replaced = true;
         if (ev.substitutionCount > SUBSTITUTION_LIMIT) {
             reportCycles(st, p);
@@ -124,7 +135,7 @@ bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
         if (!substituteReference(st, label)) return false;
         ++ev.substitutionCount;
     }
-    st.editor.line.endPosition = ev.scan.position;
+    line::setEnd(st.editor.line, ev.scan.position);
     return true;
 }
 

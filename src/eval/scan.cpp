@@ -48,6 +48,10 @@ struct PrecheckStep {
     int sign = 0;
 };
 
+bool startsNothing(std::uint8_t c) {
+    return c != '(' && c != ')' && c != ' ' && c != '{' && c != END_MARK && !isOperator(c);
+}
+
 // Reports the first fault of a step, in the order the user is best helped by.
 bool stepIsFaulty(ProgramState& st, const PrecheckStep& s, int lefts, int rights) {
     std::uint8_t c = currentChar(st);
@@ -121,6 +125,14 @@ void precheckFormula(ProgramState& st) {
         if (s.sign != 0 && c == '(') --ev.scan.position;
         if (s.leftBracket != 0 && c == '(') --ev.scan.position;
         if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK)) --ev.scan.position;
+        // A step that starts on a character no bracket, sign, blank or comment finds
+        // nothing and stops on it: the steps over a run of them are taken at once.
+        if (currentChar(st) != END_MARK && ev.scan.position != LINE_END) {
+            const std::uint8_t* t = st.editor.line.text.data();
+            int& p = ev.scan.position;
+            while (p + 1 < LINE_END && startsNothing(t[p + 1]))
+                ++p;
+        }
     } while (currentChar(st) != END_MARK && ev.scan.position != LINE_END);
 
     if (lefts != rights)

@@ -26,7 +26,7 @@ inline std::uint8_t charAt(const ProgramState& st, int position) {
 inline std::uint8_t currentChar(const ProgramState& st) {
     return charAt(st, st.eval.scan.position);
 }
-inline bool failed(const ProgramState& st) { return st.control.errorFlag; }
+inline bool failed(const ProgramState& st) { return st.screen.turn.errorFlag; }
 
 inline bool isDigit(std::uint8_t c) {
     return c >= '0' && c <= '9';

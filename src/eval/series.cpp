@@ -8,6 +8,7 @@
 #include "line/line_text.h"
 #include "result/format.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <array>
@@ -108,7 +109,8 @@ bool readItem(ProgramState& st) {
     ev.currentSlot = ev.slotCount;
     readNumber(st);
     if (failed(st)) return false;
-    slot(st, ev.slotCount) *= ev.termSign;
+    // A product by 1 is the value itself: only a minus needs the multiplication.
+    if (ev.termSign != 1) slot(st, ev.slotCount) *= ev.termSign;
     ev.termSign = 1;
     return true;
 }
@@ -190,7 +192,7 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     if (base == 0) return; // 0 to any power is 0 here
     if (base < 0) {
         reportError(st, text::NEGATIVE_BASE, baseStart);
-        st.control.escClearsFormula = true; // as the message's second line says
+        screen::letEscClearFormula(st); // as the message's second line says
         return;
     }
     Extended d = logl(base) * slot(st, a + 1);
@@ -221,15 +223,27 @@ void locateInnermostBracket(ProgramState& st) {
         reportLineLimit(st, line::LINE_LENGTH);
         return;
     }
-    if (currentChar(st) == END_MARK) st.editor.line.endPosition = p;
+    if (currentChar(st) == END_MARK) line::setEnd(st.editor.line, p);
     ev.regionEnd = p;
 
     int steps = 0;
+    const auto* t = reinterpret_cast<const std::uint8_t*>(chars);
     for (;;) {
         stepBack(st);
         if (!skipBlanksAndCommentsBack(st)) return;
         if (steps < BACKWARD_STEPS_COUNTED) ++steps;
         if (currentChar(st) == '(' || p == 1) break;
+        // Each character before this one that is no blank, "}" or "(" (and not the first
+        // of the line) is a step that only counts: take them at once, and let the next
+        // step land on the first that stops.
+        int q = p - 1;
+        while (q > 1 && t[q] != ' ' && t[q] != '}' && t[q] != '(')
+            --q;
+        if (q < p - 1) {
+            steps = std::min(steps + (p - 1 - q), BACKWARD_STEPS_COUNTED);
+            st.eval.scan.blanksBeforeComments = 0;
+            p = q + 1;
+        }
     }
     std::uint8_t first = charAt(st, 1);
     if (steps == 1 && p == 1 &&
@@ -246,6 +260,7 @@ void checkExpressionCharacters(ProgramState& st) {
     if (ev.regionEnd == 1) return;
     ev.scan.position = ev.seriesStart;
     if (charAt(st, ev.seriesStart) == '(') stepForward(st);
+    const std::uint8_t* t = st.editor.line.text.data();
     for (;;) {
         if (!skipBlanksAndComments(st)) return;
         if (ev.scan.position >= ev.regionEnd) return;
@@ -253,7 +268,11 @@ void checkExpressionCharacters(ProgramState& st) {
             reportError(st, text::IMPROPER_CHARACTER, ev.scan.position);
             return;
         }
-        stepForward(st);
+        // Up to the next blank, comment or other character the steps only pass on.
+        int p = ev.scan.position + 1;
+        while (p < ev.regionEnd && isExpressionChar(t[p]))
+            ++p;
+        ev.scan.position = p;
     }
 }
 
@@ -324,7 +343,7 @@ void evaluateSeries(ProgramState& st) {
             }
             if (c == '+' || c == '-' || c == ')' || c == END_MARK) {
                 if (c == '+' || c == '-') --ev.scan.position;
-                slot(st, ev.slotCount) *= ev.additiveSign;
+                if (ev.additiveSign != 1) slot(st, ev.slotCount) *= ev.additiveSign;
                 end = c;
                 break;
             }
@@ -378,10 +397,10 @@ void reducePass(ProgramState& st) {
         if (ev.lineClearFrom > 0 && mayHoldLabel(st.editor.line, ev.lineClearFrom))
             ev.lineClearFrom = 0;
         substituteCellReferences(st);
-        if (st.control.runState == control::RunState::Exit || failed(st)) return;
+        if (st.screen.turn.runState == screen::RunState::Exit || failed(st)) return;
     }
     locateInnermostBracket(st);
-    if (st.control.runState == control::RunState::Exit || failed(st)) return;
+    if (st.screen.turn.runState == screen::RunState::Exit || failed(st)) return;
     ++ev.passCount;
     if (ev.passCount == 1) {
         closeLineHoles(st);

@@ -7,6 +7,7 @@
 #include "files/recovery.h"
 #include "files/settings.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <variant>
 
@@ -22,7 +23,7 @@ std::string baseName(std::string_view path) {
 
 // After a message acknowledged with ESC: line 1 is the program's again.
 void endWait(ProgramState& st) {
-    st.control.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
 }
 
@@ -119,7 +120,9 @@ bool startActiveFile(ProgramState& st) {
         }
         if (!loadRead(st, read, Moment::AtStart)) return false;
     }
-    // Only a start-up that goes on writes anything: the settings file when there was none.
+    // Only a start-up that goes on writes anything: the leftovers of saves cut short by a
+    // kill are removed, and the settings file is written when there was none.
+    removeStrayTemporaries(f.dataDirectory);
     if (!f.settingsLoaded) {
         if (std::optional<SaveFailure> failed = writeSettings(st)) {
             std::string first =
@@ -134,7 +137,7 @@ bool startActiveFile(ProgramState& st) {
 
 void reportSameFile(ProgramState& st) {
     screen::showCommandErrorAndWait(st, text::SAME_FILE.text, "");
-    st.control.commandCancelled = true;
+    screen::cancelCommand(st);
     endWait(st);
 }
 
@@ -151,7 +154,7 @@ void reportTooFull(ProgramState& st, int fileNumber, int lines, Moment moment, F
             : std::string(text::TOO_FULL_LATER.text);
     screen::showCommandErrorAndWait(st, first, second);
     if (moment == Moment::Later) {
-        st.control.commandCancelled = true;
+        screen::cancelCommand(st);
         st.files.activeFile = before.activeFile;
         st.files.saveOption = before.saveOption;
         st.files.pipesKept = true;

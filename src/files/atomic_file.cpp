@@ -1,9 +1,13 @@
 #include "files/atomic_file.h"
 
+#include "files/files_state.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,7 +61,53 @@ int syncRetrying(int fd, const SystemCalls& calls) {
     return rc;
 }
 
+// Takes ".<digits>" off the end of `name`; false when it does not end so.
+bool dropNumber(std::string_view& name) {
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == name.size()) return false;
+    for (char c : name.substr(dot + 1))
+        if (c < '0' || c > '9') return false;
+    name = name.substr(0, dot);
+    return true;
+}
+
+// What temporaryName makes of the files a data directory holds, and nothing else: a file
+// the user keeps there under a name of that shape but another base is left alone.
+bool isOwnTemporary(std::string_view name) {
+    constexpr std::string_view SUFFIX = ".tmp";
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(SUFFIX)) return false;
+    name = name.substr(1, name.size() - 1 - SUFFIX.size());
+    if (!dropNumber(name) || !dropNumber(name)) return false; // the counter, then the pid
+    if (name == SETTINGS_FILE_NAME) return true;
+    if (name.ends_with(RECOVERY_SUFFIX))
+        name.remove_suffix(std::string_view(RECOVERY_SUFFIX).size());
+    constexpr std::string_view PREFIX = "qrb", EXTENSION = ".txt";
+    if (name.size() != PREFIX.size() + 3 + EXTENSION.size() || !name.starts_with(PREFIX) ||
+        !name.ends_with(EXTENSION))
+        return false;
+    for (char c : name.substr(PREFIX.size(), 3))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 } // namespace
+
+int removeStrayTemporaries(const std::string& directory) {
+    DIR* dir = opendir(directory.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (!isOwnTemporary(entry->d_name)) continue;
+        struct stat info {};
+        // Only plain files: a link of that name is the user's, and so is what it points to.
+        if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        if (unlinkat(dirfd(dir), entry->d_name, 0) == 0) ++removed;
+    }
+    closedir(dir);
+    return removed;
+}
 
 const SystemCalls& realSystemCalls() {
     static const SystemCalls calls{

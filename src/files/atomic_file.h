@@ -41,6 +41,12 @@ struct SaveFailure {
 std::optional<SaveFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                                        const SystemCalls& calls = realSystemCalls());
 
+// Removes the temporary files that saves of `directory`'s own files (the data files, their
+// recovery files, the settings file) left behind when the program was killed in the middle
+// of one. Only for the program that holds the directory's lock: then no save of another is
+// under way. Gives the number removed.
+int removeStrayTemporaries(const std::string& directory);
+
 // "qrb001.txt.save" beside "qrb001.txt" (a path gives a path).
 constexpr const char* RECOVERY_SUFFIX = ".save";
 std::string recoveryFileName(const std::string& dataFile);

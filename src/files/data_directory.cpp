@@ -89,4 +89,8 @@ bool prepareDataDirectory(const std::string& path, bool create, std::string& err
     return true;
 }
 
+void useDataDirectory(ProgramState& st, std::string path) {
+    st.files.dataDirectory = std::move(path);
+}
+
 } // namespace files

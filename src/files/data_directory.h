@@ -1,6 +1,8 @@
 // Finding and preparing the data directory.
 #pragma once
 
+#include "program_state.h"
+
 #include <string>
 
 namespace files {
@@ -12,5 +14,7 @@ std::string resolveDataDirectory(const std::string& fromOption, std::string& err
 // directory that can be read and written, or be missing where it could be made. With
 // `create` a missing directory is made (mode 0700); without it nothing is touched.
 bool prepareDataDirectory(const std::string& path, bool create, std::string& error);
+// The data directory the program works in: an absolute path, or empty for no files at all.
+void useDataDirectory(ProgramState& st, std::string path);
 
 } // namespace files

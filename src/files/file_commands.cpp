@@ -1,6 +1,7 @@
 #include "files/file_commands.h"
 
 #include "files/save.h"
+#include "screen/turn.h"
 
 namespace files {
 
@@ -10,7 +11,7 @@ KeyFlow saveKey(ProgramState& st) {
 }
 
 KeyFlow startFileCommandKey(ProgramState& st) {
-    st.control.runState = control::RunState::Performed; // no command yet: this turn evaluates nothing
+    screen::endTurn(st); // no command yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 

@@ -7,6 +7,7 @@
 #include "files/data_io.h"
 #include "files/messages.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <unistd.h>
 #include <variant>
@@ -17,7 +18,7 @@ namespace {
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 void endWait(ProgramState& st) {
-    st.control.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
 }
 

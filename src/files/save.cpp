@@ -9,6 +9,7 @@
 #include "files/recovery.h"
 #include "files/settings.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <variant>
 
@@ -19,7 +20,7 @@ namespace code = console::code;
 constexpr std::string_view ENTER_OR_ESC{"\r\x1b", 2};
 
 void endWait(ProgramState& st) {
-    st.control.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
 }
 
@@ -40,7 +41,7 @@ SaveOutcome reportFailure(ProgramState& st, SaveFor why, const std::string& firs
         screen::showCommandErrorAndWait(st, first, followUp.goOn);
     } else {
         // The one command error that a second key also answers.
-        st.control.toneLength = st.options.beepDuration;
+        screen::setToneLength(st, st.options.beepDuration);
         screen::beep(st);
         screen::showMessage(st, first, followUp.atExit);
         for (;;) {
@@ -90,7 +91,7 @@ Detected detectOption(ProgramState& st, SaveFor why) {
                                {{"file", st.files.activeFile}, {"limit", MAX_FILE_LINES}})
             : text::fillFields(text::LOAD_FORMAT_ERROR,
                                {{"file", st.files.activeFile}, {"line", fault.line}});
-    st.control.toneLength = st.options.beepDuration;
+    screen::setToneLength(st, st.options.beepDuration);
     screen::beep(st);
     int answer = screen::askQuestion(st, first, text::SAVE_OVER_BAD_FILE.text, ENTER_OR_ESC);
     endWait(st);
@@ -103,7 +104,7 @@ Detected detectOption(ProgramState& st, SaveFor why) {
 
 // Protected cells in a format without prohibition signs: ENTER saves without them.
 bool protectionAgreed(ProgramState& st) {
-    st.control.toneLength = st.options.beepDuration;
+    screen::setToneLength(st, st.options.beepDuration);
     screen::beep(st);
     if (st.files.autosaveOn) {
         screen::clearFormulaLine(st);
@@ -173,7 +174,7 @@ ExitChoice exitSave(ProgramState& st, const SystemCalls& calls) {
         break;
     }
     // Back to work: the exit is the command cancelled.
-    st.control.commandCancelled = true;
+    screen::cancelCommand(st);
     return ExitChoice::Stay;
 }
 

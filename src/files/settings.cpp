@@ -1,6 +1,9 @@
 #include "files/settings.h"
 
+#include "cells/memory_screen.h"
 #include "files/regular_file.h"
+#include "options/option_keys.h"
+#include "result/format_dialogue.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,32 +32,27 @@ void applyDefaultSettings(ProgramState& st) {
     for (int i = 3; i <= SETTINGS_RECORDS; ++i)
         r[i] = DEFAULTS[i - 3];
     applySettings(st, r);
-    st.options.searchSeparation = options::SearchSeparation::Separated;
     st.files.recentFiles = {};
     st.files.recentFiles[0] = {1, 1};
 }
 
 void applySettings(ProgramState& st, const SettingsRecords& r) {
+    using options::AfterResult;
+    using options::AngleUnit;
+    using options::SearchSeparation;
+    using result::DigitMode;
+    using result::ResultForm;
     auto in = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; };
-    options::OptionsState& o = st.options;
-    result::ResultState& res = st.result;
     FilesState& f = st.files;
 
-    o.screenColour = in(r[13], 1, 3) ? r[13] : 1;
-    st.cells.topCell = in(r[3], 1, 500) ? r[3] : 1;
-    st.cells.previousTopCell = st.cells.topCell;
-    o.angleUnit = r[4] == 1 ? options::AngleUnit::Degrees : options::AngleUnit::Radians;
-    o.afterResult = r[5] == 1 ? options::AfterResult::Keep : options::AfterResult::Clear;
-    res.resultForm = r[6] == 99 ? result::ResultForm::Exponential : result::ResultForm::Decimal;
-    res.digitCount = in(r[6], 0, 15) ? r[6] : 15;
-    if (r[8] == 1 || r[8] == 2) {
-        o.searchSeparation =
-            r[8] == 1 ? options::SearchSeparation::Separated : options::SearchSeparation::InContact;
-        o.searchAsked = false;
-    } else {
-        o.searchSeparation = options::SearchSeparation::Separated;
-        o.searchAsked = true;
-    }
+    options::setScreenColour(st, in(r[13], 1, 3) ? r[13] : 1);
+    cells::startAtCell(st, in(r[3], 1, 500) ? r[3] : 1);
+    options::setAngleUnit(st, r[4] == 1 ? AngleUnit::Degrees : AngleUnit::Radians);
+    options::setAfterResult(st, r[5] == 1 ? AfterResult::Keep : AfterResult::Clear);
+    const bool asked = r[8] != SEARCH_SEPARATED && r[8] != SEARCH_IN_CONTACT;
+    options::setSearchSeparation(
+        st, r[8] == SEARCH_IN_CONTACT ? SearchSeparation::InContact : SearchSeparation::Separated,
+        asked);
     f.activeFile = in(r[9], 1, 999) ? r[9] : 1;
     for (int i = RECENT_FILES - 1; i > 0; --i)
         f.recentFiles[i] = f.recentFiles[i - 1];
@@ -62,15 +60,13 @@ void applySettings(ProgramState& st, const SettingsRecords& r) {
     f.newFileSaveOption = in(r[10], 1, 3) ? r[10] : 1;
     f.autosaveInterval = in(r[11], 1, 100) || r[11] == 999 ? r[11] : 15;
     f.newFilePipesKept = r[12] == 1;
-    o.repeatInterval = in(r[14], 0, 30) ? static_cast<Extended>(r[14]) / 10 : 0;
-    o.repeatGuard = o.repeatInterval != 0;
-    res.digitGroups = r[15] == 1;
-    res.digitMode = r[16] == 1 ? result::DigitMode::AfterPoint : result::DigitMode::Significant;
-    if (res.digitMode == result::DigitMode::Significant && res.digitCount == 0)
-        res.digitCount = 15;
+    options::setRepeatGuard(st.options, in(r[14], 0, 30) ? static_cast<Extended>(r[14]) / 10 : 0);
+    result::setResultFormat(st, r[6] == 99 ? ResultForm::Exponential : ResultForm::Decimal,
+                            r[16] == 1 ? DigitMode::AfterPoint : DigitMode::Significant,
+                            in(r[6], 0, 15) ? r[6] : 15);
+    result::setDigitGroups(st, r[15] == 1);
     f.highestFile = in(r[17], 1, 999) ? r[17] : 999;
-    o.beepDuration = in(r[18], 0, 30) ? static_cast<Extended>(r[18]) / 10 : 0;
-    o.toneOn = o.beepDuration != 0;
+    options::setTone(st.options, in(r[18], 0, 30) ? static_cast<Extended>(r[18]) / 10 : 0);
 }
 
 void readSettings(ProgramState& st) {

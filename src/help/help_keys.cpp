@@ -1,9 +1,11 @@
 #include "help/help_keys.h"
 
+#include "screen/turn.h"
+
 namespace help {
 
 KeyFlow firstPageKey(ProgramState& st) {
-    st.control.runState = control::RunState::Performed; // no help pages yet: this turn evaluates nothing
+    screen::endTurn(st); // no help pages yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 KeyFlow leaveKey(ProgramState&) { return KeyFlow::Continue; }
@@ -12,5 +14,7 @@ KeyFlow pageAfterKey(ProgramState&) { return KeyFlow::Continue; }
 KeyFlow lastPageKey(ProgramState&) { return KeyFlow::Continue; }
 
 void showAskedPage(ProgramState&) {}
+
+void resetForStart(ProgramState& st) { st.help.helpShown = false; }
 
 } // namespace help

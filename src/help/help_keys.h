@@ -16,5 +16,7 @@ KeyFlow pageAfterKey(ProgramState& st);  // Alt+F1
 KeyFlow lastPageKey(ProgramState& st);   // Ctrl+F1, no page shown
 
 void showAskedPage(ProgramState& st);
+// Start-up: no page covers the memory screen.
+void resetForStart(ProgramState& st);
 
 } // namespace help

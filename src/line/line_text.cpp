@@ -113,6 +113,23 @@ void replaceSpan(LineText& t, int first, int length, const char* value, int valu
     t.endPosition += valueLength;
 }
 
+void enclose(LineText& t, int first, int last, std::uint8_t open, std::uint8_t close,
+             const std::uint8_t* after, int count) {
+    std::uint8_t* text = t.text.data();
+    const int added = count + 2;
+    std::memmove(text + last + 1 + added, text + last + 1,
+                 static_cast<std::size_t>(t.endPosition - last));
+    std::memmove(text + first + 1, text + first, static_cast<std::size_t>(last - first + 1));
+    text[first] = open;
+    text[last + 2] = close;
+    if (count > 0) std::memcpy(text + last + 3, after, static_cast<std::size_t>(count));
+    t.endPosition += added;
+}
+
+void blankSpan(LineText& t, int first, int last) {
+    std::memset(t.text.data() + first, ' ', static_cast<std::size_t>(last - first + 1));
+}
+
 int usedColumns(const LineText& t, int windowStart) {
     for (int c = PAGE_LENGTH; c >= 1; --c)
         if (!isBlank(charAt(t, windowStart + c))) return c;

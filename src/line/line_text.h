@@ -23,6 +23,9 @@ bool pageIsEmpty(const LineText& t, int page);
 
 // endPosition := first end mark from position 1, or 7301.
 void recomputeEnd(LineText& t);
+// endPosition := `position`, where the caller found the end mark (a scan that stopped on
+// it) or where the text it is about to write is to end.
+inline void setEnd(LineText& t, int position) { t.endPosition = position; }
 // endPosition := just after the last character; end marks before it become blanks.
 void closeHoles(LineText& t);
 // closeHoles, for a line known to hold end marks from `clearFrom` (1..7302) to 7301: only
@@ -42,6 +45,13 @@ void writeFirstPage(LineText& t, const char* chars, int length);
 // Positions first..first+length-1 give way to `value`; the text after them moves and
 // endPosition follows. The caller has checked the room.
 void replaceSpan(LineText& t, int first, int length, const char* value, int valueLength);
+// Positions first..last stand between `open` and `close` and the `count` characters of
+// `after` follow them; the text after `last` moves on and endPosition follows. The caller
+// has checked the room.
+void enclose(LineText& t, int first, int last, std::uint8_t open, std::uint8_t close,
+             const std::uint8_t* after = nullptr, int count = 0);
+// Positions first..last become blanks; they lie inside the text, so endPosition stays.
+void blankSpan(LineText& t, int first, int last);
 
 // Column (1..73) of the last character that is not a blank in the window that starts
 // after `windowStart`; 0 when there is none.

@@ -1,5 +1,6 @@
 // The option keys, carried out inside the key loop: on a help page in place, otherwise on
-// the status line. Until each is built it changes nothing and the loop reads on.
+// the status line. Until each is built it changes nothing and the loop reads on. Below
+// them, the options as the keys and the settings file set them.
 #pragma once
 
 #include "command_keys.h"
@@ -13,5 +14,11 @@ KeyFlow searchSeparationKey(ProgramState& st); // Alt+S, while a help page is sh
 // Alt+C and Alt+T go on with the next key at once: their own question reads keys.
 KeyFlow coloursKey(ProgramState& st);      // Alt+C
 KeyFlow toneAndGuardKey(ProgramState& st); // Alt+T
+
+void setScreenColour(ProgramState& st, int scheme); // 1..3
+void setAngleUnit(ProgramState& st, AngleUnit unit);
+void setAfterResult(ProgramState& st, AfterResult after);
+// Every search asks which separation (`asked`), or `separation` holds for all of them.
+void setSearchSeparation(ProgramState& st, SearchSeparation separation, bool asked);
 
 } // namespace options

@@ -29,4 +29,15 @@ struct OptionsState {
     Extended repeatInterval = 0; // seconds
 };
 
+// The tone and the repeat guard, each on while its length is not 0. They stand here, with
+// their fields, because the answer line, below this layer, switches them off (Alt+Z).
+inline void setTone(OptionsState& o, Extended seconds) {
+    o.beepDuration = seconds;
+    o.toneOn = seconds != 0;
+}
+inline void setRepeatGuard(OptionsState& o, Extended seconds) {
+    o.repeatInterval = seconds;
+    o.repeatGuard = seconds != 0;
+}
+
 } // namespace options

@@ -2,6 +2,7 @@
 
 #include "prompt/messages.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void cancelQuestion(ProgramState& st) {
     emptyAnswer(st);
     // The typed answer goes with the question: line 24 gets back the rule of the prompt lines.
     screen::showInputHint(st);
-    if (st.control.keyName == "Alt+F4") {
+    if (st.screen.turn.keyName == "Alt+F4") {
         // The shift's question has a third line, and its arrow steps end here.
         screen::clearFormulaLine(st);
         st.prompt.arrowStep = 0;
@@ -48,19 +49,15 @@ void cancelQuestion(ProgramState& st) {
         console::writeText(screenOf(st), text::HELP_NAVIGATION);
     }
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
-    st.control.commandCancelled = true;
-    if (st.control.commandKeyFlag) st.control.runState = control::RunState::Performed;
+    screen::cancelCommand(st);
+    if (st.screen.turn.commandKeyFlag) screen::endTurn(st);
 }
 
 void switchOffOpenQuestion(ProgramState& st) {
-    options::OptionsState& op = st.options;
-    if (st.prompt.toneQuestion == ToneQuestion::Beep) {
-        op.beepDuration = 0;
-        op.toneOn = false;
-    } else {
-        op.repeatInterval = 0;
-        op.repeatGuard = false;
-    }
+    if (st.prompt.toneQuestion == ToneQuestion::Beep)
+        options::setTone(st.options, 0);
+    else
+        options::setRepeatGuard(st.options, 0);
     st.prompt.toneQuestion = ToneQuestion::None;
 }
 
@@ -106,12 +103,12 @@ struct Ending {
 
 Ending extendedKey(ProgramState& st, std::uint8_t key, int& cursor, int end) {
     PromptState& pr = st.prompt;
-    bool shift = st.control.keyName == "Alt+F4";
+    bool shift = st.screen.turn.keyName == "Alt+F4";
     switch (key) {
     case scan::UP:
     case scan::DOWN:
         if (!shift) break;
-        st.control.commandKeyFlag = true;
+        screen::setCommandKeyFlag(st, true);
         pr.arrowStep = key == scan::UP ? 1 : -1;
         return {true, key == scan::UP ? AnswerKey::Up : AnswerKey::Down};
     case scan::ALT_Z:
@@ -198,7 +195,7 @@ AnswerKey readAnswer(ProgramState& st) {
     pr.answerColumn = std::clamp(pr.answerColumn, 1, ANSWER_LENGTH);
     if (answerEnd(st) < pr.answerColumn)
         prepareFrom(pr, pr.answerColumn); // emptied since the question: start afresh
-    st.control.commandWaiting = true;
+    screen::setCommandWaiting(st, true);
     screen::drawHintLine(st);
     int cursor = pr.answerColumn;
     Ending ending;
@@ -216,7 +213,7 @@ AnswerKey readAnswer(ProgramState& st) {
         } else if (c == 0) {
             ending = extendedKey(st, st.screen.lastScan, cursor, end);
         } else if (c == code::ENTER) {
-            st.control.commandKeyFlag = true;
+            screen::setCommandKeyFlag(st, true);
             ending = {true, AnswerKey::Enter};
         } else if (c == code::BACKSPACE) {
             if (cursor > pr.answerColumn) {
@@ -229,14 +226,14 @@ AnswerKey readAnswer(ProgramState& st) {
         }
     }
     pr.lastKey = ending.key;
-    st.control.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
     return ending.key;
 }
 
 AnswerKey showAgainForCorrection(ProgramState& st) {
     PromptState& pr = st.prompt;
-    bool search = st.control.keyName == "Alt+F7";
+    bool search = st.screen.turn.keyName == "Alt+F7";
     // An answer read after a message on line 23 is corrected on line 24, under the refusal.
     pr.answerLine = screen::MESSAGE_LINE_2;
     if (search) {
@@ -246,7 +243,7 @@ AnswerKey showAgainForCorrection(ProgramState& st) {
         drawFrom(st, 1);
     }
     placeCursor(st, pr.errorColumn);
-    st.control.toneLength = search ? 0 : st.options.beepDuration;
+    screen::setToneLength(st, search ? 0 : st.options.beepDuration);
     screen::beep(st);
     return readAnswer(st);
 }

@@ -111,7 +111,7 @@ CheckOutcome checkCellNumber(ProgramState& st) {
     int p = firstNonBlank(pr);
     std::uint8_t first = pr.answer[p];
     if (!isDigit(first)) {
-        if (pr.emptyAllowed && isCycleCommand(st.control.keyName) && restIsEmpty(st, p))
+        if (pr.emptyAllowed && isCycleCommand(st.screen.turn.keyName) && restIsEmpty(st, p))
             return {Verdict::Empty, 0};
         return refused(st, text::WRONG_CHARACTER);
     }

@@ -40,7 +40,6 @@ struct PromptState {
     // Up/Down in the Alt+F4 answer: +1 or -1 while an arrow step of the shift is waiting,
     // 0 otherwise. The shift command reads and clears it.
     int arrowStep = 0;
-    int promptState = 1; // set to 1 at every main-loop turn
 };
 
 } // namespace prompt

@@ -5,6 +5,7 @@
 #include "result/format.h"
 #include "result/messages.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <string_view>
@@ -46,7 +47,7 @@ void reportConversionFailure(ProgramState& st, int position) {
 void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
     screen::reportCommandFault(st, screen::makeFault(text::TOO_LONG_FOR_CELL, 0, {{"cell", cell}}));
     repaintWorkingLine(st, cursorColumn);
-    st.control.commandErrorShown = true;
+    screen::keepCommandError(st);
 }
 
 } // namespace
@@ -69,7 +70,7 @@ namespace {
 // It loads every formula into an emptied line, so the positions after them need no
 // clearing here.
 void placeResultOnly(ProgramState& st) {
-    st.editor.line.endPosition = RESULT_TEXT_LENGTH;
+    line::setEnd(st.editor.line, RESULT_TEXT_LENGTH);
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     if (!f.ok) {
         placeInWorkingLine(st, f.exponential);
@@ -101,7 +102,7 @@ void showResult(ProgramState& st) {
     }
 
     line::empty(st.editor.line);
-    st.editor.line.endPosition = RESULT_TEXT_LENGTH;
+    line::setEnd(st.editor.line, RESULT_TEXT_LENGTH);
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     placeInWorkingLine(st, f.exponential);
     if (!f.ok) {

@@ -16,14 +16,14 @@ void keepResult(ProgramState& st, Extended value);
 void resetForStart(ProgramState& st);
 
 // Shows result.resultValue and leaves its result text in positions 1..73 of the working
-// line. A value without a text form is a formula fault (recorded, control.errorFlag set)
+// line. A value without a text form is a formula fault (recorded, turn.errorFlag set)
 // whose message waits for Alt+X when it is shown.
 void showResult(ProgramState& st);
 
 enum class CellWrite { ResultOnly, TypedText, FormulaAndResult };
 // Writes the window's text (with "{formula=}" before it for FormulaAndResult) into cell
 // `cell` from text position `columnStart` (1..73) up to the column's end. A text that
-// does not fit leaves the cell alone and control.commandErrorShown set.
+// does not fit leaves the cell alone and turn.commandErrorShown set.
 void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite what);
 
 // Line 25 from the window, the selection highlighted; the cursor to `cursorColumn`.

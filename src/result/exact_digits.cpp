@@ -150,6 +150,53 @@ bool doubledScaled(std::uint64_t mantissa, int binary, int decimal, LongInteger&
     return true;
 }
 
+// The decades whose scale 10^(17 - decade) is 5^k x 2^k with 5^k in one word: the
+// mantissa times 5^k is exact in two words, and the power of two is a shift.
+constexpr int FAST_DECIMAL_MAX = FIVE_STEP;
+constexpr int WIDE_BITS = 2 * MANTISSA_BITS;
+
+// The digits of exactDigits for the everyday values (between about 10^-10 and 10^17),
+// worked out in two words the same way: false where it does not reach, and where
+// exactDigits would give up, so that exactDigits decides those itself.
+bool twoWordDigits(std::uint64_t mantissa, int binary, int decade, DecimalDigits& out) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // doubledScaled with decimal = 17 - decade; a quotient that comes out a digit too
+        // long is worked out again one decade on, which is the floor of its tenth, and
+        // leaves something over exactly when the tenth does.
+        Wide64x2 doubled = 0;
+        bool dropped = false;
+        for (int again = 0; again < 2; ++again) {
+            const int decimal = NEAREST_DIGITS - 1 - decade;
+            const int shift = binary + 1 + decimal;
+            if (decimal < 0 || decimal > FAST_DECIMAL_MAX || shift >= 0 || shift <= -WIDE_BITS)
+                return false;
+            const Wide64x2 scaled =
+                static_cast<Wide64x2>(mantissa) * POWERS_OF_FIVE[static_cast<std::size_t>(decimal)];
+            doubled = scaled >> -shift;
+            dropped = (scaled & ((static_cast<Wide64x2>(1) << -shift) - 1)) != 0;
+            if (doubled < 2 * HIGHEST_18_DIGITS) break;
+            if (again == 1) return false;
+            ++decade;
+        }
+        if (doubled < 2 * LOWEST_18_DIGITS) {
+            --decade;
+            continue;
+        }
+        auto digits = static_cast<std::uint64_t>(doubled >> 1);
+        const bool half = (doubled & 1) != 0;
+        if (half && (dropped || (digits & 1) != 0)) ++digits;
+        if (digits == HIGHEST_18_DIGITS) {
+            digits = LOWEST_18_DIGITS;
+            ++decade;
+        }
+        if (decade < EXACT_DECADE_MIN || decade > EXACT_DECADE_MAX) return false;
+        out.digits = digits;
+        out.exponent = decade;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool exactDigits(Extended magnitude, DecimalDigits& out) {
@@ -166,6 +213,7 @@ bool exactDigits(Extended magnitude, DecimalDigits& out) {
     const int log2 = binary + (MANTISSA_BITS - 1) - std::countl_zero(mantissa);
     int decade = static_cast<int>((log2 * LOG10_2_SCALED) >> LOG10_2_SHIFT);
     if (decade < EXACT_DECADE_MIN - 2 || decade > EXACT_DECADE_MAX + 2) return false;
+    if (twoWordDigits(mantissa, binary, decade, out)) return true;
 
     // The estimate is the decade of the value's power of two, so the value lies in it or
     // in the next one; in the next, one digit too many is worked out and divided off.

@@ -3,6 +3,7 @@
 #include "result/exact_digits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -12,6 +13,15 @@ namespace {
 // The 15 digits of the text out of the 18 to the nearest: the last three are dropped.
 constexpr std::uint64_t DROPPED_DIGITS_SCALE = 1000;
 constexpr std::uint64_t FIRST_DIGIT_SCALE = LOWEST_18_DIGITS / DROPPED_DIGITS_SCALE; // 10^14
+// "00" "01" .. "99": the decimal digits of every number below a hundred.
+constexpr std::array<char, 200> DIGIT_PAIRS = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
 
 } // namespace
 
@@ -40,11 +50,16 @@ void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
         }
     }
     out[0] = negative ? '-' : ' ';
-    for (int i = MAX_DIGITS - 1; i >= 1; --i) {
-        out[2 + i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
+    // d0 alone, d1..d14 in two-digit pieces from a table: short chains of divisions
+    // instead of one of fourteen.
+    out[1] = static_cast<char>('0' + digits / FIRST_DIGIT_SCALE);
+    digits %= FIRST_DIGIT_SCALE;
+    for (int i = MAX_DIGITS - 2; i >= 1; i -= 2) {
+        const char* pair = &DIGIT_PAIRS[2 * (digits % 100)];
+        out[2 + i] = pair[0];
+        out[3 + i] = pair[1];
+        digits /= 100;
     }
-    out[1] = static_cast<char>('0' + digits);
     out[2] = '.';
     out[17] = 'E';
     out[18] = exponent < 0 ? '-' : '+';

@@ -25,7 +25,7 @@ enum class FaultKind : std::uint8_t {
     CommandLater,       // Command; ESC is awaited at the top of the next main-loop turn
 };
 
-// Formula faults stop an evaluation and set control.errorFlag; command faults do not.
+// Formula faults stop an evaluation and set turn.errorFlag; command faults do not.
 constexpr bool isFormulaKind(FaultKind k) {
     return k != FaultKind::Command && k != FaultKind::CommandWaitsForEsc &&
            k != FaultKind::CommandLater;

@@ -1,6 +1,7 @@
 #include "screen/screen.h"
 
 #include "screen/messages.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <string>
@@ -122,12 +123,12 @@ void drawHintLine(ProgramState& st) {
     int column = s.cursorColumn;
     const char* hint = nullptr;
     int page = st.help.page;
-    if (!st.help.helpShown && !st.control.commandWaiting)
+    const bool waiting = st.screen.turn.commandWaiting;
+    if (!st.help.helpShown && !waiting)
         hint = text::HINT_NORMAL;
-    else if (st.help.helpShown && !st.control.commandWaiting &&
-             (page == 2 || page == 4 || page == 5))
+    else if (st.help.helpShown && !waiting && (page == 2 || page == 4 || page == 5))
         hint = text::HINT_HELP_KEYS;
-    else if (st.control.commandWaiting)
+    else if (waiting)
         hint = text::HINT_COMMAND;
     if (hint) writeAt(st, 1, HINT_LINE, hint);
     console::gotoXY(s, column, line);
@@ -144,7 +145,7 @@ void waitCommandKey(ProgramState& st) {
 }
 
 void readNextCommandKey(ProgramState& st) {
-    st.control.commandWaiting = true;
+    setCommandWaiting(st, true);
     drawHintLine(st);
     rememberKey(st, st.console->readKey());
 }
@@ -156,7 +157,7 @@ Extended timeOfDaySeconds(ProgramState& st) {
 }
 
 void beep(ProgramState& st) {
-    Extended length = st.control.toneLength;
+    Extended length = st.screen.turn.toneLength;
     Extended t0 = timeOfDaySeconds(st);
     st.console->startTone(TONE_HERTZ, static_cast<int>(length * 1000));
     for (;;) {
@@ -199,7 +200,7 @@ void showFormulaFault(ProgramState& st, const Fault& fault, FaultPage page) {
         console::writeText(screenOf(st), secondText(fault));
     }
     if (kind == FaultKind::FormulaWithoutPage) return;
-    st.control.toneLength = st.options.beepDuration;
+    setToneLength(st, st.options.beepDuration);
     if (page.text) {
         drawWorkingRow(st, *page.text, page.windowStart);
         cursorToWorkingRow(st, fault.position - page.windowStart);
@@ -210,14 +211,14 @@ void showFormulaFault(ProgramState& st, const Fault& fault, FaultPage page) {
         // Nothing can be shown without a text form of the number: the message names the
         // only way on.
         waitForKey(st, altXRead);
-        st.control.commandWaiting = false;
+        setCommandWaiting(st, false);
         drawHintLine(st);
-        st.control.runState = control::RunState::Exit;
+        requestExit(st);
     }
 }
 
 void showCommandFault(ProgramState& st, const Fault& fault) {
-    st.control.toneLength = st.options.beepDuration;
+    setToneLength(st, st.options.beepDuration);
     beep(st);
     clearSecondMessageLine(st);
     clearFirstMessageLine(st);
@@ -230,8 +231,8 @@ void showCommandFault(ProgramState& st, const Fault& fault) {
     if (fault.kind() == FaultKind::CommandWaitsForEsc) {
         waitForKey(st, escRead);
     } else if (fault.kind() == FaultKind::CommandLater) {
-        st.control.runState = control::RunState::Performed;
-        st.control.commandErrorShown = true;
+        endTurn(st);
+        keepCommandError(st);
     }
 }
 
@@ -240,8 +241,8 @@ void showCommandFault(ProgramState& st, const Fault& fault) {
 void recordFault(ProgramState& st, const Fault& fault) {
     st.screen.fault = fault;
     if (isFormulaKind(fault.kind())) {
-        st.control.errorFlag = true;
-        st.control.errorPosition = fault.position;
+        flagError(st);
+        moveErrorTo(st, fault.position);
     }
 }
 
@@ -274,14 +275,14 @@ void showMessage(ProgramState& st, const Message& message, std::initializer_list
 
 void acknowledgeCommandError(ProgramState& st) {
     waitForKey(st, escRead);
-    st.control.commandWaiting = false;
+    setCommandWaiting(st, false);
     drawHintLine(st);
     showInputHint(st);
-    st.control.runState = control::RunState::Ready;
-    st.control.commandKeyFlag = false;
-    if (st.control.commandErrorShown) {
-        st.control.commandErrorShown = false;
-        st.control.commandCancelled = true;
+    resumeTurn(st);
+    setCommandKeyFlag(st, false);
+    if (st.screen.turn.commandErrorShown) {
+        forgetCommandError(st);
+        cancelCommand(st);
     }
 }
 

@@ -63,8 +63,8 @@ void beep(ProgramState& st);
 // The short fixed tone (Alt+M, limit refusals).
 void shortTone(ProgramState& st);
 
-// Faults. A formula fault is recorded with its flag and position (control.errorFlag,
-// control.errorPosition) and nothing is drawn: the evaluation stops, and the caller that
+// Faults. A formula fault is recorded with its flag and position (turn.errorFlag,
+// turn.errorPosition) and nothing is drawn: the evaluation stops, and the caller that
 // owns the working line turns the window to the fault and shows it. A command fault is
 // recorded and shown at once.
 void recordFault(ProgramState& st, const Fault& fault);

@@ -1,12 +1,16 @@
 #include "search/search_commands.h"
 
+#include "screen/turn.h"
+
 namespace search {
 
 KeyFlow startSearchKey(ProgramState& st) {
-    st.control.runState = control::RunState::Performed; // no search yet: this turn evaluates nothing
+    screen::endTurn(st); // no search yet: this turn evaluates nothing
     return KeyFlow::Hand;
 }
 
 void runSearch(ProgramState&) {}
+
+void resetForTurn(ProgramState& st) { st.search.state = SearchProgress::Idle; }
 
 } // namespace search

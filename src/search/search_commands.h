@@ -10,5 +10,7 @@ namespace search {
 
 KeyFlow startSearchKey(ProgramState& st); // F7, Shift+F7, Ctrl+F7, Alt+F7
 void runSearch(ProgramState& st);
+// Every turn starts with no search ended.
+void resetForTurn(ProgramState& st);
 
 } // namespace search

@@ -226,7 +226,7 @@ TEST(CellRow, RowsRedrawnForANewTopCellForgetTheOldLayout) {
     for (int line = 17; line <= 20; ++line)
         EXPECT_EQ(h.line(line), "") << line;
     EXPECT_EQ(h.st.cells.auxRowIndex, 12);
-    EXPECT_EQ(h.st.control.runState, control::RunState::Performed);
+    EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Performed);
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 4);
     // Cell 13 stood on row 11 before; a redraw of it must not land on the aux cell's line.
@@ -273,8 +273,8 @@ TEST(Refusals, ProtectedCellAsksForEscTwiceAndCancelsTheCommand) {
     f.st.editor.savedCursorColumn = 12;
     f.con.type("<Esc>q<Esc>");
     cells::reportProtectedCell(f.st, 7);
-    EXPECT_TRUE(f.st.control.commandCancelled);
-    EXPECT_FALSE(f.st.control.commandWaiting);
+    EXPECT_TRUE(f.st.screen.turn.commandCancelled);
+    EXPECT_FALSE(f.st.screen.turn.commandWaiting);
     EXPECT_EQ(f.line(1), HINT);
     EXPECT_EQ(f.line(23), INPUT_HINT);
     EXPECT_EQ(f.cursorLine(), 25);
@@ -285,7 +285,7 @@ TEST(Refusals, ProtectedCellAsksForEscTwiceAndCancelsTheCommand) {
 TEST(Refusals, TooLongForCellLeavesItsMessageForTheNextTurn) {
     Harness h;
     h.start();
-    h.st.control.commandKeyFlag = true;
+    h.st.screen.turn.commandKeyFlag = true;
     cells::reportTooLongForCell(h.st, 7);
     const std::string message =
         "error: the expression is too long for cell number    7, press ESC. ";
@@ -293,9 +293,9 @@ TEST(Refusals, TooLongForCellLeavesItsMessageForTheNextTurn) {
     EXPECT_EQ(h.line(24), std::string(77, ' ') + "]");
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 1);
-    EXPECT_TRUE(h.st.control.commandErrorShown);
-    EXPECT_EQ(h.st.control.runState, control::RunState::Performed);
-    EXPECT_FALSE(h.st.control.commandKeyFlag);
+    EXPECT_TRUE(h.st.screen.turn.commandErrorShown);
+    EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Performed);
+    EXPECT_FALSE(h.st.screen.turn.commandKeyFlag);
     EXPECT_EQ(h.con.tones().size(), 1u);
     EXPECT_TRUE(h.con.scriptEmpty()); // no key is awaited here
 }
@@ -307,7 +307,7 @@ TEST(Refusals, TooLongAfterCopyOnlyShowsItsTwoLines) {
     EXPECT_EQ(h.line(23), "error: the expression would be too long after copying.");
     EXPECT_EQ(h.line(24).substr(0, 32), "for command canceling press ESC.");
     EXPECT_EQ(h.con.tones().size(), 1u);
-    EXPECT_FALSE(h.st.control.commandErrorShown);
+    EXPECT_FALSE(h.st.screen.turn.commandErrorShown);
 }
 
 } // namespace

@@ -192,9 +192,9 @@ TEST(CommandTable, AKeyWhoseStateDoesNotFitIsTypedAndIgnored) {
             h.con.type(std::string("1<") + c.key + ">1");
             EXPECT_FALSE(keyLoopReturns(h)) << describe(c, s);
             EXPECT_EQ(h.workingText(), "11") << describe(c, s);
-            EXPECT_EQ(h.st.control.command, Id::None) << describe(c, s);
-            EXPECT_EQ(h.st.control.keyName, "N") << describe(c, s);
-            EXPECT_EQ(h.st.control.runState, control::RunState::Ready) << describe(c, s);
+            EXPECT_EQ(h.st.screen.turn.command, Id::None) << describe(c, s);
+            EXPECT_EQ(h.st.screen.turn.keyName, "N") << describe(c, s);
+            EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << describe(c, s);
             ++typed;
         }
     }
@@ -204,7 +204,7 @@ TEST(CommandTable, AKeyWhoseStateDoesNotFitIsTypedAndIgnored) {
     h.start();
     h.con.screen().cursorLine = 5;
     EXPECT_FALSE(control::commandKey(h.st, keyOf("C-c")));
-    EXPECT_EQ(h.st.control.keyName, "N");
+    EXPECT_EQ(h.st.screen.turn.keyName, "N");
 }
 
 TEST(CommandTable, AHandedKeyLeavesItsIdAndNameForTheMainLoop) {
@@ -218,8 +218,8 @@ TEST(CommandTable, AHandedKeyLeavesItsIdAndNameForTheMainLoop) {
         bool returned = keyLoopReturns(h);
         EXPECT_EQ(returned, c.flow != InPlace) << c.key;
         bool hands = c.flow == Hands || c.flow == Asks;
-        EXPECT_EQ(h.st.control.command, hands ? c.id : Id::None) << c.key;
-        EXPECT_EQ(h.st.control.keyName, hands ? c.name : "N") << c.key;
+        EXPECT_EQ(h.st.screen.turn.command, hands ? c.id : Id::None) << c.key;
+        EXPECT_EQ(h.st.screen.turn.keyName, hands ? c.name : "N") << c.key;
         // A key carried out in place lets the loop read on.
         EXPECT_EQ(h.workingText(), returned ? "abcd" : "abcxd") << c.key;
     }
@@ -236,7 +236,8 @@ TEST(CommandTable, AHandedKeyEndsItsTurnWithoutEvaluating) {
             << c.key;
         EXPECT_EQ(h.line(22), "") << c.key;
         EXPECT_EQ(h.workingText(), "1+1") << c.key;
-        EXPECT_EQ(h.st.control.runState, control::RunState::Ready) << c.key; // the next turn is waiting for a key
+        // The next turn is waiting for a key.
+        EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << c.key;
     }
 }
 

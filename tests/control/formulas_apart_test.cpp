@@ -157,7 +157,7 @@ TEST(FormulasApart, AFormulaRewrittenBeyondItsPagesMovesTheNextOneByWholePages) 
     h.run("<PgDn><PgDn><Enter>");
     // Each bracket became 23 characters: 291 in all, pages 3 to 6.
     EXPECT_EQ(h.line(23), msg::DENOMINATOR);
-    EXPECT_EQ(h.st.control.errorPosition, 146 + 291);
+    EXPECT_EQ(h.st.screen.turn.errorPosition, 146 + 291);
     EXPECT_EQ(h.st.editor.windowStart, 365);
     EXPECT_EQ(h.cursorColumn(), 72);
     EXPECT_EQ(span(h, 147, 170), " 1.00000000000000E+0000+");

@@ -69,7 +69,7 @@ TEST(PrintOnly, EvaluatesWithoutTouchingTheScreen) {
             EXPECT_EQ(h.workingText(), c.text) << c.formula;
         }
         if (c.kind == Evaluation::Error) {
-            EXPECT_EQ(h.st.control.errorPosition, c.errorPosition) << c.formula;
+            EXPECT_EQ(h.st.screen.turn.errorPosition, c.errorPosition) << c.formula;
         }
     }
 }
@@ -85,7 +85,7 @@ TEST(PrintOnly, TheScreenEvaluationGivesTheSameOutcomes) {
             EXPECT_EQ(h.workingText(), c.text) << c.formula;
         }
         if (c.kind == Evaluation::Error) {
-            EXPECT_EQ(h.st.control.errorPosition, c.errorPosition) << c.formula;
+            EXPECT_EQ(h.st.screen.turn.errorPosition, c.errorPosition) << c.formula;
         }
     }
 }

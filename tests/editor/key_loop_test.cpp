@@ -178,7 +178,7 @@ TEST(Enter, CopiesTheWindowIntoTheAuxCellAndTheFormulaCopyAndReturns) {
     EXPECT_EQ(std::string(h.st.result.formulaCopy.begin(), h.st.result.formulaCopy.end()),
               letters(73));
     EXPECT_TRUE(h.con.scriptEmpty());
-    EXPECT_EQ(h.st.control.keyName, "N");
+    EXPECT_EQ(h.st.screen.turn.keyName, "N");
 }
 
 TEST(Enter, CopiesIntoTheAuxCellOnlyAFreshFormulaOrACopyingCycle) {
@@ -222,7 +222,7 @@ TEST(KeyLoop, EveryReturnClearsTheErrorFlag) {
         h.showFormulaError("error", "", 3);
         h.con.type(keys);
         editor::keyLoop(h.st);
-        EXPECT_FALSE(h.st.control.errorFlag) << keys;
+        EXPECT_FALSE(h.st.screen.turn.errorFlag) << keys;
         EXPECT_TRUE(h.con.scriptEmpty()) << keys;
     }
 }
@@ -233,9 +233,9 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
         const char* name;
         bool commandKeyFlag;
         // Ready: the command is still to run, in the main loop's turn.
-        control::RunState runState = control::RunState::Performed;
+        screen::RunState runState = screen::RunState::Performed;
     };
-    constexpr control::RunState TO_RUN = control::RunState::Ready;
+    constexpr screen::RunState TO_RUN = screen::RunState::Ready;
     // The cell commands with a first question ask it at once; ENTER answers it here.
     for (Case c : {Case{"<F1>", "F1", false},
                    Case{"<S-F2>", "Shift+F2", false},
@@ -265,9 +265,9 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
         h.start();
         h.con.type(std::string("abcd<Left>") + c.key);
         editor::keyLoop(h.st);
-        EXPECT_EQ(h.st.control.keyName, c.name) << c.key;
-        EXPECT_EQ(h.st.control.runState, c.runState) << c.key;
-        EXPECT_EQ(h.st.control.commandKeyFlag, c.commandKeyFlag) << c.key;
+        EXPECT_EQ(h.st.screen.turn.keyName, c.name) << c.key;
+        EXPECT_EQ(h.st.screen.turn.runState, c.runState) << c.key;
+        EXPECT_EQ(h.st.screen.turn.commandKeyFlag, c.commandKeyFlag) << c.key;
         EXPECT_EQ(h.st.editor.savedCursorColumn, 4) << c.key;
         EXPECT_TRUE(h.con.scriptEmpty()) << c.key;
     }
@@ -288,7 +288,7 @@ TEST(CommandKeys, KeysWithoutAnActionHereAreIgnored) {
         h.st.help.helpShown = c.help;
         h.run(c.keys);
         EXPECT_EQ(h.workingText(), c.text) << c.keys;
-        EXPECT_EQ(h.st.control.keyName, "N") << c.keys;
+        EXPECT_EQ(h.st.screen.turn.keyName, "N") << c.keys;
     }
 }
 
@@ -310,7 +310,7 @@ TEST(CommandKeys, F9DuringACycleAsksItToStop) {
     h.con.type("<F9>");
     editor::keyLoop(h.st);
     EXPECT_TRUE(h.st.cycles.cycleStop);
-    EXPECT_EQ(h.st.control.keyName, "N");
+    EXPECT_EQ(h.st.screen.turn.keyName, "N");
     EXPECT_EQ(h.line(23), INPUT_HINT);
 }
 
@@ -318,7 +318,7 @@ TEST(CommandKeys, AltXLeavesTheProgram) {
     Harness h;
     h.start();
     EXPECT_TRUE(h.run("abc<M-x>"));
-    EXPECT_EQ(h.st.control.runState, control::RunState::Exit);
+    EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Exit);
 }
 
 TEST(Entry, WhereTheCursorStandsWhenTheLoopStartsAgain) {

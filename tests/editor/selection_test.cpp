@@ -158,7 +158,7 @@ TEST(Clearing, EscAfterAnErrorOnlyTakesTheErrorAway) {
     h.run("<Esc>");
     EXPECT_EQ(h.workingText(), "1+*2");
     EXPECT_EQ(h.line(23), INPUT_HINT);
-    EXPECT_FALSE(h.st.control.errorFlag);
+    EXPECT_FALSE(h.st.screen.turn.errorFlag);
 
     Harness twice;
     twice.start();

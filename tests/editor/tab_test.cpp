@@ -178,14 +178,14 @@ TEST(Tab, AWindowTooCloseToTheEndRefusesTheTabAsAnError) {
     h.run("<C-PgDn><Right><Home><Tab>");
     EXPECT_EQ(h.line(23), SHIFT_LIMIT);
     EXPECT_EQ(h.st.editor.windowStart, 7155);
-    EXPECT_TRUE(h.st.control.errorFlag);
+    EXPECT_TRUE(h.st.screen.turn.errorFlag);
     // The refusal counts as an error: ESC only takes the message away.
     Harness again;
     again.start();
     setText(again, letters(10) + std::string(7217, ' '));
     again.run("<C-PgDn><Right><Home><Tab><Esc>");
     EXPECT_EQ(again.line(23), INPUT_HINT);
-    EXPECT_FALSE(again.st.control.errorFlag);
+    EXPECT_FALSE(again.st.screen.turn.errorFlag);
     EXPECT_EQ(again.workingText().substr(0, 10), letters(10));
 }
 

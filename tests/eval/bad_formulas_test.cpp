@@ -30,7 +30,7 @@ TEST(BadFormulas, EachLineIsRefusedWithAMessage) {
         eval_test::Evaluator ev;
         eval_test::Outcome o = ev.evaluate(f);
         EXPECT_EQ(o.kind, control::Evaluation::Error);
-        EXPECT_TRUE(ev.st.control.errorFlag);
+        EXPECT_TRUE(ev.st.screen.turn.errorFlag);
         EXPECT_EQ(o.line23.rfind("error", 0) == 0 || o.line23.rfind("check it", 0) == 0, true)
             << o.line23;
         EXPECT_GE(o.errorPosition, 1);

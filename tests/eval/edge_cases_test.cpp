@@ -327,7 +327,6 @@ TEST(EvaluatorFunctions, SumAsksForRoundedCountOfCells) {
         EXPECT_TRUE(ev.st.eval.sumRequested);
         EXPECT_EQ(ev.st.eval.sumCount, c.count);
         EXPECT_EQ(ev.st.eval.sumColumnStart, 1);
-        EXPECT_EQ(ev.st.editor.commandMode, "sum");
         EXPECT_EQ(o.text, ""); // the line is emptied for the cells' texts
     }
 }
@@ -340,7 +339,7 @@ TEST(EvaluatorFunctions, AuthWithTheTriggerShowsTheProgramAndEmptiesTheLine) {
         Outcome o = ev.evaluate(formula);
         EXPECT_EQ(o.kind, control::Evaluation::Message);
         EXPECT_TRUE(ev.st.eval.authShown);
-        EXPECT_FALSE(ev.st.control.errorFlag);
+        EXPECT_FALSE(ev.st.screen.turn.errorFlag);
         EXPECT_EQ(ev.con.keysRead(), 1u); // one key continues
         EXPECT_EQ(o.text, "");
         EXPECT_EQ(o.line23,
@@ -374,11 +373,11 @@ TEST(EvaluatorPasses, OnePassPerBracketAndTheFormulaLineKeepsTheText) {
     for (std::size_t i = 0; i < formula.size(); ++i)
         ev.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
     ev.st.editor.line.endPosition = static_cast<int>(formula.size()) + 1;
-    ev.st.control.errorFlag = false;
+    ev.st.screen.turn.errorFlag = false;
     ev.st.eval.passCount = 0;
     do {
         eval::reducePass(ev.st);
-        ASSERT_FALSE(ev.st.control.errorFlag);
+        ASSERT_FALSE(ev.st.screen.turn.errorFlag);
         if (ev.st.eval.reductionPending == 1)
             eval::replaceRegion(ev.st);
     } while (ev.st.eval.reductionPending != 0);

@@ -63,7 +63,7 @@ class Evaluator : public testing_support::Harness {
         o.line23 = line(23);
         o.line24 = line24Message(*this);
         o.row25 = trimRight(fullLine(25).substr(0, 73));
-        o.errorPosition = st.control.errorPosition;
+        o.errorPosition = st.screen.turn.errorPosition;
         o.windowStart = st.editor.windowStart;
         o.cursorLine = cursorLine();
         o.cursorColumn = cursorColumn();

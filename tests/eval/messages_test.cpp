@@ -96,7 +96,7 @@ TEST(EvaluatorMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         Evaluator ev(c.angleUnit);
         Outcome o = ev.evaluate(c.formula);
         EXPECT_EQ(o.kind, control::Evaluation::Error);
-        EXPECT_TRUE(ev.st.control.errorFlag);
+        EXPECT_TRUE(ev.st.screen.turn.errorFlag);
         EXPECT_EQ(o.line23, c.line23);
         EXPECT_EQ(o.line24, c.line24);
         EXPECT_EQ(o.errorPosition, c.position);
@@ -151,7 +151,7 @@ TEST(EvaluatorMessages, TheFaultIsRecordedByTheEvaluationAndShownAfterIt) {
     EXPECT_TRUE(f.is(eval::text::SIGN_BEFORE_RIGHT_BRACKET));
     EXPECT_EQ(f.position, 5);
     EXPECT_EQ(screen::firstText(f), msg::SIGN_BRACKET);
-    EXPECT_EQ(ev.st.control.errorPosition, 5);
+    EXPECT_EQ(ev.st.screen.turn.errorPosition, 5);
     EXPECT_EQ(ev.line(23), hint);
     EXPECT_TRUE(ev.con.tones().empty());
 
@@ -179,10 +179,10 @@ TEST(EvaluatorMessages, ExponentLetterWithoutANumberBeforeIt) {
         ev.st.eval.currentSlot = 1;
         eval::readNumber(ev.st);
         editor::showFault(ev.st); // as the main loop shows the fault a pass ends with
-        EXPECT_TRUE(ev.st.control.errorFlag) << c.text;
+        EXPECT_TRUE(ev.st.screen.turn.errorFlag) << c.text;
         EXPECT_EQ(ev.line(23), msg::NO_NUMBER_E_1) << c.text;
         EXPECT_EQ(eval_test::line24Message(ev), msg::NO_NUMBER_E_2) << c.text;
-        EXPECT_EQ(ev.st.control.errorPosition, c.position) << c.text;
+        EXPECT_EQ(ev.st.screen.turn.errorPosition, c.position) << c.text;
     }
 }
 

@@ -65,21 +65,21 @@ class Reader : public testing_support::Harness {
             st.editor.line.text[i] = 0;
         written_ = n;
         st.editor.line.endPosition = static_cast<int>(n) + 1;
-        st.control.errorFlag = false;
+        st.screen.turn.errorFlag = false;
         st.eval.scan.position = 1;
         st.eval.currentSlot = FIRST;
         for (int s : {FIRST, FIRST + 1, eval::SCRATCH_SLOT})
             st.eval.termTable[static_cast<std::size_t>(s)] = UNTOUCHED;
         reader(st);
         Outcome o;
-        o.errorFlag = st.control.errorFlag;
+        o.errorFlag = st.screen.turn.errorFlag;
         o.position = st.eval.scan.position;
         o.slots[0] = st.eval.termTable[FIRST];
         o.slots[1] = st.eval.termTable[FIRST + 1];
         o.slots[2] = st.eval.termTable[eval::SCRATCH_SLOT];
         if (o.errorFlag) {
             editor::showFault(st); // as the main loop shows the fault a pass ends with
-            o.errorPosition = st.control.errorPosition;
+            o.errorPosition = st.screen.turn.errorPosition;
             o.line23 = line(23);
             o.line24 = line(24);
         }
@@ -263,3 +263,22 @@ TEST(NumberReader, DigitGroupsCommentsAndRefusedShapes) {
 }
 
 } // namespace
+
+// Digits that follow one another directly are read as one run; the run must stop, and
+// the steps take over, wherever a blank, a comment or anything else comes between them.
+TEST(NumberReader, DigitRunsEndWhereBlanksAndCommentsBegin) {
+    Comparison c;
+    const char* const numbers[] = {
+        "1.{c}5",          "1.{c} 5",        "1. {c}5",         "0.{c}25",        "0.25{c}",
+        "12.345 678",      "12.345  678",    "12.345 {c}678",   "12.345{c} 678",  "12.345{c}678",
+        "12.345{c}  678",  "12 345.5",       "12  345.5",       "12{c}345.5",     "12{c} 345.5",
+        "12 {c}345.5",     "1234567 8.9",    "1.2345678901234567890123456789", "9.99999999999999E+0003",
+        "1.23456789012345E-0012", "1.5 ",    "1.5 {c}",         "1.5{c} ",        "123{c}",
+        "1.5 e3",          "1.5{c}e3",       "1.5e{c}3",        "15{a{b}}.5",     "1.5{a{b}}5",
+        "18446744073709551615 1", "184467440737095516151.5", "1.5.5", "1..5",    "0.5 5 5",
+        "0.{c}{d}5",       "1{c}{d}2.3",     "1.2{c}{d} 3",     "7.",             "7.{c}",
+    };
+    for (const char* n : numbers)
+        c.check(n);
+    c.expectClean(30, 9);
+}

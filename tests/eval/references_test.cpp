@@ -214,7 +214,7 @@ TEST(CellReferences, EachLabelIsKeptAsACommentBeforeItsText) {
         setUp(ev.st, c.cells, Cycle::None);
         control::loadFormula(ev.st, c.formula);
         eval::substituteCellReferences(ev.st);
-        EXPECT_FALSE(ev.st.control.errorFlag) << ev.line(23);
+        EXPECT_FALSE(ev.st.screen.turn.errorFlag) << ev.line(23);
         EXPECT_EQ(ev.workingText(), c.text);
         EXPECT_EQ(ev.st.editor.line.endPosition, static_cast<int>(c.text.size()) + 1);
         EXPECT_EQ(ev.st.eval.substitutionCount, 0u);
@@ -322,8 +322,8 @@ TEST(CellReferences, ColumnsAreTheTextsBetweenPipes) {
         std::optional<eval::CellSpan> span = eval::columnSpan(ev.st, 9, c.column, 3);
         if (c.first == 0) {
             EXPECT_FALSE(span.has_value());
-            EXPECT_TRUE(ev.st.control.errorFlag);
-            EXPECT_EQ(ev.st.control.errorPosition, 3);
+            EXPECT_TRUE(ev.st.screen.turn.errorFlag);
+            EXPECT_EQ(ev.st.screen.turn.errorPosition, 3);
             std::string column = "  " + std::to_string(c.column);
             EXPECT_EQ(screen::firstText(ev.st.screen.fault), pipes(column.c_str(), "  9"));
             EXPECT_EQ(screen::secondText(ev.st.screen.fault), msg::PIPES_2);
@@ -332,7 +332,7 @@ TEST(CellReferences, ColumnsAreTheTextsBetweenPipes) {
         ASSERT_TRUE(span.has_value());
         EXPECT_EQ(span->first, c.first);
         EXPECT_EQ(span->length, c.length);
-        EXPECT_FALSE(ev.st.control.errorFlag);
+        EXPECT_FALSE(ev.st.screen.turn.errorFlag);
     }
 }
 

@@ -60,6 +60,16 @@ TEST_F(ActiveFile, AMissingFileIsMadeEmptyAndTheCellsStartEmpty) {
     EXPECT_EQ(names(), (std::vector<std::string>{"qrb001.txt", "s_mem01.wrk"}));
 }
 
+TEST_F(ActiveFile, TheLeftoversOfSavesCutShortAreRemovedAtStartUp) {
+    write(dataFile(), fileOf({"  m1: 5"}));
+    write(path(".qrb001.txt.777.0.tmp"), "  m1: 6\r\n  m2:");
+    write(path(".s_mem01.wrk.777.1.tmp"), "");
+    write(path(".notes.777.0.tmp"), "the user's");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(cell(1), "5");
+    EXPECT_EQ(names(), (std::vector<std::string>{".notes.777.0.tmp", "qrb001.txt", "s_mem01.wrk"}));
+}
+
 TEST_F(ActiveFile, AnExistingSettingsFileIsOnlyReadAtStartUp) {
     const std::string settings(72, '\0');
     write(settingsFile(), settings);
@@ -193,7 +203,7 @@ TEST_F(ActiveFile, TheSameFileAndTheTooFullMessagesCancelTheCommand) {
     EXPECT_EQ(h.fullLine(23).substr(0, 75),
               "error: the active file number is typed; cancel the command by pressing ESC ");
     EXPECT_EQ(h.line(24), std::string(77, ' ') + "]");
-    EXPECT_TRUE(h.st.control.commandCancelled);
+    EXPECT_TRUE(h.st.screen.turn.commandCancelled);
     EXPECT_EQ(h.line(1), HINT);
 
     struct Case {
@@ -205,7 +215,7 @@ TEST_F(ActiveFile, TheSameFileAndTheTooFullMessagesCancelTheCommand) {
         {501, "attention: file number 12 may not be used -it contains more than500 lines"},
     };
     for (const Case& c : cases) {
-        h.st.control.commandCancelled = false;
+        h.st.screen.turn.commandCancelled = false;
         h.st.files.activeFile = 12;
         h.st.files.saveOption = 3;
         h.st.files.pipesKept = false;
@@ -214,7 +224,7 @@ TEST_F(ActiveFile, TheSameFileAndTheTooFullMessagesCancelTheCommand) {
         EXPECT_EQ(h.line(23), c.line23);
         EXPECT_EQ(h.line(24).substr(0, 73),
                   "To cancel the command press the ESC key and use a file with other number.");
-        EXPECT_TRUE(h.st.control.commandCancelled);
+        EXPECT_TRUE(h.st.screen.turn.commandCancelled);
         EXPECT_EQ(h.st.files.activeFile, 4);
         EXPECT_EQ(h.st.files.saveOption, 2);
         EXPECT_TRUE(h.st.files.pipesKept);

@@ -288,6 +288,39 @@ TEST_F(ReplaceFile, AProcessKilledDuringSavesLeavesAWholeOldOrNewFile) {
     }
     // A kill can leave the temporary file it was writing, never more than one a round.
     EXPECT_LE(names().size(), static_cast<std::size_t>(ROUNDS + 1));
+    // The next start clears what the kills left.
+    files::removeStrayTemporaries(dir.string());
+    EXPECT_EQ(names(), std::vector<std::string>{"qrb001.txt"});
+}
+
+TEST_F(ReplaceFile, LeftoverTemporariesOfOwnFilesAreRemovedAndNothingElse) {
+    const std::vector<std::string> own = {".qrb001.txt.4242.0.tmp", ".qrb999.txt.1.17.tmp",
+                                          ".qrb007.txt.save.99.3.tmp", ".s_mem01.wrk.123.0.tmp"};
+    const std::vector<std::string> others = {
+        "qrb001.txt",            // the data file itself
+        "qrb001.txt.4242.0.tmp", // no leading dot
+        ".qrb01.txt.1.2.tmp",    // not a file number of three digits
+        ".qrb001.txt.x.2.tmp",   // no pid
+        ".qrb001.txt.1.tmp",     // one number only
+        ".qrb001.txt.1.2.tmp~",  // not the suffix
+        ".notes.txt.1.2.tmp",    // another base
+        ".qrb001.txt.save.save.1.2.tmp",
+    };
+    for (const std::string& name : own)
+        write(path(name), "partial");
+    for (const std::string& name : others)
+        write(path(name), "kept");
+    // Links and directories of an own name belong to the user.
+    ASSERT_EQ(symlink(path("qrb001.txt").c_str(), path(".qrb002.txt.1.1.tmp").c_str()), 0);
+    ASSERT_EQ(mkdir(path(".qrb003.txt.1.1.tmp").c_str(), 0700), 0);
+
+    EXPECT_EQ(files::removeStrayTemporaries(dir.string()), static_cast<int>(own.size()));
+    std::vector<std::string> kept = others;
+    kept.push_back(".qrb002.txt.1.1.tmp");
+    kept.push_back(".qrb003.txt.1.1.tmp");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names(), kept);
+    EXPECT_EQ(files::removeStrayTemporaries(path("missing")), 0);
 }
 
 TEST(RecoveryFile, IsNamedAfterTheDataFile) {

@@ -137,6 +137,36 @@ TEST(ReplaceSpan, TheTextAfterTheSpanMovesAndTheEndFollows) {
     EXPECT_EQ(shrunk.endPosition, 6);
 }
 
+TEST(Enclose, TheSpanStandsBetweenTheMarksWithItsTextAfterThemAndTheRestMoves) {
+    struct Case {
+        const char* text;
+        int first, last;
+        const char* after;
+        const char* result; // positions 1..16
+        int end;
+    };
+    for (Case c : {Case{"m12:=2*3", 1, 5, "", "{m12:=}2*3~~~~~~", 11},
+                   Case{"1+m2*4", 3, 4, "(7)", "1+{m2}(7)*4~~~~~", 12},
+                   Case{"m1", 1, 2, "(-5)", "{m1}(-5)~~~~~~~~", 9}}) {
+        LineText t = lineOf(c.text);
+        line::recomputeEnd(t);
+        const std::string after = c.after;
+        line::enclose(t, c.first, c.last, '{', '}',
+                      reinterpret_cast<const std::uint8_t*>(after.data()),
+                      static_cast<int>(after.size()));
+        EXPECT_EQ(positions(t, 16), c.result) << c.text;
+        EXPECT_EQ(t.endPosition, c.end) << c.text;
+    }
+}
+
+TEST(BlankSpan, OnlyTheSpanBecomesBlanks) {
+    LineText t = lineOf("m3:=4+5");
+    t.endPosition = 8;
+    line::blankSpan(t, 1, 4);
+    EXPECT_EQ(positions(t, 9), "    4+5~~");
+    EXPECT_EQ(t.endPosition, 8);
+}
+
 TEST(Scan, CommentsNestAndTheBlanksAfterThemAreCounted) {
     LineText t = lineOf("{a{b}c}  x {y}");
     line::ScanCursor s;

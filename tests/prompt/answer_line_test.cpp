@@ -106,9 +106,9 @@ TEST(AnswerLine, EnterEndsTheAnswerForTheCommand) {
     h.start();
     h.con.type("12<Enter>");
     ASSERT_TRUE(asked(h));
-    EXPECT_TRUE(h.st.control.commandKeyFlag);
-    EXPECT_FALSE(h.st.control.commandCancelled);
-    EXPECT_FALSE(h.st.control.commandWaiting);
+    EXPECT_TRUE(h.st.screen.turn.commandKeyFlag);
+    EXPECT_FALSE(h.st.screen.turn.commandCancelled);
+    EXPECT_FALSE(h.st.screen.turn.commandWaiting);
     EXPECT_EQ(h.line(1), HINT_NORMAL);
 }
 
@@ -118,7 +118,7 @@ TEST(AnswerLine, LineOneNamesTheCommandKeysWhileTheAnswerIsRead) {
     h.con.type("12");
     EXPECT_FALSE(asked(h));
     EXPECT_EQ(h.line(1), HINT_COMMAND);
-    EXPECT_TRUE(h.st.control.commandWaiting);
+    EXPECT_TRUE(h.st.screen.turn.commandWaiting);
     EXPECT_EQ(h.cursorLine(), 24);
     EXPECT_EQ(h.cursorColumn(), ANSWER_COLUMN + 2);
 }
@@ -132,25 +132,24 @@ TEST(AnswerLine, KeysTypedBeforeTheQuestionNeverReachTheAnswer) {
     ASSERT_TRUE(asked(h));
     EXPECT_EQ(prompt::answerText(h.st), "123");
     EXPECT_EQ(h.st.prompt.lastKey, AnswerKey::Enter);
-    EXPECT_FALSE(h.st.control.commandCancelled);
+    EXPECT_FALSE(h.st.screen.turn.commandCancelled);
 }
 
 TEST(AnswerLine, EscapeCancelsAndPutsTheCursorBackInTheWorkingLine) {
     struct Case {
         bool commandKeyFlag;
-        control::RunState runState; // afterwards
+        screen::RunState runState; // afterwards
     };
-    for (Case c :
-         {Case{false, control::RunState::Ready}, Case{true, control::RunState::Performed}}) {
+    for (Case c : {Case{false, screen::RunState::Ready}, Case{true, screen::RunState::Performed}}) {
         Harness h;
         h.start();
         h.st.editor.savedCursorColumn = 17;
-        h.st.control.commandKeyFlag = c.commandKeyFlag;
+        h.st.screen.turn.commandKeyFlag = c.commandKeyFlag;
         h.con.type("123<Esc>");
         ASSERT_TRUE(asked(h));
         EXPECT_EQ(h.st.prompt.lastKey, AnswerKey::Escape);
-        EXPECT_TRUE(h.st.control.commandCancelled);
-        EXPECT_EQ(h.st.control.runState, c.runState);
+        EXPECT_TRUE(h.st.screen.turn.commandCancelled);
+        EXPECT_EQ(h.st.screen.turn.runState, c.runState);
         EXPECT_EQ(h.line(23), INPUT_HINT);
         EXPECT_EQ(h.line(24), INPUT_RULE + "    ]");
         EXPECT_EQ(h.line(1), HINT_NORMAL);
@@ -175,7 +174,7 @@ TEST(AnswerLine, EscapeWithAHelpPageShownRewritesLineOne) {
 TEST(AnswerLine, EscapeEndsTheShiftsArrowSteps) {
     Harness h;
     h.start();
-    h.st.control.keyName = "Alt+F4";
+    h.st.screen.turn.keyName = "Alt+F4";
     h.st.prompt.arrowStep = 1;
     console::gotoXY(h.con.screen(), 1, 22);
     console::writeText(h.con.screen(), "to cancel shift -ESC");
@@ -202,12 +201,12 @@ TEST(AnswerLine, ArrowsAnswerOnlyTheShift) {
                    Case{"N", "<Up>2<Enter>", AnswerKey::Enter, 0, "2"}}) {
         Harness h;
         h.start();
-        h.st.control.keyName = c.command;
+        h.st.screen.turn.keyName = c.command;
         h.con.type(c.keys);
         ASSERT_TRUE(asked(h)) << c.command << c.keys;
         EXPECT_EQ(h.st.prompt.lastKey, c.key) << c.command << c.keys;
         EXPECT_EQ(h.st.prompt.arrowStep, c.step) << c.command << c.keys;
-        EXPECT_TRUE(h.st.control.commandKeyFlag) << c.command << c.keys;
+        EXPECT_TRUE(h.st.screen.turn.commandKeyFlag) << c.command << c.keys;
         EXPECT_EQ(prompt::answerText(h.st), c.answer) << c.command << c.keys;
     }
 }
@@ -242,7 +241,7 @@ TEST(AnswerLine, AltZSwitchesOffTheOpenToneOrGuardQuestion) {
         EXPECT_EQ(static_cast<double>(h.st.options.beepDuration), c.beep) << c.keys;
         EXPECT_EQ(h.st.options.repeatGuard, c.guardOn) << c.keys;
         EXPECT_EQ(static_cast<double>(h.st.options.repeatInterval), c.interval) << c.keys;
-        EXPECT_EQ(h.st.control.commandKeyFlag, c.key == AnswerKey::Enter) << c.keys;
+        EXPECT_EQ(h.st.screen.turn.commandKeyFlag, c.key == AnswerKey::Enter) << c.keys;
     }
 }
 

@@ -155,7 +155,7 @@ TEST(CellNumberCheck, EmptyAnswerOnlyWhereTheCycleCommandsTakeOne) {
                    Case{"F5", true, "", false}, Case{"F9", true, "x", false}}) {
         Harness h;
         h.start();
-        h.st.control.keyName = c.command;
+        h.st.screen.turn.keyName = c.command;
         h.st.prompt.emptyAllowed = c.allowed;
         h.st.prompt.upperBound = 73;
         Checked r = cellNumber(h, c.answer);
@@ -191,7 +191,7 @@ TEST(Correction, TheSearchKeepsItsQuestionAndSoundsTheShortestTone) {
     Harness h;
     h.start();
     h.st.options.beepDuration = 0.5L;
-    h.st.control.keyName = "Alt+F7";
+    h.st.screen.turn.keyName = "Alt+F7";
     Checked r = cellNumber(h, "x");
     ASSERT_TRUE(r.refused);
     EXPECT_EQ(h.line(24), answerLine(QUESTION + "x"));
@@ -230,7 +230,7 @@ TEST(Correction, TheCorrectedAnswerIsCheckedAgainUntilAcceptedOrCancelled) {
     prompt::ask(cancelled.st, QUESTION);
     EXPECT_EQ(prompt::settleCellNumber(cancelled.st).verdict, Verdict::Refused);
     EXPECT_EQ(cancelled.st.prompt.lastKey, AnswerKey::Escape);
-    EXPECT_TRUE(cancelled.st.control.commandCancelled);
+    EXPECT_TRUE(cancelled.st.screen.turn.commandCancelled);
     EXPECT_TRUE(cancelled.con.scriptEmpty());
 }
 

@@ -27,7 +27,7 @@ void show(Harness& h, Extended value, const std::string& formula) {
         h.st.result.formulaCopy[i] = static_cast<std::uint8_t>(formula[i]);
     h.st.result.resultValue = value;
     result::showResult(h.st);
-    if (h.st.control.errorFlag) editor::showFault(h.st);
+    if (h.st.screen.turn.errorFlag) editor::showFault(h.st);
 }
 
 std::string expOf(int digit) { return " " + std::to_string(digit) + ".00000000000000E+0000"; }
@@ -50,7 +50,7 @@ TEST(ShowResult, ExponentialTextOnLine21FormulaOn22ResultTextOn25) {
     EXPECT_EQ(h.line(23), INPUT_HINT);
     EXPECT_EQ(h.fullLine(25).substr(0, 74), " 14" + std::string(70, ' ') + "]");
     EXPECT_EQ(h.workingText(), " 14");
-    EXPECT_FALSE(h.st.control.errorFlag);
+    EXPECT_FALSE(h.st.screen.turn.errorFlag);
 
     show(h, 2.0L / 3.0L, "2/3");
     EXPECT_EQ(h.fullLine(21).substr(0, 23), " 6.66666666666667E-0001");
@@ -168,10 +168,10 @@ TEST(ShowResult, ValueWithoutTextFormWaitsForAltXAndLeaves) {
               "error: for some reason the program cannot convert number into string, hence");
     EXPECT_EQ(h.line(24).substr(0, 59),
               "this program cannot be used on your computer - press Alt+X.");
-    EXPECT_TRUE(h.st.control.errorFlag);
-    EXPECT_EQ(h.st.control.errorPosition, 62);
-    EXPECT_EQ(h.st.control.runState, control::RunState::Exit);
-    EXPECT_FALSE(h.st.control.commandWaiting);
+    EXPECT_TRUE(h.st.screen.turn.errorFlag);
+    EXPECT_EQ(h.st.screen.turn.errorPosition, 62);
+    EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Exit);
+    EXPECT_FALSE(h.st.screen.turn.commandWaiting);
     EXPECT_TRUE(h.con.scriptEmpty());
     EXPECT_EQ(h.con.tones().size(), 1u);
     EXPECT_EQ(h.fullLine(21).substr(0, 23), expOf(5)); // no result shown
@@ -214,7 +214,7 @@ TEST(WriteResultToCell, TextThatExactlyFillsAPipeColumnIsWritten) {
     result::writeResultToCell(h.st, 3, 1, result::CellWrite::ResultOnly);
     EXPECT_EQ(cellRow(h, 3), " 1234567|tail" + marks(60));
     EXPECT_TRUE(h.st.cells.dirty) << "a result in a cell is work to keep";
-    EXPECT_FALSE(h.st.control.commandErrorShown);
+    EXPECT_FALSE(h.st.screen.turn.commandErrorShown);
     EXPECT_EQ(h.line(5), "  m3:  1234567|tail"); // position 0, then the sign blank
 }
 
@@ -234,7 +234,7 @@ TEST(WriteResultToCell, OneCharacterTooManyLeavesTheCellAndAMessage) {
     EXPECT_EQ(h.fullLine(25).substr(0, 74), " 12345678" + std::string(64, ' ') + "]");
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 9);
-    EXPECT_TRUE(h.st.control.commandErrorShown);
+    EXPECT_TRUE(h.st.screen.turn.commandErrorShown);
     EXPECT_EQ(h.con.tones().size(), 1u);
     EXPECT_EQ(h.line(5), "  m3:");
 }
@@ -257,7 +257,7 @@ TEST(WriteResultToCell, ColumnAtTheRowsEndEndsTheTextAndBlanksComeBeforeIt) {
     EXPECT_EQ(cellRow(h, 5), std::string(9, ' ') + std::string(64, 'x'));
     setWindow(h, std::string(65, 'x'));
     result::writeResultToCell(h.st, 6, 10, result::CellWrite::ResultOnly);
-    EXPECT_TRUE(h.st.control.commandErrorShown);
+    EXPECT_TRUE(h.st.screen.turn.commandErrorShown);
     EXPECT_EQ(cellRow(h, 6), marks(73));
 }
 
@@ -277,7 +277,7 @@ TEST(WriteResultToCell, FormulaWithItsResultInBraces) {
     // F + L + 3 = 8 must fit into the column's room.
     setCell(h, 9, "1234567|");
     result::writeResultToCell(h.st, 9, 1, result::CellWrite::FormulaAndResult);
-    EXPECT_TRUE(h.st.control.commandErrorShown);
+    EXPECT_TRUE(h.st.screen.turn.commandErrorShown);
     EXPECT_EQ(cellRow(h, 9), "1234567|" + marks(65));
 }
 

@@ -13,7 +13,7 @@ using testing_support::Harness;
 namespace {
 
 using K = screen::FaultKind;
-using RS = control::RunState;
+using RS = screen::RunState;
 
 // Positions 1..146 of a line: page 1 all 'a', page 2 all 'b'.
 line::LineText twoPages() {
@@ -31,7 +31,7 @@ TEST(FaultRenderer, EachKindDrawsItsLinesPageAndTonesAndReadsItsKeys) {
         bool page;          // line 25 shows page 2 with the cursor on the fault
         std::size_t tones;
         std::size_t keysRead; // of "x<Esc><M-x>y"
-        control::RunState runState;
+        screen::RunState runState;
         bool commandErrorShown;
     };
     const std::string page2 = std::string(73, 'b') + "]";
@@ -70,9 +70,9 @@ TEST(FaultRenderer, EachKindDrawsItsLinesPageAndTonesAndReadsItsKeys) {
             EXPECT_EQ(h.line(25), "row 25 before");
         }
         EXPECT_EQ(h.con.tones().size(), c.tones);
-        EXPECT_EQ(h.st.control.runState, c.runState);
-        EXPECT_EQ(h.st.control.commandErrorShown, c.commandErrorShown);
-        EXPECT_FALSE(h.st.control.errorFlag); // showing sets no flag: recording does
+        EXPECT_EQ(h.st.screen.turn.runState, c.runState);
+        EXPECT_EQ(h.st.screen.turn.commandErrorShown, c.commandErrorShown);
+        EXPECT_FALSE(h.st.screen.turn.errorFlag); // showing sets no flag: recording does
         EXPECT_EQ(h.con.keysRead(), c.keysRead);
     }
 }
@@ -83,24 +83,24 @@ TEST(FaultRenderer, RecordingSetsTheFlagOfAFormulaFaultAndDrawsNothing) {
     const std::string hint = h.line(23);
     const screen::Message formula{"formula %n", "", K::Formula};
     screen::recordFault(h.st, screen::makeFault(formula, 12, {{"n", 1}}));
-    EXPECT_TRUE(h.st.control.errorFlag);
-    EXPECT_EQ(h.st.control.errorPosition, 12);
+    EXPECT_TRUE(h.st.screen.turn.errorFlag);
+    EXPECT_EQ(h.st.screen.turn.errorPosition, 12);
     EXPECT_TRUE(h.st.screen.fault.is(formula));
     EXPECT_EQ(h.line(23), hint);
     EXPECT_TRUE(h.con.tones().empty());
 
     Harness g;
     const screen::Message command{"command", "", K::CommandLater};
-    g.st.control.errorPosition = 3;
+    g.st.screen.turn.errorPosition = 3;
     screen::recordFault(g.st, screen::makeFault(command, 40));
-    EXPECT_FALSE(g.st.control.errorFlag);
-    EXPECT_EQ(g.st.control.errorPosition, 3);
+    EXPECT_FALSE(g.st.screen.turn.errorFlag);
+    EXPECT_EQ(g.st.screen.turn.errorPosition, 3);
     EXPECT_TRUE(g.st.screen.fault.is(command));
-    EXPECT_FALSE(g.st.control.commandErrorShown);
+    EXPECT_FALSE(g.st.screen.turn.commandErrorShown);
 
     screen::reportCommandFault(g.st, screen::makeFault(command, 40));
     EXPECT_EQ(g.line(23), "command");
-    EXPECT_TRUE(g.st.control.commandErrorShown);
+    EXPECT_TRUE(g.st.screen.turn.commandErrorShown);
     EXPECT_EQ(g.con.tones().size(), 1u);
 }
 
@@ -118,8 +118,8 @@ TEST(FaultRenderer, CommandErrorsWithReadyTextsAreShownButNotRecorded) {
     Harness g;
     screen::showCommandErrorLater(g.st, "later", "");
     EXPECT_EQ(g.line(23), "later");
-    EXPECT_EQ(g.st.control.runState, RS::Performed);
-    EXPECT_TRUE(g.st.control.commandErrorShown);
+    EXPECT_EQ(g.st.screen.turn.runState, RS::Performed);
+    EXPECT_TRUE(g.st.screen.turn.commandErrorShown);
     EXPECT_EQ(g.con.keysRead(), 0u);
     EXPECT_EQ(g.st.screen.fault.message, nullptr);
 }

@@ -59,7 +59,7 @@ TEST(ErrorPage, PositionPicksThePageAndTheCursorColumn) {
         EXPECT_EQ(h.st.editor.windowStart, c.windowStart) << c.position;
         EXPECT_EQ(h.cursorColumn(), c.column) << c.position;
         EXPECT_EQ(h.cursorLine(), 25);
-        EXPECT_TRUE(h.st.control.errorFlag);
+        EXPECT_TRUE(h.st.screen.turn.errorFlag);
         std::string page(73, static_cast<char>('a' + (c.windowStart / 73) % 26));
         EXPECT_EQ(h.fullLine(25).substr(0, 74), page + "]") << c.position;
     }
@@ -67,7 +67,7 @@ TEST(ErrorPage, PositionPicksThePageAndTheCursorColumn) {
 
 TEST(Tone, LastsTheConfiguredLengthOnTheVirtualClockAndAcrossMidnight) {
     Harness h;
-    h.st.control.toneLength = 1.5L;
+    h.st.screen.turn.toneLength = 1.5L;
     screen::beep(h.st);
     ASSERT_EQ(h.con.tones().size(), 1u);
     EXPECT_EQ(h.con.tones()[0].hertz, 1000);
@@ -75,7 +75,7 @@ TEST(Tone, LastsTheConfiguredLengthOnTheVirtualClockAndAcrossMidnight) {
     EXPECT_LT(h.con.tones()[0].lengthSeconds, 1.53);
 
     h.con.setClock(23, 59, 59, 50);
-    h.st.control.toneLength = 1;
+    h.st.screen.turn.toneLength = 1;
     screen::beep(h.st);
     EXPECT_GT(h.con.tones()[1].lengthSeconds, 1 - 1e-9);
     EXPECT_LT(h.con.tones()[1].lengthSeconds, 1.03);
@@ -83,7 +83,7 @@ TEST(Tone, LastsTheConfiguredLengthOnTheVirtualClockAndAcrossMidnight) {
 
 TEST(Tone, ZeroLengthIsOneClockTick) {
     Harness h;
-    h.st.control.toneLength = 0;
+    h.st.screen.turn.toneLength = 0;
     screen::beep(h.st);
     ASSERT_EQ(h.con.tones().size(), 1u);
     EXPECT_GT(h.con.tones()[0].lengthSeconds, 0);

@@ -14,6 +14,7 @@
 #include "prompt/answer_line.h"
 #include "result/display.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 #include <array>
@@ -27,8 +28,8 @@ bool sumPending(const ProgramState& st) { return st.eval.sumRequested; }
 
 // After a refusal acknowledged with ESC: the input hint, the cursor back in its column.
 void stopAfterRefusal(ProgramState& st) {
-    st.control.runState = control::RunState::Performed;
-    st.control.commandWaiting = false;
+    screen::endTurn(st);
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
     screen::showInputHint(st);
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
@@ -85,7 +86,7 @@ void insertCellText(ProgramState& st, int c) {
     editor::putText(st, at, chars.data(), n);
     if (sumPending(st)) addSumSeparator(st, at, gap);
     rn.insertPosition = at + gap;
-    st.control.runState = control::RunState::Performed;
+    screen::endTurn(st);
 }
 
 void finishSum(ProgramState& st) {
@@ -95,12 +96,12 @@ void finishSum(ProgramState& st) {
         --p;
     if (p >= 1 && t.text[p] == '+') editor::putChar(st, p, ' ');
     eval::forgetRequests(st);
-    st.control.runState = control::RunState::Performed;
+    screen::endTurn(st);
 }
 
 void runF4(ProgramState& st) {
     RunnerState& rn = st.runner;
-    st.control.keyName = "N";
+    screen::clearKeyName(st);
     rn.insertPosition = st.editor.windowStart + st.editor.savedCursorColumn;
     rn.startPosition = 1;
     rn.boundedByPipe = false;
@@ -118,7 +119,7 @@ void copyCellToPage(ProgramState& st, int c, int page) {
 
 void runShiftF4(ProgramState& st) {
     RunnerState& rn = st.runner;
-    st.control.keyName = "N";
+    screen::clearKeyName(st);
     rn.currentPage = currentPage(st);
     const int end = st.editor.line.endPosition;
     const int lastPage = line::pageOf(end);
@@ -156,7 +157,7 @@ void copySelectionToLine(ProgramState& st) {
     // A selection at or after the cursor moves on with the text; the copy never overlaps it.
     editor::openGap(st, at, gap);
     editor::putText(st, at, &ed.line.text[ed.selectionStart], n);
-    st.control.runState = control::RunState::Performed;
+    screen::endTurn(st);
     screen::showInputHint(st);
     result::repaintWorkingLine(st, ed.savedCursorColumn);
 }

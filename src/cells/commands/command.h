@@ -30,7 +30,7 @@ enum class Command {
     Sum, // a formula's sum(N) expanded into the cells' texts
 };
 
-// The command of control.command, or the sum(N) expansion that the evaluator asked for.
+// The command of turn.command, or the sum(N) expansion that the evaluator asked for.
 Command commandOf(const ProgramState& st);
 // The first answer's bounds, as its question names them.
 void setFirstAnswerBounds(ProgramState& st, Command command);

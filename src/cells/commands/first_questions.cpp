@@ -10,6 +10,7 @@
 #include "prompt/checks.h"
 #include "screen/screen.h"
 #include "screen/text_fill.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ prompt::AnswerKey ask(ProgramState& st, const screen::Message& message,
 
 Command commandOf(const ProgramState& st) {
     if (st.eval.sumRequested) return Command::Sum;
-    switch (st.control.command) {
+    switch (st.screen.turn.command) {
     case CommandId::GoToCell:
         return Command::F3;
     case CommandId::ScrollUp:
@@ -130,9 +131,9 @@ void askShiftF5(ProgramState& st) {
     if (pages <= 0) {
         screen::reportCommandFault(st, screen::makeFault(text::SHIFT_F5_NO_PAGES));
         screen::showInputHint(st);
-        st.control.commandCancelled = true;
+        screen::cancelCommand(st);
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
-        st.control.commandWaiting = false;
+        screen::setCommandWaiting(st, false);
         screen::drawHintLine(st);
         return;
     }
@@ -154,7 +155,7 @@ namespace {
 
 // A key whose command asks its first question at once.
 template <void (*Ask)(ProgramState&)> KeyFlow askAtKey(ProgramState& st, const char* name) {
-    st.control.keyName = name;
+    screen::nameCommandKey(st, name);
     editor::keepCursorColumn(st);
     Ask(st);
     return KeyFlow::Hand;
@@ -162,7 +163,7 @@ template <void (*Ask)(ProgramState&)> KeyFlow askAtKey(ProgramState& st, const c
 
 // A key whose command needs no answer: the main loop runs it at once.
 KeyFlow handAtOnce(ProgramState& st) {
-    st.control.commandKeyFlag = true;
+    screen::setCommandKeyFlag(st, true);
     return KeyFlow::Hand;
 }
 

@@ -16,7 +16,7 @@ void askF5(ProgramState& st);      // the cell the window goes into
 void askShiftF5(ProgramState& st); // how many pages go into cells; refused when none has text
 void askCtrlF5(ProgramState& st);  // how many cells get the window, the signs or the pipes
 
-// The key-time actions of the command table: the key's name (control.keyName, which the
+// The key-time actions of the command table: the key's name (turn.keyName, which the
 // questions and messages name), the cursor column kept for the command's end, the first
 // question, and the command handed on to the main loop.
 KeyFlow goToCellKey(ProgramState& st);       // F3

@@ -11,6 +11,7 @@
 #include "line/line_text.h"
 #include "prompt/answer_line.h"
 #include "screen/screen.h"
+#include "screen/turn.h"
 
 #include <algorithm>
 
@@ -117,7 +118,7 @@ void writeWindowToCell(ProgramState& st, int c, bool single) {
     if (single) {
         std::fill(text.begin() + 1, text.end(), END_MARK);
         s = 1;
-        st.control.keyName = "N";
+        screen::clearKeyName(st);
     } else {
         if (rn.setsDelimiters && s == 0) {
             const bool put = rn.zeroDelimiters == ZeroDelimiters::EveryCell || cellHasText(st, c);
@@ -133,7 +134,7 @@ void writeWindowToCell(ProgramState& st, int c, bool single) {
             if (text[s] == BLANK || text[s] == END_MARK) text[s] = PIPE;
             setCellText(st, c, text);
             redrawCellPosition(st, c, s);
-            st.control.runState = control::RunState::Performed;
+            screen::endTurn(st);
             return;
         }
     }
@@ -150,7 +151,7 @@ void writeWindowToCell(ProgramState& st, int c, bool single) {
     copyWindow(st, text, s, pipeAhead, z);
     setCellText(st, c, text);
     redrawCell(st, c);
-    st.control.runState = control::RunState::Performed;
+    screen::endTurn(st);
 }
 
 void writeCellOfCtrlF5(ProgramState& st, int c) {
@@ -206,7 +207,7 @@ void copyPageToCell(ProgramState& st, int page, int c) {
 
 void runShiftF5(ProgramState& st) {
     RunnerState& rn = st.runner;
-    st.control.keyName = "N";
+    screen::clearKeyName(st);
     rn.currentPage = currentPage(st);
     const int lastPage = line::pageOf(st.editor.line.endPosition);
     const int n = std::min(rn.cellCount, lastPage - rn.currentPage + 1);
@@ -236,7 +237,7 @@ bool writeAssignedResult(ProgramState& st, int cell, int startPosition) {
         return false;
     }
     writeWindowToCell(st, cell, false);
-    return !st.control.commandCancelled;
+    return !st.screen.turn.commandCancelled;
 }
 
 } // namespace cells::commands

@@ -12,6 +12,7 @@
 #include "result/display.h"
 #include "screen/screen.h"
 #include "screen/text_fill.h"
+#include "screen/turn.h"
 
 #include <optional>
 
@@ -20,11 +21,11 @@ namespace {
 
 constexpr int NO_LOWER_BOUND = 0;
 
-bool cancelled(const ProgramState& st) { return st.control.commandCancelled; }
+bool cancelled(const ProgramState& st) { return st.screen.turn.commandCancelled; }
 
 // ESC at one of the runner's questions: the prompt has restored the lines; nothing of the
 // command was done.
-void giveUp(ProgramState& st) { st.control.commandKeyFlag = false; }
+void giveUp(ProgramState& st) { screen::setCommandKeyFlag(st, false); }
 
 // The answer on the answer line, corrected in place while it is refused; nothing when the
 // correction was given up with ESC.
@@ -81,7 +82,7 @@ bool choose(ProgramState& st, const screen::Message& question,
                                   screen::fillText(question.second, values), "\r \x1b");
     if (key == console::code::ESC) {
         screen::showInputHint(st);
-        st.control.commandCancelled = true;
+        screen::cancelCommand(st);
         return false;
     }
     space = key == console::code::SPACE;
@@ -125,7 +126,7 @@ void runCtrlF5(ProgramState& st) {
         if (!choose(st, text::ZERO_DELIMITERS, {}, onlyWithText)) return;
         rn.zeroDelimiters =
             onlyWithText ? ZeroDelimiters::CellsWithText : ZeroDelimiters::EveryCell;
-        st.control.commandWaiting = false;
+        screen::setCommandWaiting(st, false);
         screen::drawHintLine(st);
     }
     multiCell(st, Mode::Write);
@@ -208,15 +209,15 @@ void carryOut(ProgramState& st, Command command) {
 
 // What every command leaves on lines 23 and 24 and where the cursor goes.
 void finish(ProgramState& st, Command command) {
-    const control::ControlState& ctl = st.control;
-    bool quiet = cancelled(st) || ctl.runState == control::RunState::Exit || st.runner.stopped ||
+    const screen::TurnState& turn = st.screen.turn;
+    bool quiet = cancelled(st) || turn.runState == screen::RunState::Exit || st.runner.stopped ||
                  command == Command::CtrlC;
     if (!quiet) {
         // A refusal waiting for the next turn keeps its lines.
-        if (!ctl.commandErrorShown) screen::showMessage(st, text::DONE);
+        if (!turn.commandErrorShown) screen::showMessage(st, text::DONE);
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
     }
-    st.control.commandWaiting = false;
+    screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
 }
 
@@ -226,16 +227,17 @@ void runCellCommand(ProgramState& st) {
     const Command command = commandOf(st);
     // A command runs once its first question is answered with ENTER (or at once when it
     // has none); the sum(N) expansion is asked for by the evaluator.
-    if (command == Command::None || (command != Command::Sum && !st.control.commandKeyFlag)) return;
+    if (command == Command::None || (command != Command::Sum && !st.screen.turn.commandKeyFlag))
+        return;
     st.runner = RunnerState{};
-    st.control.commandWaiting = true;
+    screen::setCommandWaiting(st, true);
     screen::drawHintLine(st);
     carryOut(st, command);
     finish(st, command);
 }
 
 void perCellLoop(ProgramState& st, Mode mode) {
-    st.control.commandErrorShown = false;
+    screen::forgetCommandError(st);
     const CellState& cs = st.cells;
     const bool paged = mode == Mode::CellToPage || mode == Mode::PageToCell;
     if (mode == Mode::Write) {
@@ -272,12 +274,12 @@ void perCellLoop(ProgramState& st, Mode mode) {
             copyPageToCell(st, cs.targetPages[r], c);
             break;
         }
-        if (st.runner.stopped || cancelled(st) || st.control.commandErrorShown) break;
+        if (st.runner.stopped || cancelled(st) || st.screen.turn.commandErrorShown) break;
         if (r == AUX_CELL || cs.targetCells[r + 1] == EMPTY_ENTRY ||
             (paged && cs.targetPages[r + 1] == EMPTY_ENTRY))
             break;
     }
-    if (mode == Mode::Write) st.control.runState = control::RunState::Performed;
+    if (mode == Mode::Write) screen::endTurn(st);
     if (mode == Mode::Sum) finishSum(st);
     result::repaintWorkingLine(st, st.editor.savedCursorColumn);
     prompt::emptyAnswer(st);

@@ -10,10 +10,10 @@
 
 namespace cells::commands {
 
-// Runs the command named by control.keyName, or the sum(N) expansion that the evaluator
-// asked for (eval.sumRequested). Leaves control.commandCancelled after ESC or a refusal
-// acknowledged at once, control.commandErrorShown for a refusal acknowledged at the next
-// turn, and control.runState Performed when a command was carried out.
+// Runs the command named by turn.keyName, or the sum(N) expansion that the evaluator
+// asked for (eval.sumRequested). Leaves turn.commandCancelled after ESC or a refusal
+// acknowledged at once, turn.commandErrorShown for a refusal acknowledged at the next
+// turn, and turn.runState Performed when a command was carried out.
 void runCellCommand(ProgramState& st);
 
 // The window's text that F5, Ctrl+F5 and an assignment write: runner.writeLength, and
@@ -23,8 +23,8 @@ void measureWindow(ProgramState& st);
 // An assignment's result (the working line's first page, the window at its start) into
 // `cell` from text position `startPosition` (1, or the first position of the named
 // column) up to the next pipe or the end of the row. False when it was refused: too long
-// for the room (control.commandErrorShown, acknowledged at the next turn) or the cell is
-// protected (control.commandCancelled).
+// for the room (turn.commandErrorShown, acknowledged at the next turn) or the cell is
+// protected (turn.commandCancelled).
 bool writeAssignedResult(ProgramState& st, int cell, int startPosition);
 
 } // namespace cells::commands

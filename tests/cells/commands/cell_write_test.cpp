@@ -73,7 +73,7 @@ TEST(CellWrite, TheWindowGoesFromTheStartUpToTheNextPipe) {
         setRow(h.st, 8, c.before);
         EXPECT_TRUE(cells::commands::writeAssignedResult(h.st, 8, c.start));
         EXPECT_EQ(row(h.st, 8), c.after);
-        EXPECT_FALSE(h.st.control.commandErrorShown);
+        EXPECT_FALSE(h.st.screen.turn.commandErrorShown);
         EXPECT_EQ(h.line(10), shown("  m8: ", c.after));
     }
 }
@@ -111,7 +111,7 @@ TEST(CellWrite, ATextLongerThanTheRoomOrAProtectedCellIsRefused) {
         }
         EXPECT_EQ(h.line(23), c.line23);
         EXPECT_EQ(row(h.st, 8), was);
-        EXPECT_EQ(h.st.control.commandErrorShown, !c.protect);
+        EXPECT_EQ(h.st.screen.turn.commandErrorShown, !c.protect);
     }
 }
 

@@ -90,7 +90,7 @@ TEST(F4, ACopyThatWouldOverfillTheLineIsRefused) {
     g.run("<F4>3<Enter>x<Enter><Esc>");
     EXPECT_EQ(g.workingText(), std::string(7290, '1'));
     EXPECT_EQ(g.line(23), INPUT_HINT);
-    EXPECT_FALSE(g.st.control.commandWaiting);
+    EXPECT_FALSE(g.st.screen.turn.commandWaiting);
 }
 
 TEST(CtrlF4, AsksForTheCountThenThePosition) {

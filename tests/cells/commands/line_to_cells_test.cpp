@@ -173,7 +173,7 @@ TEST(CtrlF5, ATextTooLongForOneCellWritesNoCell) {
     h.run("0123456789<C-F5>3<Enter>1<Enter>");
     EXPECT_EQ(h.fullLine(23).substr(0, 67),
               "error: the expression is too long for cell number    3, press ESC. ");
-    EXPECT_TRUE(h.st.control.commandErrorShown);
+    EXPECT_TRUE(h.st.screen.turn.commandErrorShown);
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(cellText(h, c), c == 3 ? "abcdefghi|rest" : "abcdefghijklmnop") << c;
     // ESC at the next turn takes the message away.
@@ -183,7 +183,7 @@ TEST(CtrlF5, ATextTooLongForOneCellWritesNoCell) {
         setCell(g, c, c == 3 ? "abcdefghi|rest" : "abcdefghijklmnop");
     g.run("0123456789<C-F5>3<Enter>1<Enter>x<Esc>");
     EXPECT_EQ(g.line(23), INPUT_HINT);
-    EXPECT_FALSE(g.st.control.commandErrorShown);
+    EXPECT_FALSE(g.st.screen.turn.commandErrorShown);
     EXPECT_EQ(g.workingText(), "0123456789");
 }
 
@@ -396,7 +396,7 @@ TEST(ShiftF5, FromTheMarkTheirPartGoesToTheStartPosition) {
     EXPECT_EQ(g.line(24),
               "one needs to displace the initial position in cells or in \"pages\". Press ESC.]");
     EXPECT_EQ(cellText(g, 1), "abcdefgh|z");
-    EXPECT_TRUE(g.st.control.commandErrorShown);
+    EXPECT_TRUE(g.st.screen.turn.commandErrorShown);
 
     // A start after the mark column leaves no room either.
     Harness f;

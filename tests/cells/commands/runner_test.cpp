@@ -22,12 +22,12 @@ TEST(Runner, AFirstQuestionAnsweredThenTheCommandRun) {
     setLine(h, "x*");
     h.st.editor.cursorColumn = 3;
     h.st.editor.savedCursorColumn = 3;
-    h.st.control.keyName = "F4";
-    h.st.control.command = CommandId::CellToFormula;
+    h.st.screen.turn.keyName = "F4";
+    h.st.screen.turn.command = CommandId::CellToFormula;
     h.con.type("5<Enter>");
     cells::commands::askF4(h.st);
-    EXPECT_TRUE(h.st.control.commandKeyFlag);
-    EXPECT_FALSE(h.st.control.commandWaiting);
+    EXPECT_TRUE(h.st.screen.turn.commandKeyFlag);
+    EXPECT_FALSE(h.st.screen.turn.commandWaiting);
     cells::commands::runCellCommand(h.st);
     EXPECT_EQ(h.workingText(), "x*2.5  ");
     EXPECT_EQ(h.line(25).substr(0, 7), "x*2.5  ");
@@ -36,15 +36,15 @@ TEST(Runner, AFirstQuestionAnsweredThenTheCommandRun) {
               "ESC -cancel, F1 -Help, F4 -cell into formula, F5 -formula to cell, Alt+X - Exit");
     EXPECT_EQ(h.cursorLine(), 25);
     EXPECT_EQ(h.cursorColumn(), 3);
-    EXPECT_EQ(h.st.control.runState, control::RunState::Performed);
-    EXPECT_EQ(h.st.control.keyName, "N");
+    EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Performed);
+    EXPECT_EQ(h.st.screen.turn.keyName, "N");
     EXPECT_TRUE(h.con.scriptEmpty());
 }
 
 TEST(Runner, OtherCommandsAndUnansweredQuestionsAreLeftAlone) {
     struct Case {
         CommandId command;
-        bool answered; // control.commandKeyFlag
+        bool answered; // turn.commandKeyFlag
     };
     for (Case c : {Case{CommandId::None, true}, Case{CommandId::DeleteCells, true},
                    Case{CommandId::ShiftCells, true}, Case{CommandId::SearchCells, true},
@@ -52,10 +52,10 @@ TEST(Runner, OtherCommandsAndUnansweredQuestionsAreLeftAlone) {
                    Case{CommandId::ScrollDown, false}}) {
         Harness h;
         h.start();
-        h.st.control.command = c.command;
-        h.st.control.commandKeyFlag = c.answered;
+        h.st.screen.turn.command = c.command;
+        h.st.screen.turn.commandKeyFlag = c.answered;
         cells::commands::runCellCommand(h.st);
-        EXPECT_FALSE(h.st.control.commandWaiting) << static_cast<int>(c.command);
+        EXPECT_FALSE(h.st.screen.turn.commandWaiting) << static_cast<int>(c.command);
         EXPECT_EQ(h.st.cells.topCell, 1) << static_cast<int>(c.command);
         EXPECT_EQ(h.line(23),
                   "type calculated formula and press ENTER key (see also Help in the upper line).")
@@ -91,7 +91,7 @@ TEST(Runner, EveryFirstQuestionIsAskedAtItsKey) {
         setLine(h, "12");
         h.st.editor.cursorColumn = 2;
         EXPECT_THROW(c.key(h.st), console::ScriptEnded) << c.name;
-        EXPECT_EQ(h.st.control.keyName, c.name);
+        EXPECT_EQ(h.st.screen.turn.keyName, c.name);
         EXPECT_EQ(h.st.editor.savedCursorColumn, 2) << c.name;
         EXPECT_EQ(h.line(24), answerLine(c.line24)) << c.name;
         EXPECT_EQ(h.cursorLine(), 24) << c.name;
@@ -102,7 +102,7 @@ TEST(Runner, EveryFirstQuestionIsAskedAtItsKey) {
         setLine(g, "12");
         g.con.type("1<Enter>");
         EXPECT_EQ(c.key(g.st), KeyFlow::Hand) << c.name;
-        EXPECT_TRUE(g.st.control.commandKeyFlag) << c.name;
+        EXPECT_TRUE(g.st.screen.turn.commandKeyFlag) << c.name;
     }
     // The scrolls and Ctrl+C ask nothing: the main loop runs them at once.
     for (KeyFlow (*key)(ProgramState&) :
@@ -110,7 +110,7 @@ TEST(Runner, EveryFirstQuestionIsAskedAtItsKey) {
         Harness h;
         h.start();
         EXPECT_EQ(key(h.st), KeyFlow::Hand);
-        EXPECT_TRUE(h.st.control.commandKeyFlag);
+        EXPECT_TRUE(h.st.screen.turn.commandKeyFlag);
         EXPECT_EQ(h.line(23),
                   "type calculated formula and press ENTER key (see also Help in the upper line).");
     }
@@ -177,7 +177,7 @@ TEST(Assignment, TheResultGoesIntoTheCellUpToItsPipe) {
         bool written = cells::commands::writeAssignedResult(h.st, 7, c.start);
         EXPECT_EQ(written, c.written) << c.cell << c.start;
         EXPECT_EQ(cellText(h, 7), c.after) << c.cell << c.start;
-        EXPECT_EQ(h.st.control.commandErrorShown, !c.written) << c.cell;
+        EXPECT_EQ(h.st.screen.turn.commandErrorShown, !c.written) << c.cell;
         if (c.written) {
             EXPECT_EQ(h.line(9), std::string("  m7: ") + c.after) << c.cell;
         } else {
@@ -195,7 +195,7 @@ TEST(Assignment, AProtectedCellIsNotWritten) {
     h.con.type("<Esc><Esc>");
     EXPECT_FALSE(cells::commands::writeAssignedResult(h.st, 7, 1));
     EXPECT_EQ(cellText(h, 7), "kept");
-    EXPECT_TRUE(h.st.control.commandCancelled);
+    EXPECT_TRUE(h.st.screen.turn.commandCancelled);
 }
 
 } // namespace

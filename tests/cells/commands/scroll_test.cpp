@@ -42,7 +42,7 @@ TEST(F3, AsksForTheFirstCellAndScrollsToIt) {
     EXPECT_EQ(g.cursorLine(), 25);
     EXPECT_EQ(g.cursorColumn(), 4);
     EXPECT_EQ(g.workingText(), "12+3");
-    EXPECT_EQ(g.st.control.keyName, "N");
+    EXPECT_EQ(g.st.screen.turn.keyName, "N");
     // The next key types at that place.
     Harness then;
     then.start();
