@@ -74,10 +74,6 @@ bool isLinuxConsole(int fd) {
     return ioctl(fd, KDGKBTYPE, &type) == 0;
 }
 
-} // namespace
-
-namespace {
-
 // The keys read and not yet taken. A deque allocated and freed a block for nearly every key
 // typed alone; this keeps one buffer and starts it over each time it runs empty.
 class KeyQueue {
