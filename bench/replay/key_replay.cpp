@@ -6,6 +6,8 @@
 //   quorbel_key_replay KEYS PROGRAM [ARG ...]   KEYS keys, then Alt+X
 //   quorbel_key_replay KEYS --floor             the same keys into a loop that only polls,
 //                                               reads and writes what a key writes
+//   quorbel_key_replay --record FILE KEYS ...   as above, and all the program wrote goes
+//                                               to FILE (to compare two builds' bytes)
 //
 // The typist sends a key only when the output of the one before has arrived, so every key
 // is read alone and answered by one write, as a user's typing is. The keys type ten digits
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -38,6 +41,8 @@ constexpr std::string_view FLOOR_ANSWER = "\x1b[21;79H5\x1b[25;34H3";
     _exit(2);
 }
 
+int g_record = -1; // where the program's output is kept, or -1
+
 // Waits for output and takes all that has come; false when none comes within the limit.
 bool takeOutput(int master, int limitMs) {
     pollfd p{master, POLLIN, 0};
@@ -45,7 +50,10 @@ bool takeOutput(int master, int limitMs) {
     if (r <= 0)
         return false;
     char buffer[65536];
-    return read(master, buffer, sizeof buffer) > 0;
+    ssize_t n = read(master, buffer, sizeof buffer);
+    if (n > 0 && g_record >= 0 && write(g_record, buffer, static_cast<std::size_t>(n)) != n)
+        fail("write to the record");
+    return n > 0;
 }
 
 void send(int master, std::string_view bytes) {
@@ -104,8 +112,17 @@ int floorLoop(long keys) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* usage = "usage: %s [--record FILE] KEYS PROGRAM [ARG ...] | KEYS --floor\n";
+    if (argc >= 3 && std::string_view(argv[1]) == "--record") {
+        g_record = open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (g_record < 0)
+            fail(argv[2]);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s KEYS PROGRAM [ARG ...] | KEYS --floor\n", argv[0]);
+        std::fprintf(stderr, usage, argv[0]);
         return 2;
     }
     long keys = std::strtol(argv[1], nullptr, 10);

@@ -442,6 +442,19 @@ void feedBytes(DecoderState& st, std::string_view bytes, double nowSeconds, std:
         feedByte(st, static_cast<std::uint8_t>(c), nowSeconds, out);
 }
 
+void feedArrivedBytes(DecoderState& st, std::string_view bytes, double (*clock)(),
+                      std::vector<Key>& out) {
+    if (decoderDeadline(st)) {
+        feedBytes(st, bytes, clock(), out);
+        return;
+    }
+    // Nothing waits, so no time-out can fall due among bytes that all share one arrival
+    // time; only what they leave waiting needs that time.
+    feedBytes(st, bytes, 0, out);
+    if (decoderDeadline(st))
+        st.lastByteSeconds = clock();
+}
+
 void feedTimeout(DecoderState& st, double nowSeconds, std::vector<Key>& out) {
     if (st.phase != DecoderPhase::Ground && nowSeconds >= st.lastByteSeconds + st.escTimeoutSeconds) {
         DecoderPhase phase = st.phase;

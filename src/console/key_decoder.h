@@ -67,6 +67,11 @@ struct DecoderState {
 
 void feedByte(DecoderState& st, std::uint8_t byte, double nowSeconds, std::vector<Key>& out);
 void feedBytes(DecoderState& st, std::string_view bytes, double nowSeconds, std::vector<Key>& out);
+// feedBytes for bytes that have just arrived, asking `clock` for the time only when it
+// matters: when something waits on time before the bytes or after them. Most keys arrive
+// alone and whole, and then the clock is not read at all.
+void feedArrivedBytes(DecoderState& st, std::string_view bytes, double (*clock)(),
+                      std::vector<Key>& out);
 // Settles whatever has waited past its time-out: a lone ESC becomes the ESC key, ESC ESC one
 // ESC key, ESC O Alt+O, a sequence cut short is dropped, an unfinished paste ends.
 void feedTimeout(DecoderState& st, double nowSeconds, std::vector<Key>& out);

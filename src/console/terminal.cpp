@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
 #include <linux/kd.h>
 #include <optional>
 #include <poll.h>
@@ -18,6 +17,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace console {
 
@@ -74,6 +74,43 @@ bool isLinuxConsole(int fd) {
     return ioctl(fd, KDGKBTYPE, &type) == 0;
 }
 
+// The keys read and not yet taken. A deque allocated and freed a block for nearly every key
+// typed alone; this keeps one buffer and starts it over each time it runs empty.
+class KeyQueue {
+  public:
+    std::size_t size() const { return keys_.size() - taken_; }
+    bool empty() const { return taken_ == keys_.size(); }
+    void clear() {
+        keys_.clear();
+        taken_ = 0;
+    }
+    void append(const std::vector<Key>& more) {
+        if (taken_ > 0) {
+            keys_.erase(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(taken_));
+            taken_ = 0;
+        }
+        keys_.insert(keys_.end(), more.begin(), more.end());
+    }
+    Key take() {
+        Key k = keys_[taken_++];
+        if (empty())
+            clear();
+        return k;
+    }
+    // Drops the keys not pasted, except the first `kept`.
+    void dropTypedAhead(std::size_t kept) {
+        auto from = keys_.begin() + static_cast<std::ptrdiff_t>(taken_ + kept);
+        keys_.erase(std::remove_if(from, keys_.end(), [](const Key& k) { return !k.pasted; }),
+                    keys_.end());
+        if (empty())
+            clear();
+    }
+
+  private:
+    std::vector<Key> keys_;
+    std::size_t taken_ = 0;
+};
+
 } // namespace
 
 struct TerminalConsole::Impl {
@@ -85,9 +122,10 @@ struct TerminalConsole::Impl {
     bool linuxConsole = false;
     std::string restore;
     bool toneChanged = false;
+    bool readCannotWait = false; // the key wait polls before it reads
 
     DecoderState decoder;
-    std::deque<Key> keys;
+    KeyQueue keys;
     std::size_t heldKeys = 0; // the first keys, held while the terminal was too small
     std::vector<Key> decoded; // scratch for one feed
 
@@ -198,7 +236,7 @@ void queueDecoded(Impl& t) {
         if (t.decoded.size() > room)
             t.decoded.resize(room);
     }
-    t.keys.insert(t.keys.end(), t.decoded.begin(), t.decoded.end());
+    t.keys.append(t.decoded);
     t.decoded.clear();
     if (t.tooSmall)
         t.heldKeys = t.keys.size();
@@ -208,18 +246,23 @@ void queueDecoded(Impl& t) {
 std::optional<Key> nextKey(Impl& t) {
     if (t.tooSmall || t.keys.empty())
         return std::nullopt;
-    Key k = t.keys.front();
-    t.keys.pop_front();
+    Key k = t.keys.take();
     if (t.heldKeys > 0)
         --t.heldKeys;
     return k;
 }
 
-// Reads what the terminal has sent (poll said there is some): how many bytes, 0 when a
-// signal took the read; a closed terminal is a hang-up.
-std::size_t readInput(Impl& t) {
+enum class Wait : bool { Polled, InRead };
+
+// Reads what the terminal has sent (poll said there is some), or waits for it in the read:
+// how many bytes, 0 when a signal took the read or nothing was there; a closed terminal is
+// a hang-up.
+std::size_t readInput(Impl& t, Wait wait = Wait::Polled) {
     char buffer[READ_CHUNK];
-    ssize_t n = read(t.in, buffer, sizeof buffer);
+    ssize_t n = wait == Wait::InRead ? readUntilSignal(buffer, sizeof buffer)
+                                     : read(t.in, buffer, sizeof buffer);
+    if (n < 0 && errno == EAGAIN && wait == Wait::InRead)
+        t.readCannotWait = true; // the terminal is non-blocking (the shell's choice): poll
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return 0;
     if (n <= 0) endKeepingCells(t, false, SIGHUP);
@@ -230,8 +273,8 @@ std::size_t readInput(Impl& t) {
         else
             setLinuxShiftState(t.decoder, std::nullopt);
     }
-    feedBytes(t.decoder, std::string_view(buffer, static_cast<std::size_t>(n)), monotonicSeconds(),
-              t.decoded);
+    feedArrivedBytes(t.decoder, std::string_view(buffer, static_cast<std::size_t>(n)),
+                     monotonicSeconds, t.decoded);
     queueDecoded(t);
     return static_cast<std::size_t>(n);
 }
@@ -259,6 +302,8 @@ bool readAvailable(Impl& t) {
 }
 
 void settleTimeouts(Impl& t) {
+    if (!decoderDeadline(t.decoder))
+        return; // nothing waits on time: the clock need not be read
     feedTimeout(t.decoder, monotonicSeconds(), t.decoded);
     queueDecoded(t);
 }
@@ -269,6 +314,16 @@ int pollTimeoutMs(const Impl& t) {
         return -1;
     double ms = std::ceil((*due - monotonicSeconds()) * 1000.0);
     return ms <= 0 ? 0 : static_cast<int>(ms);
+}
+
+// Waits for the terminal's next bytes and reads them. With nothing due at a time, the read
+// itself waits: a poll before it would cost a system call per key.
+void waitForInput(Impl& t) {
+    int timeoutMs = pollTimeoutMs(t);
+    if (timeoutMs < 0 && !t.readCannotWait && canReadUntilSignal())
+        readInput(t, Wait::InRead);
+    else if (inputReady(t, timeoutMs))
+        readInput(t);
 }
 
 } // namespace
@@ -307,6 +362,7 @@ bool TerminalConsole::enter(std::string& error) {
         return false;
     }
     t.entered = true;
+    t.readCannotWait = false;
     writeAll(t.out, ENTER_MODES);
     t.decoder = DecoderState{};
     t.keys.clear();
@@ -338,8 +394,7 @@ Key TerminalConsole::readKey() {
             return *k;
         }
         presentNow(t, screen_);
-        if (inputReady(t, pollTimeoutMs(t)))
-            readInput(t);
+        waitForInput(t);
         settleTimeouts(t);
     }
 }
@@ -366,9 +421,7 @@ void TerminalConsole::discardTypeAhead() {
     // waiting there is nothing to flush, and the key path saves a system call.
     if (arrived && !t.decoder.pasting)
         tcflush(t.in, TCIFLUSH);
-    auto typedAhead = std::remove_if(t.keys.begin() + static_cast<std::ptrdiff_t>(t.heldKeys),
-                                     t.keys.end(), [](const Key& k) { return !k.pasted; });
-    t.keys.erase(typedAhead, t.keys.end());
+    t.keys.dropTypedAhead(t.heldKeys);
     resetDecoder(t.decoder);
 }
 

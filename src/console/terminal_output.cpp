@@ -3,6 +3,7 @@
 #include "console/cp866.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -18,36 +19,101 @@ constexpr std::string_view LATCH_HINT =
     "S C A modifier, 1-9 0 F-key, letter Alt+letter, arrow, ESC drops";
 constexpr std::string_view LATCH_HINT_GAP = "  ";
 
-void appendNumber(std::string& out, int n) { out += std::to_string(n); }
+// The numbers of the sequences written at every key, without a string of their own.
+void appendNumber(std::string& out, int n) {
+    if (n < 0) {
+        out += std::to_string(n);
+        return;
+    }
+    char digits[12];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    out.append(p, end);
+}
 
-std::string absoluteMove(int line, int column) {
-    std::string s(CSI);
+std::size_t numberLength(int n) {
+    std::size_t length = 1;
+    for (; n >= 10; n /= 10)
+        ++length;
+    return length;
+}
+
+std::size_t absoluteMoveLength(int line, int column) {
+    std::size_t length = CSI.size() + 1;
     if (line != 1 || column != 1) {
-        appendNumber(s, line);
+        length += numberLength(line);
+        if (column != 1)
+            length += 1 + numberLength(column);
+    }
+    return length;
+}
+
+void appendAbsoluteMove(std::string& out, int line, int column) {
+    out += CSI;
+    if (line != 1 || column != 1) {
+        appendNumber(out, line);
         if (column != 1) {
-            s += ';';
-            appendNumber(s, column);
+            out += ';';
+            appendNumber(out, column);
         }
     }
-    s += 'H';
+    out += 'H';
+}
+
+std::string absoluteMove(int line, int column) {
+    std::string s;
+    appendAbsoluteMove(s, line, column);
     return s;
 }
 
-std::string forwardMove(int n) {
-    std::string s(CSI);
+std::size_t forwardMoveLength(int n) { return CSI.size() + (n != 1 ? numberLength(n) : 0) + 1; }
+
+void appendForwardMove(std::string& out, int n) {
+    out += CSI;
     if (n != 1)
-        appendNumber(s, n);
-    s += 'C';
-    return s;
+        appendNumber(out, n);
+    out += 'C';
 }
 
-// A line is compared in one block: most lines do not change from one key to the next, and
-// cell by cell the comparison of all 2,000 cells was most of what a key cost outside the
-// system calls. Equal bytes are equal cells, as a cell is its three bytes and no padding.
+// Lines are compared in blocks of bytes: most lines do not change from one key to the next,
+// and cell by cell the comparison of all 2,000 cells was most of what a key cost outside the
+// system calls. Equal bytes are equal cells, as a cell is its three bytes and no padding, and
+// the lines lie one after the other. A key mostly changes a line or two, so a few lines are
+// compared in one go before any line alone.
 static_assert(sizeof(ScreenCell) == 3 && std::has_unique_object_representations_v<ScreenCell>);
+static_assert(sizeof(ScreenGrid) == SCREEN_LINES * sizeof(ScreenGrid::value_type));
+constexpr int LINES_PER_BLOCK = 5;
+static_assert(SCREEN_LINES % LINES_PER_BLOCK == 0);
 
-bool sameLine(const ScreenGrid& a, const ScreenGrid& b, int line) {
-    return std::memcmp(a[line - 1].data(), b[line - 1].data(), sizeof a[line - 1]) == 0;
+bool sameLines(const ScreenGrid& a, const ScreenGrid& b, int first, int count) {
+    std::size_t from = sizeof a[0] * static_cast<std::size_t>(first - 1);
+    std::size_t bytes = sizeof a[0] * static_cast<std::size_t>(count);
+    return std::memcmp(reinterpret_cast<const unsigned char*>(&a) + from,
+                       reinterpret_cast<const unsigned char*>(&b) + from, bytes) == 0;
+}
+
+// The first column from `column` on whose cell differs, SCREEN_COLUMNS + 1 for none. A
+// changed line mostly differs in a cell or two: the rest is passed over a word at a time.
+int nextChangedColumn(const ScreenGrid& a, const ScreenGrid& b, int line, int column) {
+    constexpr std::size_t LINE_BYTES = sizeof a[0];
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    const auto* x = reinterpret_cast<const unsigned char*>(a[line - 1].data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b[line - 1].data());
+    std::size_t i = static_cast<std::size_t>(column - 1) * sizeof(ScreenCell);
+    for (; i + WORD <= LINE_BYTES; i += WORD) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x + i, WORD);
+        std::memcpy(&v, y + i, WORD);
+        if (u != v)
+            break;
+    }
+    while (i < LINE_BYTES && x[i] == y[i])
+        ++i;
+    return static_cast<int>(i / sizeof(ScreenCell)) + 1;
 }
 
 void appendGlyph(std::string& out, std::uint8_t ch) { appendUtf8(out, cp866ToUnicode(ch)); }
@@ -82,22 +148,34 @@ void setColours(ShownScreen& shown, const ScreenCell& c, std::string& out) {
 void moveTo(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out) {
     if (shown.cursorLine == line && shown.cursorColumn == column)
         return;
-    std::string move = absoluteMove(line, column);
-    if (shown.cursorLine == line && shown.cursorColumn > 0 && shown.cursorColumn < column) {
-        std::string forward = forwardMove(column - shown.cursorColumn);
-        if (forward.size() < move.size())
-            move = forward;
-        std::string gap;
+    enum class Move { Absolute, Forward, Rewrite } move = Move::Absolute;
+    std::size_t length = absoluteMoveLength(line, column);
+    int distance = column - shown.cursorColumn;
+    if (shown.cursorLine == line && shown.cursorColumn > 0 && distance > 0) {
+        if (forwardMoveLength(distance) < length) {
+            move = Move::Forward;
+            length = forwardMoveLength(distance);
+        }
+        // The cells go straight into the output, taken back when a sequence is shorter.
+        std::size_t start = out.size();
         bool usable = true;
         for (int c = shown.cursorColumn; c < column && usable; ++c) {
             const ScreenCell& cell = want[line - 1][c - 1];
             usable = sameColours(shown, cell) && shown.cells[line - 1][c - 1] == cell;
-            appendGlyph(gap, cell.ch);
+            if (usable) {
+                appendGlyph(out, cell.ch);
+                usable = out.size() - start <= length;
+            }
         }
-        if (usable && gap.size() <= move.size())
-            move = gap;
+        if (usable)
+            move = Move::Rewrite;
+        else
+            out.resize(start);
     }
-    out += move;
+    if (move == Move::Absolute)
+        appendAbsoluteMove(out, line, column);
+    else if (move == Move::Forward)
+        appendForwardMove(out, distance);
     shown.cursorLine = line;
     shown.cursorColumn = column;
 }
@@ -138,12 +216,20 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
         shown.cursorLine = shown.cursorColumn = 0;
         shown.known = true;
     }
-    for (int line = 1; line <= SCREEN_LINES; ++line) {
-        if (!all && sameLine(shown.cells, want, line))
+    for (int first = 1; first <= SCREEN_LINES; first += LINES_PER_BLOCK) {
+        if (!all && sameLines(shown.cells, want, first, LINES_PER_BLOCK))
             continue;
-        for (int column = 1; column <= SCREEN_COLUMNS; ++column)
-            if (all || !(shown.cells[line - 1][column - 1] == want[line - 1][column - 1]))
+        for (int line = first; line < first + LINES_PER_BLOCK; ++line) {
+            if (all) {
+                for (int column = 1; column <= SCREEN_COLUMNS; ++column)
+                    writeCell(shown, want, line, column, out);
+                continue;
+            }
+            for (int column = nextChangedColumn(shown.cells, want, line, 1);
+                 column <= SCREEN_COLUMNS;
+                 column = nextChangedColumn(shown.cells, want, line, column + 1))
                 writeCell(shown, want, line, column, out);
+        }
     }
     int line = std::clamp(cursor.line, 1, SCREEN_LINES);
     int column = std::clamp(cursor.column, 1, SCREEN_COLUMNS);

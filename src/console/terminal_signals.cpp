@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -22,7 +24,7 @@ constexpr int ENDING[] = {SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM
 constexpr int FLAGGED[] = {SIGWINCH, SIGCONT};
 // Ending, but only after the program has kept the user's cells.
 constexpr int ENDING_AFTER_KEEPING[] = {SIGHUP, SIGTERM};
-constexpr int OTHERS_HANDLED[] = {SIGTSTP, SIGPIPE};
+constexpr int OTHERS_HANDLED[] = {SIGTSTP, SIGPIPE, SIGURG};
 constexpr auto ALL_HANDLED = [] {
     std::array<int, std::size(ENDING) + std::size(FLAGGED) + std::size(ENDING_AFTER_KEEPING) +
                         std::size(OTHERS_HANDLED)>
@@ -53,6 +55,18 @@ volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
 volatile sig_atomic_t g_ending = 0; // SIGHUP or SIGTERM, the first that came
 volatile sig_atomic_t g_woken = 0; // the wake pipe holds a byte: drain it before reading flags
+// The terminal's duplicate that the key wait reads, or -1. A signal that wakes the program
+// puts the wake pipe's write end in its place, which cannot be read: a read that has not
+// yet begun when the signal comes then fails at once instead of waiting for the next key,
+// and one already waiting is interrupted by the signal anyway.
+volatile sig_atomic_t g_keyReader = -1;
+// The thread waiting in that read. A signal handled by another thread (a test drives the
+// console from one) does not interrupt it: that handler nudges it with NUDGE, whose own
+// handler does nothing, so that the read starts again and finds it cannot read.
+constexpr int NUDGE = SIGURG;
+std::atomic<bool> g_readerWaiting{false};
+pthread_t g_readerThread{};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // What the terminal takes at once, and nothing more: a terminal that does not read (a hung
 // emulator, output stopped, a full pty) must not keep the program from ending. The flag
@@ -91,6 +105,11 @@ void wake() {
     char b = 1;
     g_woken = 1;
     [[maybe_unused]] ssize_t w = write(g_wake[1], &b, 1); // a full pipe is awake already
+    if (g_keyReader >= 0) {
+        dup3(g_wake[1], g_keyReader, O_CLOEXEC);
+        if (g_readerWaiting.load() && !pthread_equal(g_readerThread, pthread_self()))
+            pthread_kill(g_readerThread, NUDGE);
+    }
     errno = saved;
 }
 
@@ -107,6 +126,8 @@ void onStop(int) {
     raise(SIGSTOP);
     // Resumed: SIGCONT has asked for raw mode and a redraw.
 }
+
+void onNudge(int) {}
 
 void onFlagged(int sig) {
     if (sig == SIGWINCH)
@@ -167,6 +188,8 @@ bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
     g_resized = 0;
     g_continued = 0;
     g_ending = 0;
+    // Made before any handler can want it; without it the key wait polls.
+    g_keyReader = fcntl(ttyFd, F_DUPFD_CLOEXEC, 0);
     for (std::size_t i = 0; i < ALL_HANDLED.size(); ++i)
         sigaction(ALL_HANDLED[i], nullptr, &g_previous[i]);
     for (int sig : ENDING)
@@ -178,6 +201,7 @@ bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
         setHandler(sig, onEndingAfterKeeping, 0);
     setHandler(SIGTSTP, onStop, SA_RESTART);
     setHandler(SIGPIPE, SIG_IGN, 0);
+    setHandler(NUDGE, onNudge, SA_RESTART);
     g_installed = true;
     return true;
 }
@@ -185,6 +209,10 @@ bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
 void uninstallTerminalSignals() {
     if (!g_installed)
         return;
+    int reader = g_keyReader;
+    g_keyReader = -1;
+    if (reader >= 0)
+        close(reader);
     for (std::size_t i = 0; i < ALL_HANDLED.size(); ++i)
         sigaction(ALL_HANDLED[i], &g_previous[i], nullptr);
     close(g_wake[0]);
@@ -211,6 +239,24 @@ SignalEvents takeSignalEvents() {
 }
 
 int signalWakeFd() { return g_wake[0]; }
+
+bool canReadUntilSignal() { return g_keyReader >= 0; }
+
+ssize_t readUntilSignal(char* buffer, std::size_t size) {
+    g_readerThread = pthread_self();
+    g_readerWaiting.store(true);
+    ssize_t n = read(g_keyReader, buffer, size);
+    int error = errno;
+    g_readerWaiting.store(false);
+    if (n < 0 && error == EBADF) {
+        // A signal came. One coming after this finds the terminal's flags read later still,
+        // so nothing it says is lost.
+        dup3(g_ttyFd, g_keyReader, O_CLOEXEC);
+        error = EINTR;
+    }
+    errno = error;
+    return n;
+}
 
 void giveBackTerminalWithoutWaiting() {
     if (g_installed)

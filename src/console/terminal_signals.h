@@ -8,7 +8,9 @@
 // long, they also start a deadline, after which the program ends by that signal anyway.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <sys/types.h>
 #include <termios.h>
 
 namespace console {
@@ -31,6 +33,11 @@ void uninstallTerminalSignals();
 SignalEvents takeSignalEvents();
 // Polled beside the terminal's input: readable when a signal has come.
 int signalWakeFd();
+// Reads the terminal as read() does, waiting without a poll before it: a signal that wakes
+// the program (as the pipe above becomes readable) ends the wait with EINTR, whether it came
+// during the read or just before it. False when that cannot be done (then: poll, read).
+bool canReadUntilSignal();
+ssize_t readUntilSignal(char* buffer, std::size_t size);
 // What the handlers do for a terminal that may be gone: its modes set back, and the restore
 // string written as far as the terminal takes it at once.
 void giveBackTerminalWithoutWaiting();

@@ -7,10 +7,16 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace editor {
 namespace {
+
+constexpr std::string_view BLANKS =
+    "                                                                         ";
+static_assert(BLANKS.size() == PAGE_LENGTH);
 
 void writeWindowCell(ProgramState& st, int position, bool& highlighted) {
     const EditorState& ed = st.editor;
@@ -60,14 +66,28 @@ void rewriteFromColumn(ProgramState& st, int column) {
     console::gotoXY(s, column, screen::WORKING_ROW);
     bool highlighted = false;
     int c = column;
+    if (!hasSelection(ed)) {
+        // Every key typed comes here: without a selection the rest of the text is one run
+        // in one colour.
+        int first = ed.windowStart + column;
+        int last = std::min(ed.windowStart + PAGE_LENGTH, END_SLOT);
+        int p = first;
+        while (p <= last && ed.line.text[p] != END_MARK)
+            ++p;
+        if (p > first) {
+            const char* run = reinterpret_cast<const char*>(&ed.line.text[first]);
+            console::writeText(s, std::string_view(run, static_cast<std::size_t>(p - first)));
+        }
+        c += p - first;
+    }
     for (; c <= PAGE_LENGTH; ++c) {
         int p = ed.windowStart + c;
         if (p > END_SLOT || ed.line.text[p] == END_MARK) break;
         writeWindowCell(st, p, highlighted);
     }
     screen::normalColour(st);
-    for (; c <= PAGE_LENGTH; ++c)
-        console::writeChar(s, ' ');
+    if (c <= PAGE_LENGTH)
+        console::writeText(s, std::string_view(BLANKS.data(), PAGE_LENGTH + 1 - c));
     placeCursor(st);
 }
 
@@ -91,11 +111,13 @@ namespace {
 
 // The indicator is written at every key, so it is put together from its pieces here rather
 // than filled from a text with fields, which costs a measurable part of a cursor move.
-std::string rightAligned(int value, int width) {
-    std::string digits = std::to_string(value);
-    return std::string(digits.size() < static_cast<std::size_t>(width) ? width - digits.size() : 0,
-                       ' ') +
-           digits;
+void appendRightAligned(std::string& out, int value, int width) {
+    char digits[12];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    int n = static_cast<int>(end - digits);
+    if (n < width)
+        out.append(static_cast<std::size_t>(width - n), ' ');
+    out.append(digits, end);
 }
 
 } // namespace
@@ -104,14 +126,18 @@ void writePageIndicator(ProgramState& st) {
     const EditorState& ed = st.editor;
     int first = ed.windowStart / PAGE_LENGTH + 1;
     int next = first + 1;
-    std::string indicator = text::PAGE_WORD + rightAligned(first, text::PAGE_FIELD);
+    std::string indicator = text::PAGE_WORD;
+    appendRightAligned(indicator, first, text::PAGE_FIELD);
     // A window at 7228 ends on the end slot, not on a page 101: it reads as page 100 alone,
     // which also keeps the indicator inside column 80.
-    if (ed.windowStart % PAGE_LENGTH == 0 || next > PAGE_COUNT)
+    if (ed.windowStart % PAGE_LENGTH == 0 || next > PAGE_COUNT) {
         indicator += text::PAGE_ALIGNED;
-    else
-        indicator += text::PAGE_SPAN + rightAligned(next, text::PAGE_FIELD) + text::PAGE_COLUMN;
-    indicator += rightAligned(ed.cursorColumn, text::PAGE_FIELD);
+    } else {
+        indicator += text::PAGE_SPAN;
+        appendRightAligned(indicator, next, text::PAGE_FIELD);
+        indicator += text::PAGE_COLUMN;
+    }
+    appendRightAligned(indicator, ed.cursorColumn, text::PAGE_FIELD);
     // "page100   :73" is one column wider than the others: blank what it left behind.
     indicator.resize(INDICATOR_WIDTH, ' ');
 

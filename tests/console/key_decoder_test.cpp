@@ -524,4 +524,48 @@ TEST(KeyDecoder, ResetDropsAHalfReadSequence) {
     EXPECT_EQ(fd.keys, (std::vector<Key>{ch('5'), ch('D')}));
 }
 
+int g_clockReads = 0;
+double g_clockNow = 0;
+double countedClock() {
+    ++g_clockReads;
+    return g_clockNow;
+}
+
+TEST(KeyDecoder, ArrivedBytesAreTimedOnlyWhenSomethingWaitsOnTime) {
+    struct Case {
+        const char* before; // fed first, just before the bytes arrive
+        const char* arrived;
+        std::vector<Key> keys;    // from both feeds, before any time-out
+        bool clockRead;
+        double deadline;          // 0: nothing waits afterwards
+    };
+    const double esc = DEFAULT_ESC_TIMEOUT_SECONDS, paste = DEFAULT_PASTE_IDLE_SECONDS;
+    const Case cases[] = {
+        {"", "7", {ch('7')}, false, 0},
+        {"", "\x1b[D", {ext(scan::LEFT)}, false, 0},
+        {"", "\x1b", {}, true, 5 + esc},
+        {"", "ab\x1b[1;", {ch('a'), ch('b')}, true, 5 + esc},
+        {"", "\x1b[200~ab", pasted("ab"), true, 5 + paste},
+        {"\x1b", "x", {ext(scan::ALT_X)}, true, 0},
+        {"\x1b", "[", {}, true, 5 + esc},
+        {"\x1b[200~a", "b\x1b[201~", pasted("ab"), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.before) + "|" + c.arrived));
+        DecoderState st;
+        std::vector<Key> keys;
+        g_clockNow = 5;
+        feedBytes(st, c.before, g_clockNow - esc / 2, keys);
+        g_clockReads = 0;
+        feedArrivedBytes(st, c.arrived, countedClock, keys);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(g_clockReads > 0, c.clockRead);
+        std::optional<double> due = decoderDeadline(st);
+        EXPECT_EQ(due.has_value(), c.deadline != 0);
+        if (due) {
+            EXPECT_DOUBLE_EQ(*due, c.deadline);
+        }
+    }
+}
+
 } // namespace

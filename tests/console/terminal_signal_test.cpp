@@ -326,4 +326,68 @@ TEST(TerminalSignals, MoreEndingSignalsWhileTheCellsAreKeptDoNotCutItShort) {
     EXPECT_EQ(hook.read(), "kept");
 }
 
+// The key wait is a read with no poll before it: a resize must still end it at once, also
+// when the signals come one on the heels of the other, and the last size is what is shown.
+TEST(TerminalSignals, EveryResizeWhileWaitingForAKeyIsActedOnAtOnce) {
+    pty_support::XtermEnvironment env;
+    pty_support::Pty pty;
+    pid_t pid = childOnTerminal(pty.slave, waitForKeys);
+    // Also when an assertion below gives up: a child left waiting would hold the test's output.
+    struct Ender {
+        pid_t pid;
+        ~Ender() {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } ender{pid};
+    ASSERT_NE(pty.outputUntil("running").find("running"), std::string::npos);
+    constexpr int ROUNDS = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        pty.resize(60, 20);
+        kill(pid, SIGWINCH);
+        ASSERT_NE(pty.outputUntil("60x20").find("60x20"), std::string::npos);
+        pty.resize(80, 25);
+        kill(pid, SIGWINCH);
+        if (round % 2 == 1) {
+            // Two at once: the second may come while the first is acted on.
+            pty.resize(70, 20);
+            kill(pid, SIGWINCH);
+            pty.resize(80, 25);
+            kill(pid, SIGWINCH);
+        }
+        ASSERT_NE(pty.outputUntil("running").find("running"), std::string::npos);
+    }
+}
+
+// A terminal that another program left non-blocking cannot wait in a read: the key wait
+// polls instead of spinning, and takes the key when it comes.
+TEST(TerminalSignals, ANonBlockingTerminalStillWaitsForItsKey) {
+    pty_support::XtermEnvironment env;
+    pty_support::Pty pty;
+    constexpr int WAIT_MS = 300;
+    int slave = pty.slave;
+    pid_t pid = childOnTerminal(slave, [slave](TerminalConsole& term) {
+        fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        Key k = term.readKey();
+        getrusage(RUSAGE_SELF, &after);
+        auto ms = [](const rusage& r) {
+            return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L +
+                   (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
+        };
+        term.leave();
+        if (!(k == charKey('a')))
+            _exit(1);
+        _exit(ms(after) - ms(before) < WAIT_MS / 2 ? 0 : 2);
+    });
+    ASSERT_NE(pty.outputUntil("running").find("running"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(WAIT_MS));
+    pty.type("a");
+    int status = waitChild(pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not the key typed; 2: the wait used the processor";
+}
+
 } // namespace
