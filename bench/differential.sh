@@ -4,7 +4,8 @@
 # --plain). For a change that is to leave every answer and every message as it was.
 # The formulas: the four sets bench/compare.sh times, the refused formulas of the tests,
 # and random ones from bench/random_formulas.awk, read once with a data file whose cells
-# hold numbers, formulas, columns and cycles, and once with no cells.
+# hold numbers, formulas, columns and cycles, once with no cells, and once with those cells
+# and angles in degrees.
 # Usage: bench/differential.sh OLD NEW
 # Environment: RANDOM_COUNT (random formulas per seed, default 100000), SEEDS (default
 # "1 2 3"), KEEP (a directory to keep the inputs and outputs in).
@@ -24,7 +25,7 @@ else
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
 fi
-mkdir -p "$tmp/empty" "$tmp/cells"
+mkdir -p "$tmp/empty" "$tmp/cells" "$tmp/degrees"
 
 # Cells the random formulas name (bench/random_formulas.awk's cell()), and some that
 # give refusals: pipes, a text that is no number, a cycle (8 and 9), an open bracket.
@@ -40,6 +41,16 @@ awk 'BEGIN {
   }
   printf "\032"
 }' >"$tmp/cells/qrb001.txt"
+cp "$tmp/cells/qrb001.txt" "$tmp/degrees/"
+# The settings file: 18 records of four bytes, low byte first; records 3..18 as a missing
+# file stands for them, but record 4 = 1: angles in degrees.
+LC_ALL=C awk 'BEGIN {
+  split("0 0 1 1 1 15 1 3 1 1 15 1 1 0 1 1 999 0", r, " ")
+  for (i = 1; i <= 18; i++) {
+    v = r[i] + 0
+    printf "%c%c%c%c", v % 256, int(v / 256) % 256, 0, 0
+  }
+}' >"$tmp/degrees/s_mem01.wrk"
 
 source "$here/formula_sets.sh"
 declare -A size=([trig]=20000 [mix]=20000 [series]=2000 [nested]=10000)
@@ -61,7 +72,7 @@ failed=0
 for input in "${inputs[@]}"; do
   lines=$(wc -l <"$tmp/$input.q")
   dirs=(cells)
-  case $input in random*) dirs+=(empty) ;; esac
+  case $input in random*) dirs+=(empty degrees) ;; trig) dirs+=(degrees) ;; esac
   for dir in "${dirs[@]}"; do
     formulas=$((formulas + lines))
     for form in default exponential plain; do

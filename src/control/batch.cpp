@@ -116,20 +116,23 @@ void printFault(Batch& b, long long line) {
     refuse(b, line, fault.position, first + (second.empty() ? "" : " ") + second);
 }
 
-std::string resultLine(ProgramState& st, const BatchOptions& options) {
-    std::string text;
-    if (options.exponential) {
-        result::FormatOutcome f = result::formatResult(st.result, st.result.resultValue);
-        text.assign(f.exponential.chars.data(), f.exponential.length);
-    } else {
-        for (int p = 1; p <= result::RESULT_TEXT_LENGTH && st.editor.line.text[p] != 0; ++p)
-            text.push_back(static_cast<char>(st.editor.line.text[p]));
-    }
-    if (!text.empty() && text[0] == ' ')
-        text.erase(0, 1);
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+// The result text in the first page of the line, without the blanks around it. The
+// exponential form is the result form itself there (see runBatch).
+void printResult(Batch& b) {
+    const std::uint8_t* t = b.st.editor.line.text.data();
+    int first = 1;
+    int end = 1;
+    while (end <= result::RESULT_TEXT_LENGTH && t[end] != 0)
+        ++end;
+    if (end > first && t[first] == ' ')
+        ++first;
+    while (end > first && t[end - 1] == ' ')
+        --end;
+    b.out.pending.append(reinterpret_cast<const char*>(t + first),
+                         static_cast<std::size_t>(end - first));
+    b.out.pending += '\n';
+    if (b.out.pending.size() >= OUTPUT_CHUNK)
+        flush(b.out);
 }
 
 std::string tooLongText() {
@@ -182,7 +185,7 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     }
     switch (outcome) {
     case Evaluation::Complete:
-        print(b, resultLine(st, b.options));
+        printResult(b);
         break;
     case Evaluation::Error:
         printFault(b, line);
@@ -241,6 +244,11 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     files::readSettings(st);
     // Plain texts are the ungrouped form itself, without the zeros that fill a last group.
     if (options.plain) result::setDigitGroups(st, false);
+    // The exponential text is then the result text the line holds: worked out once, and
+    // no decimal text beside it that is never printed.
+    if (options.exponential)
+        result::setResultFormat(st, result::ResultForm::Exponential, st.result.digitMode,
+                                st.result.digitCount);
     cells::initialiseCells(st);
     if (!options.dataDirectory.empty()) {
         files::settleStartValues(st, 0);

@@ -9,11 +9,12 @@
 #include "screen/screen.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace eval {
 namespace {
 
-constexpr const char* NO_FUNCTION = "no_fun";
+constexpr std::string_view NO_FUNCTION = "no_fun";
 constexpr Extended HALF_PI = PI / 2;
 constexpr Extended RIGHT_ANGLE_DEGREES = 90;
 constexpr Extended HALF_TURN_DEGREES = 180;
@@ -28,10 +29,12 @@ constexpr Extended AUTH_TOLERANCE = 0.0001L;
 
 enum class Function { Exp, Ln, Abs, Sin, Cos, Tan, Arcsin, Arccos, Arctan, Sqrt, Sqr, Log, Sum };
 
+// Views, so that a comparison looks at the lengths first and calls no memcmp on names
+// that cannot match.
 struct NameEntry {
-    const char* small;
-    const char* capitals;
-    const char* capitalFirst;
+    std::string_view small;
+    std::string_view capitals;
+    std::string_view capitalFirst;
     Function function;
 };
 
@@ -52,7 +55,7 @@ constexpr NameEntry NAMES[] = {
     {"sum", "SUM", "Sum", Function::Sum},
 };
 
-bool isSpelling(const std::string& name, const NameEntry& e) {
+bool isSpelling(std::string_view name, const NameEntry& e) {
     return name == e.small || name == e.capitals || name == e.capitalFirst;
 }
 
@@ -136,7 +139,8 @@ void findFunctionName(ProgramState& st) {
         nameApart(st);
         return;
     }
-    if ((name == "auth" || name == "AUTH" || name == "Auth") &&
+    const std::string_view n = name;
+    if ((n == "auth" || n == "AUTH" || n == "Auth") &&
         fabsl(ev.seriesValue - AUTH_TRIGGER) <= AUTH_TOLERANCE) {
         showAbout(st);
         ev.functionName = NO_FUNCTION; // the bracket keeps its value
@@ -146,10 +150,11 @@ void findFunctionName(ProgramState& st) {
 void applyFunction(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.functionError = FunctionError::None;
-    if (ev.functionName == NO_FUNCTION) return;
+    const std::string_view name = ev.functionName;
+    if (name == NO_FUNCTION) return;
     const NameEntry* entry = nullptr;
     for (const NameEntry& e : NAMES)
-        if (isSpelling(ev.functionName, e)) {
+        if (isSpelling(name, e)) {
             entry = &e;
             break;
         }

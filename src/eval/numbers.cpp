@@ -4,6 +4,7 @@
 // 0.xxx, pi, and an exponent that is a short integer or a sign with four digits (the
 // form the program writes back after every bracket).
 #include "eval/evaluator.h"
+#include "eval/fraction_digits.h"
 #include "eval/messages.h"
 #include "eval/powers_of_ten.h"
 #include "eval/scan_support.h"
@@ -55,14 +56,29 @@ void numberTooGreat(ProgramState& st) {
 // to the fraction as the steps of readFraction add each digit; the position of the last.
 // The steps' checks pass on every such digit, so only the sum and the position need
 // doing. In locals, the sum stays in a register from one digit to the next.
+// A run that starts the fraction takes the sum of its first digits from the table: the
+// steps' serial chain of divisions is the most of a number's time.
 int addDigitRun(const ProgramState& st, int position, Extended& fraction, Extended& scale) {
     const std::uint8_t* text = st.editor.line.text.data();
     Extended f = fraction;
     Extended s = scale;
+    if (s == prefixScale(0)) {
+        int count = 0;
+        int digits = 0;
+        while (count < PREFIX_DIGITS && isDigit(text[position + 1])) {
+            ++position;
+            ++count;
+            digits = digits * 10 + (text[position] - '0');
+        }
+        if (count > 0) {
+            f = prefixFraction(count, digits);
+            s = prefixScale(count);
+        }
+    }
     while (isDigit(text[position + 1])) {
         ++position;
         if (s <= FRACTION_SCALE_LIMIT) {
-            f = (static_cast<Extended>(text[position] - '0') + s * f) / s;
+            f = addFractionDigit(f, s, text[position] - '0');
             s *= 10;
         }
     }
@@ -107,10 +123,64 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
         }
         if (!isDigit(c)) return;
         if (scale <= FRACTION_SCALE_LIMIT) {
-            fraction = (static_cast<Extended>(c - '0') + scale * fraction) / scale;
+            fraction = addFractionDigit(fraction, scale, c - '0');
             scale *= 10;
         }
     }
+}
+
+// The program's own 23-character form as a pass writes a value back, "d.ddd..dE+dddd",
+// offsets from its first digit: the point, the 14 digits after it, the "E", its sign,
+// four digits and what follows them.
+constexpr int WRITTEN_POINT = 1;
+constexpr int WRITTEN_FRACTION = 2;
+constexpr int WRITTEN_E = 16;
+constexpr int WRITTEN_SIGN = 17;
+constexpr int WRITTEN_EXPONENT = 18;
+constexpr int WRITTEN_AFTER = 22;
+
+// A number in that form, with a first digit that is no zero, directly followed by the end,
+// ")" or a sign, and an exponent that cannot bring it near the limits: read in one go, to
+// the same value and the same fields as readDecimal and readExponent reach step by step
+// over it (there is nothing for their checks to find). False, with nothing changed, for
+// every other number: the steps read it.
+bool readWrittenForm(ProgramState& st) {
+    EvalState& ev = st.eval;
+    const int p = ev.scan.position;
+    if (p + WRITTEN_AFTER > LINE_END) return false;
+    const std::uint8_t* t = st.editor.line.text.data() + p;
+    if (t[0] < '1' || t[0] > '9' || t[WRITTEN_POINT] != '.' || t[WRITTEN_E] != 'E' ||
+        (t[WRITTEN_SIGN] != '+' && t[WRITTEN_SIGN] != '-') || !mayFollowNumber(t[WRITTEN_AFTER]))
+        return false;
+    for (int i = WRITTEN_FRACTION; i < WRITTEN_E; ++i)
+        if (!isDigit(t[i])) return false;
+    int exponentDigits = 0;
+    for (int i = WRITTEN_EXPONENT; i < WRITTEN_AFTER; ++i) {
+        if (!isDigit(t[i])) return false;
+        exponentDigits = exponentDigits * 10 + (t[i] - '0');
+    }
+    if (exponentDigits > SAFE_EXPONENT) return false;
+
+    int prefix = 0;
+    for (int i = WRITTEN_FRACTION; i < WRITTEN_FRACTION + PREFIX_DIGITS; ++i)
+        prefix = prefix * 10 + (t[i] - '0');
+    Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
+    Extended scale = prefixScale(PREFIX_DIGITS);
+    for (int i = WRITTEN_FRACTION + PREFIX_DIGITS; i < WRITTEN_E; ++i) {
+        fraction = addFractionDigit(fraction, scale, t[i] - '0');
+        scale *= 10;
+    }
+    const bool negative = t[WRITTEN_SIGN] == '-';
+    // The slots the steps leave behind: the exponent's digits and its factor.
+    slot(st, SCRATCH_SLOT) = static_cast<Extended>(exponentDigits);
+    const Extended factor = powerOfTen(negative, exponentDigits);
+    slot(st, ev.currentSlot + 1) = factor;
+    slot(st, ev.currentSlot) = (static_cast<Extended>(t[0] - '0') + fraction) * factor;
+    ev.scan.position = p + WRITTEN_AFTER;
+    ev.scan.commentStart = 0;
+    ev.scan.blanksAfterComments = 0;
+    ev.scan.blanksBeforeComments = 0;
+    return true;
 }
 
 } // namespace
@@ -319,6 +389,7 @@ void readNumber(ProgramState& st) {
         return;
     }
     if (isDigit(c)) {
+        if (readWrittenForm(st)) return;
         readDecimal(st);
         if (failed(st)) return;
     }

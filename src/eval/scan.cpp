@@ -6,6 +6,8 @@
 #include "eval/scan_support.h"
 #include "line/messages.h"
 
+#include <array>
+
 namespace eval {
 
 void reportLineLimit(ProgramState& st, int position) {
@@ -48,9 +50,16 @@ struct PrecheckStep {
     int sign = 0;
 };
 
-bool startsNothing(std::uint8_t c) {
-    return c != '(' && c != ')' && c != ' ' && c != '{' && c != END_MARK && !isOperator(c);
-}
+// The characters that are no bracket, sign, blank, comment or end.
+constexpr std::array<bool, 256> NOTHING_STARTS = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const auto u = static_cast<std::uint8_t>(c);
+        table[static_cast<std::size_t>(c)] =
+            u != '(' && u != ')' && u != ' ' && u != '{' && u != END_MARK && !isOperator(u);
+    }
+    return table;
+}();
 
 // Reports the first fault of a step, in the order the user is best helped by.
 bool stepIsFaulty(ProgramState& st, const PrecheckStep& s, int lefts, int rights) {
@@ -127,11 +136,14 @@ void precheckFormula(ProgramState& st) {
         if (s.rightBracket != 0 && (s.sign != 0 || c == ')' || c == END_MARK)) --ev.scan.position;
         // A step that starts on a character no bracket, sign, blank or comment finds
         // nothing and stops on it: the steps over a run of them are taken at once.
+        // In a local: a store through the position on each character would be read back
+        // at once, as the text's bytes may alias it.
         if (currentChar(st) != END_MARK && ev.scan.position != LINE_END) {
             const std::uint8_t* t = st.editor.line.text.data();
-            int& p = ev.scan.position;
-            while (p + 1 < LINE_END && startsNothing(t[p + 1]))
+            int p = ev.scan.position;
+            while (p + 1 < LINE_END && NOTHING_STARTS[t[p + 1]])
                 ++p;
+            ev.scan.position = p;
         }
     } while (currentChar(st) != END_MARK && ev.scan.position != LINE_END);
 

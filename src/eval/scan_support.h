@@ -28,18 +28,18 @@ inline std::uint8_t currentChar(const ProgramState& st) {
 }
 inline bool failed(const ProgramState& st) { return st.screen.turn.errorFlag; }
 
-inline bool isDigit(std::uint8_t c) {
+constexpr bool isDigit(std::uint8_t c) {
     return c >= '0' && c <= '9';
 }
 inline bool isIn(std::uint8_t c, std::string_view set) {
     return c != END_MARK && set.find(static_cast<char>(c)) != std::string_view::npos;
 }
 // S_OPERATORS: the operation signs.
-inline bool isOperator(std::uint8_t c) {
+constexpr bool isOperator(std::uint8_t c) {
     return c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
 }
 // S_AFTER_NUMBER and S_ZERO_FOLLOWERS: what may follow a number (the end mark included).
-inline bool mayFollowNumber(std::uint8_t c) {
+constexpr bool mayFollowNumber(std::uint8_t c) {
     return c == END_MARK || c == ')' || isOperator(c);
 }
 

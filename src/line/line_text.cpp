@@ -94,9 +94,10 @@ void loadFormulaOver(LineText& t, std::string_view cp866, int clearFrom) {
 }
 
 void writeFirstPage(LineText& t, const char* chars, int length) {
-    for (int p = 1; p <= PAGE_LENGTH; ++p)
-        t.text[static_cast<std::size_t>(p)] =
-            p <= length ? static_cast<std::uint8_t>(chars[p - 1]) : END_MARK;
+    const int n = std::clamp(length, 0, PAGE_LENGTH);
+    std::memcpy(&t.text[1], chars, static_cast<std::size_t>(n));
+    std::memset(&t.text[static_cast<std::size_t>(n) + 1], END_MARK,
+                static_cast<std::size_t>(PAGE_LENGTH - n));
 }
 
 void replaceSpan(LineText& t, int first, int length, const char* value, int valueLength) {

@@ -282,3 +282,43 @@ TEST(NumberReader, DigitRunsEndWhereBlanksAndCommentsBegin) {
         c.check(n);
     c.expectClean(30, 9);
 }
+
+// The form a pass writes back is read in one go only where the steps would find nothing
+// to refuse; every neighbour of it, before what may follow it and beside the exponent's
+// limits, reads as the steps read it.
+TEST(NumberReader, WrittenBackFormBeforeEveryFollowerAndAtItsLimits) {
+    Comparison c;
+    const char* const mantissas[] = {"1.23456789012345", "9.99999999999999", "1.00000000000000",
+                                     "0.00000000000000", "0.12345678901234", "5.0000000000000",
+                                     "5.000000000000000", "1.2345{c}6789012345", "1.23456 78901234"};
+    const char* const exponents[] = {"E+0001", "E-0001", "E+0000", "E-0000", "E+4700", "E-4700",
+                                     "E+4701", "E-4701", "E+4899", "E-4950", "E+9999", "E-9999",
+                                     "E+00001", "E+001", "e+0001", "E 0001", "E+{c}0001"};
+    const char* const followers[] = {"", ")", "+", "-", "*", "/", "^", " ", " 5", " +",
+                                     ".5", ".", "{c}", "{c} 5", "5", "e", "E+1", "|", "a"};
+    for (const char* m : mantissas)
+        for (const char* e : exponents)
+            for (const char* f : followers)
+                c.check(std::string(m) + e + f);
+    c.expectClean(500, 500);
+}
+
+// The sums of the first digits after a point come from a table: every prefix it holds, and
+// one digit more, as the steps sum them.
+TEST(NumberReader, EveryShortFractionAsTheStepsSumIt) {
+    Comparison c;
+    long count = 0;
+    for (int length = 1; length <= 5; ++length) {
+        int limit = 1;
+        for (int i = 0; i < length; ++i)
+            limit *= 10;
+        for (int v = 0; v < limit; ++v) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%0*d", length, v);
+            c.check(std::string("0.") + digits);
+            if (v % 7 == 0) c.check(std::string("3.") + digits + " 25");
+            ++count;
+        }
+    }
+    c.expectClean(count);
+}
