@@ -50,6 +50,7 @@ struct EvalState {
     bool seriesState = false;  // a pass has started (read by the key loop)
     int closedTextEnd = 0;     // endPosition that replaceRegion left with no holes; 0 unknown
     int bracketSearchFrom = 1; // no ")" outside comments stands before it (replaceRegion)
+    int writtenValueAt = 0;    // the value the last pass wrote starts here, unchanged; 0 none
     int lineClearFrom = 0;     // the passes' line holds end marks from here on; 0 unknown
     int reducedClearFrom = 0;  // lineClearFrom as the last reduction left it
     // Function stage.
