@@ -240,10 +240,17 @@ void locateInnermostBracket(ProgramState& st) {
         // of the line) is a step that only counts: take them at once, and let the next
         // step land on the first that stops.
         int q = p - 1;
-        // Inside the value the last pass wrote, no character stops: go to its sign at once.
+        auto passes = [t](int at) { return t[at] != ' ' && t[at] != '}' && t[at] != '('; };
+        // Inside the value the last pass wrote, no character stops: from its last one go to
+        // its sign at once.
         const int written = ev.writtenValueAt;
-        if (written > 0 && q > written && q <= written + WRITTEN_VALUE_LAST) q = written;
-        while (q > 1 && t[q] != ' ' && t[q] != '}' && t[q] != '(')
+        if (written > 0 && q > written) {
+            const int valueLast = written + WRITTEN_VALUE_LAST;
+            while (q > valueLast && passes(q))
+                --q;
+            if (q <= valueLast) q = written;
+        }
+        while (q > 1 && passes(q))
             --q;
         if (q < p - 1) {
             steps = std::min(steps + (p - 1 - q), BACKWARD_STEPS_COUNTED);
