@@ -146,7 +146,8 @@ void replaceSpanInTwoMoves(LineText& t, int first, int length, const char* value
                  static_cast<std::size_t>(oldEnd - length - first + 1));
     std::memset(text + oldEnd - length + 1, line::END_MARK, static_cast<std::size_t>(length));
     t.endPosition = oldEnd - length;
-    std::memmove(text + first + n, text + first, static_cast<std::size_t>(t.endPosition - first + 1));
+    std::memmove(text + first + n, text + first,
+                 static_cast<std::size_t>(t.endPosition - first + 1));
     std::memcpy(text + first, value, static_cast<std::size_t>(n));
     t.endPosition += n;
 }
