@@ -19,8 +19,7 @@ constexpr std::uint8_t SHIFT_STATE = 0xF1;
 constexpr double SETTLED_AFTER_SECONDS = 10.0;
 
 void require(bool ok) {
-    if (!ok)
-        __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 
 void checkKeys(const std::vector<console::Key>& keys) {

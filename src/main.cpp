@@ -84,15 +84,12 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == "--dir" || a == "-e") {
-            if (i + 1 >= argc)
-                return refuse(a + " needs a value (see quorbel --help)", 2);
+            if (i + 1 >= argc) return refuse(a + " needs a value (see quorbel --help)", 2);
             (a == "--dir" ? dirOption : batch.formulas.emplace_back()) = argv[++i];
-            if (a == "--dir" && dirOption.empty())
-                return refuse("--dir needs a directory", 2);
+            if (a == "--dir" && dirOption.empty()) return refuse("--dir needs a directory", 2);
         } else if (a.rfind("--dir=", 0) == 0) {
             dirOption = a.substr(6);
-            if (dirOption.empty())
-                return refuse("--dir needs a directory", 2);
+            if (dirOption.empty()) return refuse("--dir needs a directory", 2);
         } else if (a == "--file" || a.rfind("--file=", 0) == 0) {
             std::string value;
             if (a == "--file") {
@@ -123,8 +120,7 @@ int main(int argc, char** argv) {
     if (!batch.formulas.empty()) {
         // The same checks as for the screen, but a missing directory is never made.
         std::string dir = files::resolveDataDirectory(dirOption, error);
-        if (dir.empty() || !files::prepareDataDirectory(dir, false, error))
-            return refuse(error, 2);
+        if (dir.empty() || !files::prepareDataDirectory(dir, false, error)) return refuse(error, 2);
         batch.dataDirectory = dir;
         return control::runBatch(batch, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
     }
@@ -134,16 +130,14 @@ int main(int argc, char** argv) {
 
     console::TerminalConsole terminal(STDIN_FILENO, STDOUT_FILENO);
     if (testKeys) {
-        if (!terminal.enter(error))
-            return refuse(error, 2);
+        if (!terminal.enter(error)) return refuse(error, 2);
         int status = console::runTestKeys(terminal);
         terminal.leave();
         return status;
     }
 
     std::string dir = files::resolveDataDirectory(dirOption, error);
-    if (dir.empty() || !files::prepareDataDirectory(dir, true, error))
-        return refuse(error, 2);
+    if (dir.empty() || !files::prepareDataDirectory(dir, true, error)) return refuse(error, 2);
     // One program at a time on a directory: held until the program ends.
     files::DirectoryLock lock = files::DirectoryLock::acquire(dir);
     if (lock.status() == files::DirectoryLock::Status::Held)
@@ -153,8 +147,7 @@ int main(int argc, char** argv) {
     if (!lock.locked())
         return refuse(std::string(files::text::CANNOT_LOCK) + dir + ": " + lock.reason(),
                       STATUS_NOT_STARTED);
-    if (!terminal.enter(error))
-        return refuse(error, 2);
+    if (!terminal.enter(error)) return refuse(error, 2);
 
     ProgramState st;
     st.console = &terminal;

@@ -99,25 +99,20 @@ void fillTargetLists(ProgramState& st, int count, int firstPage) {
 }
 
 bool cellHasText(const ProgramState& st, int c) {
-    if (!validCell(c))
-        return false;
+    if (!validCell(c)) return false;
     for (int p = 1; p <= CELL_TEXT_LENGTH; ++p) {
         std::uint8_t ch = cellAt(st, c, p);
-        if (ch == END_MARK)
-            return false;
-        if (ch != BLANK)
-            return true;
+        if (ch == END_MARK) return false;
+        if (ch != BLANK) return true;
     }
     return false;
 }
 
 bool cellIsEmpty(const ProgramState& st, int c) {
-    if (!validCell(c))
-        return true;
+    if (!validCell(c)) return true;
     for (int p = 0; p <= CELL_TEXT_LENGTH; ++p) {
         std::uint8_t ch = cellAt(st, c, p);
-        if (ch != END_MARK && ch != BLANK)
-            return false;
+        if (ch != END_MARK && ch != BLANK) return false;
     }
     return true;
 }
@@ -125,38 +120,30 @@ bool cellIsEmpty(const ProgramState& st, int c) {
 CellScan scanCells(const ProgramState& st) {
     CellScan scan;
     for (int c = FIRST_CELL; c <= CELL_COUNT; ++c) {
-        if (st.cells.rows[c][0] == SIGN_PROTECTED)
-            scan.anyProtectedCell = true;
-        if (!cellIsEmpty(st, c))
-            scan.lastFilledCell = c;
+        if (st.cells.rows[c][0] == SIGN_PROTECTED) scan.anyProtectedCell = true;
+        if (!cellIsEmpty(st, c)) scan.lastFilledCell = c;
     }
     return scan;
 }
 
 int roomInCell(const ProgramState& st, int c, int p) {
-    if (!validCell(c) || p < 1 || p > CELL_TEXT_LENGTH)
-        return 0;
+    if (!validCell(c) || p < 1 || p > CELL_TEXT_LENGTH) return 0;
     for (int q = p; q <= CELL_TEXT_LENGTH; ++q)
-        if (cellAt(st, c, q) == PIPE)
-            return q - p;
+        if (cellAt(st, c, q) == PIPE) return q - p;
     return CELL_TEXT_LENGTH - p + 1;
 }
 
 std::optional<std::pair<int, int>> columnRange(const ProgramState& st, int c, int n) {
-    if (!validCell(c) || n < 0)
-        return std::nullopt;
+    if (!validCell(c) || n < 0) return std::nullopt;
     int first = 1;
     if (n == 0) {
-        if (cellAt(st, c, 1) == PIPE)
-            return std::nullopt;
+        if (cellAt(st, c, 1) == PIPE) return std::nullopt;
     } else {
         int pipes = 0;
         int p = 1;
         for (; p <= CELL_TEXT_LENGTH && pipes < n; ++p)
-            if (cellAt(st, c, p) == PIPE)
-                ++pipes;
-        if (pipes < n)
-            return std::nullopt;
+            if (cellAt(st, c, p) == PIPE) ++pipes;
+        if (pipes < n) return std::nullopt;
         first = p; // just after the n-th pipe; 74 when that pipe is in position 73
     }
     int last = first;

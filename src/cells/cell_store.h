@@ -54,7 +54,7 @@ bool cellHasText(const ProgramState& st, int c);
 // Positions 0..73 hold only blanks and end marks; an end mark does not stop the look.
 bool cellIsEmpty(const ProgramState& st, int c);
 struct CellScan {
-    int lastFilledCell = 0;      // highest cell 1..500 that is not empty, 0 when none
+    int lastFilledCell = 0;        // highest cell 1..500 that is not empty, 0 when none
     bool anyProtectedCell = false; // a cell 1..500 carries the prohibition sign
 };
 CellScan scanCells(const ProgramState& st);

@@ -37,8 +37,7 @@ void writeClosingRule(ProgramState& st, int line) {
 
 void writeHeader(ProgramState& st) {
     int f = st.files.activeFile;
-    if (f < 1 || f > files::HIGHEST_FILE)
-        return;
+    if (f < 1 || f > files::HIGHEST_FILE) return;
     Screen& s = screenOf(st);
     console::gotoXY(s, 1, HEADER_LINE);
     console::writeText(s, text::HEADER_START);
@@ -83,14 +82,12 @@ void drawCellLabel(ProgramState& st, int c) {
 }
 
 void drawCellRow(ProgramState& st, int c, RowHighlight highlight) {
-    if (c < FIRST_CELL || c > AUX_CELL)
-        return;
+    if (c < FIRST_CELL || c > AUX_CELL) return;
     Screen& s = screenOf(st);
     const bool partial = highlight.partialFrom > 0;
     const bool lit = highlight.first >= 1 && highlight.first <= highlight.last &&
                      highlight.last <= CELL_TEXT_LENGTH;
-    if (!partial)
-        drawCellLabel(st, c);
+    if (!partial) drawCellLabel(st, c);
     int from = partial ? std::min(highlight.partialFrom, CELL_TEXT_LENGTH) : 0;
     int p = from;
     for (; p <= CELL_TEXT_LENGTH; ++p) {
@@ -99,14 +96,11 @@ void drawCellRow(ProgramState& st, int c, RowHighlight highlight) {
         if (inRange) screen::highlightColour(st);
         console::writeChar(s, ch); // an end mark shows as a blank
         if (inRange) screen::normalColour(st);
-        if (partial && lit && p == highlight.last)
-            break;
-        if (ch == END_MARK && p >= 1)
-            break;
+        if (partial && lit && p == highlight.last) break;
+        if (ch == END_MARK && p >= 1) break;
     }
     // A partial redraw leaves the rest of the line alone unless it reached its end.
-    if (!partial || p >= CELL_TEXT_LENGTH)
-        console::newLine(s);
+    if (!partial || p >= CELL_TEXT_LENGTH) console::newLine(s);
 }
 
 void redrawCell(ProgramState& st, int c) {
@@ -125,8 +119,7 @@ void redrawCell(ProgramState& st, int c) {
         redrawOn(cs.auxRowIndex + FIRST_ROW_LINE);
     } else if (isUserCell(c)) {
         for (int k = 1; k < cs.auxRowIndex; ++k)
-            if (cs.screenCells[k] == c)
-                redrawOn(k + FIRST_ROW_LINE - 1);
+            if (cs.screenCells[k] == c) redrawOn(k + FIRST_ROW_LINE - 1);
     }
     console::gotoXY(s, column, line);
 }
@@ -170,8 +163,7 @@ void rebuildScreenCells(ProgramState& st) {
         cs.screenCells[k + 1] = cs.screenCells[k] + 1;
         ++k;
     }
-    if (k == SCREEN_ROWS)
-        cs.screenCells[SCREEN_ROWS] = AUX_CELL;
+    if (k == SCREEN_ROWS) cs.screenCells[SCREEN_ROWS] = AUX_CELL;
     cs.auxRowIndex = k;
     // Entries below the aux row would otherwise keep cells of an earlier, longer layout
     // and send single-row redraws onto the ruler or the history.

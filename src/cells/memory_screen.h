@@ -8,9 +8,9 @@
 namespace cells {
 
 constexpr int HEADER_LINE = 2;
-constexpr int FIRST_ROW_LINE = 3;      // memory-screen row k stands on line k + 2
+constexpr int FIRST_ROW_LINE = 3; // memory-screen row k stands on line k + 2
 constexpr int MEMORY_SCREEN_LAST_LINE = 20;
-constexpr int LABEL_WIDTH = 5;         // text position p is in screen column p + 6
+constexpr int LABEL_WIDTH = 5; // text position p is in screen column p + 6
 
 void drawCellLabel(ProgramState& st, int c);
 // Options of the cell search: text positions first..last drawn in the highlight colour;

@@ -5,6 +5,7 @@
 namespace console {
 namespace {
 
+// clang-format off
 // Bytes 0..31 as the PC text screen shows them; 0 is a blank.
 constexpr char32_t LOW[32] = {
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -20,25 +21,21 @@ constexpr char32_t HIGH[128] = {
     U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
     U'р', U'с', U'т', U'у', U'ф', U'х', U'ц', U'ч', U'ш', U'щ', U'ъ', U'ы', U'ь', U'э', U'ю', U'я',
     U'Ё', U'ё', U'Є', U'є', U'Ї', U'ї', U'Ў', U'ў', U'°', U'∙', U'·', U'√', U'№', U'¤', U'■', U'\u00A0'};
+// clang-format on
 
 } // namespace
 
 char32_t cp866ToUnicode(std::uint8_t byte) {
-    if (byte < 32)
-        return LOW[byte];
-    if (byte == 127)
-        return U'⌂';
-    if (byte < 128)
-        return byte;
+    if (byte < 32) return LOW[byte];
+    if (byte == 127) return U'⌂';
+    if (byte < 128) return byte;
     return HIGH[byte - 128];
 }
 
 int unicodeToCp866(char32_t cp) {
-    if (cp >= 32 && cp < 127)
-        return static_cast<int>(cp);
+    if (cp >= 32 && cp < 127) return static_cast<int>(cp);
     for (int i = 0; i < 128; ++i)
-        if (HIGH[i] == cp)
-            return 128 + i;
+        if (HIGH[i] == cp) return 128 + i;
     return -1;
 }
 

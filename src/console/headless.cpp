@@ -47,8 +47,7 @@ Key HeadlessConsole::readKey() {
         clockHundredths_ += script_.front().waitHundredths;
         script_.pop_front();
     }
-    if (script_.empty())
-        throw ScriptEnded();
+    if (script_.empty()) throw ScriptEnded();
     Key k = script_.front().key;
     script_.pop_front();
     ++keysRead_;
@@ -87,8 +86,7 @@ void HeadlessConsole::stopTone() {
 }
 
 void HeadlessConsole::sleepSeconds(double seconds) {
-    if (seconds > 0)
-        advanceClock(seconds);
+    if (seconds > 0) advanceClock(seconds);
 }
 
 } // namespace console

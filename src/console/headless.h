@@ -20,7 +20,7 @@ struct ScriptEnded : std::runtime_error {
 
 struct ToneRecord {
     int hertz = 0;
-    double startSeconds = 0; // virtual time of day when it started
+    double startSeconds = 0;  // virtual time of day when it started
     double lengthSeconds = 0; // virtual time until it stopped
 };
 
@@ -40,7 +40,8 @@ class HeadlessConsole : public Console {
     std::size_t keysRead() const { return keysRead_; }
     const std::vector<ToneRecord>& tones() const { return tones_; }
     void clearTones() { tones_.clear(); }
-    // Makes keyWaiting() answer true even without a typed-ahead key (the automatic cycle's stop test).
+    // Makes keyWaiting() answer true even without a typed-ahead key (the automatic cycle's stop
+    // test).
     void setKeyWaitingOverride(bool on) { keyWaitingOverride_ = on; }
 
     Key readKey() override;
@@ -55,13 +56,13 @@ class HeadlessConsole : public Console {
   private:
     struct Event {
         Key key;
-        bool typedAhead = false; // arrived while the program was busy
+        bool typedAhead = false;      // arrived while the program was busy
         long long waitHundredths = 0; // a pause instead of a key when > 0
         bool isWait = false;
     };
     std::deque<Event> script_;
     long long clockHundredths_ = 12LL * 3600 * 100; // noon
-    long long fractionalMicros_ = 0;               // time below a hundredth, from sleeps
+    long long fractionalMicros_ = 0;                // time below a hundredth, from sleeps
     std::vector<ToneRecord> tones_;
     bool toneOn_ = false;
     std::size_t keysRead_ = 0;

@@ -22,10 +22,10 @@ constexpr int MAX_MODIFIER_PARAMETER = 1 + modifier::ALL;
 struct Event {
     enum class Kind : std::uint8_t { Char, Special, Alt, Esc, PasteStart, PasteEnd };
     Kind kind = Kind::Char;
-    std::uint8_t code = 0;        // Char: the character code; Alt: the byte after ESC
+    std::uint8_t code = 0; // Char: the character code; Alt: the byte after ESC
     SpecialKey key = SpecialKey::F1;
     std::uint8_t modifiers = 0;
-    bool typed = false;           // a character that came as itself, not from a sequence
+    bool typed = false; // a character that came as itself, not from a sequence
 };
 
 Event charEvent(std::uint8_t c, bool typed) {
@@ -55,13 +55,11 @@ void push(std::vector<Key>& out, std::uint8_t code, std::uint8_t scan) {
 }
 
 void pushSpecial(std::vector<Key>& out, SpecialKey k, std::uint8_t modifiers) {
-    if (std::uint8_t s = pcScanOf(k, modifiers))
-        push(out, 0, s);
+    if (std::uint8_t s = pcScanOf(k, modifiers)) push(out, 0, s);
 }
 
 void pushAlt(std::vector<Key>& out, std::uint8_t byte) {
-    if (std::uint8_t s = altCharScan(byte))
-        push(out, 0, s);
+    if (std::uint8_t s = altCharScan(byte)) push(out, 0, s);
 }
 
 bool isLatchableKey(SpecialKey k) { return k != SpecialKey::ShiftTab; }
@@ -103,7 +101,8 @@ void latchEvent(DecoderState& st, const Event& e, std::vector<Key>& out) {
         return; // ESC drops the latch; Alt keys are swallowed like any other key
     std::uint8_t c = e.code;
     if (c >= '1' && c <= '9')
-        pushSpecial(out, static_cast<SpecialKey>(static_cast<int>(SpecialKey::F1) + (c - '1')), mods);
+        pushSpecial(out, static_cast<SpecialKey>(static_cast<int>(SpecialKey::F1) + (c - '1')),
+                    mods);
     else if (c == '0')
         pushSpecial(out, SpecialKey::F10, mods);
     else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')
@@ -163,15 +162,12 @@ std::optional<std::array<int, 2>> parseParameters(std::string_view p) {
     std::size_t index = 0;
     for (char c : p) {
         if (c == ';') {
-            if (++index >= v.size())
-                return std::nullopt;
+            if (++index >= v.size()) return std::nullopt;
             continue;
         }
-        if (c < '0' || c > '9')
-            return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
         int value = (v[index] == ABSENT ? 0 : v[index]) * 10 + (c - '0');
-        if (value > MAX_PARAMETER_VALUE)
-            return std::nullopt;
+        if (value > MAX_PARAMETER_VALUE) return std::nullopt;
         v[index] = value;
     }
     return v;
@@ -179,79 +175,68 @@ std::optional<std::array<int, 2>> parseParameters(std::string_view p) {
 
 // The xterm modifier parameter: absent or 1 is none, 2..16 carry bits, others are broken.
 std::optional<std::uint8_t> modifiersOfParameter(int m) {
-    if (m == ABSENT || m == 1)
-        return std::uint8_t{0};
-    if (m < 1 || m > MAX_MODIFIER_PARAMETER)
-        return std::nullopt;
+    if (m == ABSENT || m == 1) return std::uint8_t{0};
+    if (m < 1 || m > MAX_MODIFIER_PARAMETER) return std::nullopt;
     return static_cast<std::uint8_t>(m - 1);
 }
 
 // A sequence that carried no modifiers of its own, on a terminal that reports held keys,
 // takes them from there (the Linux console sends Ctrl+F5 as plain F5).
 std::uint8_t heldModifiers(const DecoderState& st, bool explicitModifiers) {
-    if (explicitModifiers || !st.linuxShiftState)
-        return 0;
+    if (explicitModifiers || !st.linuxShiftState) return 0;
     return modifiersFromLinuxShift(*st.linuxShiftState);
 }
 
 void emitSequenceKey(DecoderState& st, SequenceKey k, std::uint8_t modifiers,
                      std::vector<Key>& out) {
     std::uint8_t held = heldModifiers(st, modifiers != 0 || st.altPrefix);
-    if (st.altPrefix)
-        modifiers |= modifier::ALT;
-    deliver(st, specialEvent(k.key, static_cast<std::uint8_t>(modifiers | held | k.impliedModifiers)),
+    if (st.altPrefix) modifiers |= modifier::ALT;
+    deliver(st,
+            specialEvent(k.key, static_cast<std::uint8_t>(modifiers | held | k.impliedModifiers)),
             out);
 }
 
-void finishTilde(DecoderState& st, const std::array<int, 2>& p, char final,
-                 std::vector<Key>& out) {
+void finishTilde(DecoderState& st, const std::array<int, 2>& p, char final, std::vector<Key>& out) {
     int number = p[0];
     std::optional<std::uint8_t> mods;
     if (final == '~') {
         mods = modifiersOfParameter(p[1]);
         if (!st.altPrefix && (number == PASTE_START || number == PASTE_END) && mods == 0) {
-            deliver(st, kindEvent(number == PASTE_START ? Event::Kind::PasteStart
-                                                         : Event::Kind::PasteEnd),
-                    out);
+            deliver(
+                st,
+                kindEvent(number == PASTE_START ? Event::Kind::PasteStart : Event::Kind::PasteEnd),
+                out);
             return;
         }
     } else if (p[1] == ABSENT) {
         mods = rxvtFinalModifiers(final);
     }
     std::optional<SequenceKey> k = tildeKey(number);
-    if (!mods || !k)
-        return;
+    if (!mods || !k) return;
     std::uint8_t held = heldModifiers(st, *mods != 0 || st.altPrefix);
     if (held & modifier::SHIFT)
-        if (std::optional<SpecialKey> shifted = shiftedTildeKey(number))
-            k->key = *shifted;
+        if (std::optional<SpecialKey> shifted = shiftedTildeKey(number)) k->key = *shifted;
     emitSequenceKey(st, *k, *mods, out);
 }
 
 void finishCsi(DecoderState& st, char final, std::vector<Key>& out) {
-    if (st.overflow)
-        return;
+    if (st.overflow) return;
     std::optional<std::array<int, 2>> p = parseParameters(st.parameters);
-    if (!p)
-        return;
+    if (!p) return;
     if (final == '~' || rxvtFinalModifiers(final)) {
-        if ((*p)[0] != ABSENT)
-            finishTilde(st, *p, final, out);
+        if ((*p)[0] != ABSENT) finishTilde(st, *p, final, out);
         return;
     }
     std::optional<SequenceKey> k = csiLetterKey(final);
     std::optional<std::uint8_t> mods = modifiersOfParameter((*p)[1]);
-    if (!k || !mods || ((*p)[0] != ABSENT && (*p)[0] != 1))
-        return;
+    if (!k || !mods || ((*p)[0] != ABSENT && (*p)[0] != 1)) return;
     emitSequenceKey(st, *k, *mods, out);
 }
 
 void finishSs3(DecoderState& st, char final, std::vector<Key>& out) {
-    if (st.overflow)
-        return;
+    if (st.overflow) return;
     std::optional<std::array<int, 2>> p = parseParameters(st.parameters);
-    if (!p)
-        return;
+    if (!p) return;
     // Konsole puts the modifier alone before the final (SS3 2 P); others write 1;m.
     int m = (*p)[1];
     if (m == ABSENT)
@@ -259,15 +244,13 @@ void finishSs3(DecoderState& st, char final, std::vector<Key>& out) {
     else if ((*p)[0] != ABSENT && (*p)[0] != 1)
         return;
     std::optional<std::uint8_t> mods = modifiersOfParameter(m);
-    if (!mods)
-        return;
+    if (!mods) return;
     if (std::optional<SequenceKey> k = ss3LetterKey(final)) {
         emitSequenceKey(st, *k, *mods, out);
         return;
     }
     std::optional<std::uint8_t> c = ss3KeypadChar(final);
-    if (c && st.parameters.empty() && !st.altPrefix)
-        deliver(st, charEvent(*c, false), out);
+    if (c && st.parameters.empty() && !st.altPrefix) deliver(st, charEvent(*c, false), out);
 }
 
 void clearSequence(DecoderState& st) {
@@ -333,8 +316,7 @@ void groundByte(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
         startUtf8(st, b, false); // a byte that cannot start a character is dropped
         return;
     }
-    if (b == 0)
-        return; // Ctrl+Space: no character code of its own on the PC
+    if (b == 0) return; // Ctrl+Space: no character code of its own on the PC
     std::uint8_t c = b;
     if (b == DEL)
         c = code::BACKSPACE;
@@ -356,8 +338,7 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
         } else if (b == ESC) {
             st.phase = DecoderPhase::EscapeEscape;
         } else if (b >= 0x80) {
-            if (!startUtf8(st, b, true))
-                clearSequence(st);
+            if (!startUtf8(st, b, true)) clearSequence(st);
         } else {
             clearSequence(st);
             deliver(st, kindEvent(Event::Kind::Alt, b), out);
@@ -419,8 +400,7 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
             bool keep = !st.utf8AfterEscape && validCodePoint(cp, st.utf8Length);
             clearSequence(st);
             int c = keep ? unicodeToCp866(cp) : -1;
-            if (c >= 0)
-                deliver(st, charEvent(static_cast<std::uint8_t>(c), true), out);
+            if (c >= 0) deliver(st, charEvent(static_cast<std::uint8_t>(c), true), out);
         }
         return true;
     }
@@ -433,8 +413,7 @@ void feedByte(DecoderState& st, std::uint8_t byte, double nowSeconds, std::vecto
     if (std::optional<double> due = decoderDeadline(st); due && nowSeconds >= *due)
         feedTimeout(st, nowSeconds, out);
     st.lastByteSeconds = nowSeconds;
-    if (!step(st, byte, out))
-        step(st, byte, out);
+    if (!step(st, byte, out)) step(st, byte, out);
 }
 
 void feedBytes(DecoderState& st, std::string_view bytes, double nowSeconds, std::vector<Key>& out) {
@@ -451,12 +430,12 @@ void feedArrivedBytes(DecoderState& st, std::string_view bytes, double (*clock)(
     // Nothing waits, so no time-out can fall due among bytes that all share one arrival
     // time; only what they leave waiting needs that time.
     feedBytes(st, bytes, 0, out);
-    if (decoderDeadline(st))
-        st.lastByteSeconds = clock();
+    if (decoderDeadline(st)) st.lastByteSeconds = clock();
 }
 
 void feedTimeout(DecoderState& st, double nowSeconds, std::vector<Key>& out) {
-    if (st.phase != DecoderPhase::Ground && nowSeconds >= st.lastByteSeconds + st.escTimeoutSeconds) {
+    if (st.phase != DecoderPhase::Ground &&
+        nowSeconds >= st.lastByteSeconds + st.escTimeoutSeconds) {
         DecoderPhase phase = st.phase;
         bool lone = st.parameters.empty() && !st.overflow;
         bool alt = st.altPrefix;
@@ -465,19 +444,16 @@ void feedTimeout(DecoderState& st, double nowSeconds, std::vector<Key>& out) {
             deliver(st, kindEvent(Event::Kind::Esc), out);
         } else if (phase == DecoderPhase::Ss3 && lone) {
             // ESC O that nothing followed is Alt+Shift+O.
-            if (alt)
-                deliver(st, kindEvent(Event::Kind::Esc), out);
+            if (alt) deliver(st, kindEvent(Event::Kind::Esc), out);
             deliver(st, kindEvent(Event::Kind::Alt, 'O'), out);
         }
     }
-    if (st.pasting && nowSeconds >= st.lastByteSeconds + st.pasteIdleSeconds)
-        st.pasting = false;
+    if (st.pasting && nowSeconds >= st.lastByteSeconds + st.pasteIdleSeconds) st.pasting = false;
 }
 
 std::optional<double> decoderDeadline(const DecoderState& st) {
     std::optional<double> due;
-    if (st.phase != DecoderPhase::Ground)
-        due = st.lastByteSeconds + st.escTimeoutSeconds;
+    if (st.phase != DecoderPhase::Ground) due = st.lastByteSeconds + st.escTimeoutSeconds;
     if (st.pasting) {
         double pasteDue = st.lastByteSeconds + st.pasteIdleSeconds;
         due = due ? std::min(*due, pasteDue) : pasteDue;
@@ -492,15 +468,11 @@ void setLinuxShiftState(DecoderState& st, std::optional<std::uint8_t> shiftState
 }
 
 std::string latchText(const DecoderState& st) {
-    if (!st.latched)
-        return {};
+    if (!st.latched) return {};
     std::string t = "Ctrl+F";
-    if (st.latchModifiers & modifier::SHIFT)
-        t += " S";
-    if (st.latchModifiers & modifier::CTRL)
-        t += " C";
-    if (st.latchModifiers & modifier::ALT)
-        t += " A";
+    if (st.latchModifiers & modifier::SHIFT) t += " S";
+    if (st.latchModifiers & modifier::CTRL) t += " C";
+    if (st.latchModifiers & modifier::ALT) t += " A";
     return t + " _";
 }
 

@@ -66,10 +66,10 @@ constexpr std::array<std::uint8_t, 26> ALT_LETTER = {
     scan::ALT_V, scan::ALT_W, scan::ALT_X, scan::ALT_Y, scan::ALT_Z};
 
 constexpr const char* CONTROL_NAMES[32] = {
-    "Ctrl+@", "Ctrl+A", "Ctrl+B", "Ctrl+C", "Ctrl+D", "Ctrl+E", "Ctrl+F", "Ctrl+G",
-    "BackSpace", "Tab", "Ctrl+J", "Ctrl+K", "Ctrl+L", "Enter", "Ctrl+N", "Ctrl+O",
-    "Ctrl+P", "Ctrl+Q", "Ctrl+R", "Ctrl+S", "Ctrl+T", "Ctrl+U", "Ctrl+V", "Ctrl+W",
-    "Ctrl+X", "Ctrl+Y", "Ctrl+Z", "Esc", "Ctrl+\\", "Ctrl+]", "Ctrl+^", "Ctrl+_"};
+    "Ctrl+@",    "Ctrl+A", "Ctrl+B", "Ctrl+C", "Ctrl+D",  "Ctrl+E", "Ctrl+F", "Ctrl+G",
+    "BackSpace", "Tab",    "Ctrl+J", "Ctrl+K", "Ctrl+L",  "Enter",  "Ctrl+N", "Ctrl+O",
+    "Ctrl+P",    "Ctrl+Q", "Ctrl+R", "Ctrl+S", "Ctrl+T",  "Ctrl+U", "Ctrl+V", "Ctrl+W",
+    "Ctrl+X",    "Ctrl+Y", "Ctrl+Z", "Esc",    "Ctrl+\\", "Ctrl+]", "Ctrl+^", "Ctrl+_"};
 
 std::string functionKeyName(std::uint8_t s) {
     // F1..F10 and their Shift, Ctrl and Alt forms occupy four runs of ten codes.
@@ -77,7 +77,9 @@ std::string functionKeyName(std::uint8_t s) {
         std::uint8_t first;
         const char* prefix;
     };
-    constexpr Run RUNS[] = {{scan::F1, ""}, {scan::SHIFT_F1, "Shift+"}, {scan::CTRL_F1, "Ctrl+"},
+    constexpr Run RUNS[] = {{scan::F1, ""},
+                            {scan::SHIFT_F1, "Shift+"},
+                            {scan::CTRL_F1, "Ctrl+"},
                             {scan::ALT_F1, "Alt+"}};
     for (const Run& r : RUNS)
         if (s >= r.first && s < r.first + 10)
@@ -89,39 +91,32 @@ std::string functionKeyName(std::uint8_t s) {
 
 std::string keyDisplayName(const Key& key) {
     if (key.code != 0) {
-        if (key.code < 32)
-            return CONTROL_NAMES[key.code];
-        if (key.code == ' ')
-            return "Space";
+        if (key.code < 32) return CONTROL_NAMES[key.code];
+        if (key.code == ' ') return "Space";
         return cp866ToUtf8(std::string(1, static_cast<char>(key.code)));
     }
     std::string f = functionKeyName(key.scan);
-    if (!f.empty())
-        return f;
+    if (!f.empty()) return f;
     for (const NamedScan& n : SCANS)
-        if (n.scan == key.scan)
-            return n.display;
+        if (n.scan == key.scan) return n.display;
     for (int i = 0; i < 26; ++i)
-        if (ALT_LETTER[i] == key.scan)
-            return std::string("Alt+") + static_cast<char>('A' + i);
+        if (ALT_LETTER[i] == key.scan) return std::string("Alt+") + static_cast<char>('A' + i);
     if (key.scan >= scan::ALT_1 && key.scan < scan::ALT_1 + 10)
-        return std::string("Alt+") + static_cast<char>(key.scan == scan::ALT_1 + 9 ? '0' : '1' + key.scan - scan::ALT_1);
+        return std::string("Alt+") +
+               static_cast<char>(key.scan == scan::ALT_1 + 9 ? '0' : '1' + key.scan - scan::ALT_1);
     return "scan " + std::to_string(key.scan);
 }
 
 std::optional<Key> keyFromName(std::string_view name) {
     constexpr std::pair<const char*, std::uint8_t> PLAIN[] = {
-        {"Enter", code::ENTER}, {"Esc", code::ESC}, {"Tab", code::TAB},
+        {"Enter", code::ENTER},  {"Esc", code::ESC},     {"Tab", code::TAB},
         {"BS", code::BACKSPACE}, {"Space", code::SPACE}, {"lt", '<'}};
     for (auto [n, c] : PLAIN)
-        if (name == n)
-            return charKey(c);
+        if (name == n) return charKey(c);
     for (const NamedScan& n : SCANS)
-        if (name == n.script)
-            return extKey(n.scan);
+        if (name == n.script) return extKey(n.scan);
     auto fnumber = [](std::string_view rest) -> int {
-        if (rest.size() < 2 || rest[0] != 'F')
-            return 0;
+        if (rest.size() < 2 || rest[0] != 'F') return 0;
         int n = std::atoi(std::string(rest.substr(1)).c_str());
         return n >= 1 && n <= 10 ? n : 0;
     };
@@ -135,17 +130,13 @@ std::optional<Key> keyFromName(std::string_view name) {
     }
     if (name.size() == 3 && name.substr(0, 2) == "C-") {
         char c = name[2];
-        if (c >= 'a' && c <= 'z')
-            return charKey(static_cast<std::uint8_t>(c - 'a' + 1));
+        if (c >= 'a' && c <= 'z') return charKey(static_cast<std::uint8_t>(c - 'a' + 1));
     }
     if (name.size() == 3 && name.substr(0, 2) == "M-") {
         char c = name[2];
-        if (c >= 'a' && c <= 'z')
-            return extKey(ALT_LETTER[c - 'a']);
-        if (c >= '1' && c <= '9')
-            return extKey(static_cast<std::uint8_t>(scan::ALT_1 + (c - '1')));
-        if (c == '0')
-            return extKey(static_cast<std::uint8_t>(scan::ALT_1 + 9));
+        if (c >= 'a' && c <= 'z') return extKey(ALT_LETTER[c - 'a']);
+        if (c >= '1' && c <= '9') return extKey(static_cast<std::uint8_t>(scan::ALT_1 + (c - '1')));
+        if (c == '0') return extKey(static_cast<std::uint8_t>(scan::ALT_1 + 9));
     }
     return std::nullopt;
 }
@@ -177,8 +168,7 @@ std::vector<ScriptedKey> parseKeys(std::string_view text) {
                 continue;
             }
             std::optional<Key> k = keyFromName(name);
-            if (!k)
-                throw std::invalid_argument("unknown key name <" + std::string(name) + ">");
+            if (!k) throw std::invalid_argument("unknown key name <" + std::string(name) + ">");
             ScriptedKey s{*k, ahead, 0};
             s.key.pasted = pasting;
             out.push_back(s);
@@ -186,8 +176,7 @@ std::vector<ScriptedKey> parseKeys(std::string_view text) {
             continue;
         }
         int c = nextUtf8AsCp866(text, i);
-        if (c < 0)
-            throw std::invalid_argument("character without a CP866 byte in key script");
+        if (c < 0) throw std::invalid_argument("character without a CP866 byte in key script");
         ScriptedKey s{charKey(static_cast<std::uint8_t>(c)), ahead, 0};
         s.key.pasted = pasting;
         out.push_back(s);

@@ -15,8 +15,8 @@ namespace console {
 
 struct ScriptedKey {
     Key key;
-    bool typedAhead = false;  // marked <ahead>: arrived while the program was busy
-    double waitSeconds = 0;   // a <wait S> pause instead of a key
+    bool typedAhead = false; // marked <ahead>: arrived while the program was busy
+    double waitSeconds = 0;  // a <wait S> pause instead of a key
 };
 
 // Transcript notation: characters stand for themselves (UTF-8, turned into CP866);

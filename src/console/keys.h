@@ -44,9 +44,9 @@ constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 
                        F9 = 67, F10 = 68;
 constexpr std::uint8_t HOME = 71, UP = 72, PGUP = 73, LEFT = 75, RIGHT = 77, END = 79, DOWN = 80,
                        PGDN = 81, INSERT = 82, DELETE = 83;
-constexpr std::uint8_t SHIFT_F1 = 84;  // Shift+F1..F10 are 84..93
-constexpr std::uint8_t CTRL_F1 = 94;   // Ctrl+F1..F10 are 94..103
-constexpr std::uint8_t ALT_F1 = 104;   // Alt+F1..F10 are 104..113
+constexpr std::uint8_t SHIFT_F1 = 84; // Shift+F1..F10 are 84..93
+constexpr std::uint8_t CTRL_F1 = 94;  // Ctrl+F1..F10 are 94..103
+constexpr std::uint8_t ALT_F1 = 104;  // Alt+F1..F10 are 104..113
 constexpr std::uint8_t CTRL_LEFT = 115, CTRL_RIGHT = 116, CTRL_END = 117, CTRL_PGDN = 118,
                        CTRL_HOME = 119;
 constexpr std::uint8_t ALT_1 = 120; // Alt+1..Alt+9 are 120..128, Alt+0 is 129

@@ -57,21 +57,18 @@ void writeNumber(Screen& s, long long value, int width) {
 
 void newLine(Screen& s) {
     s.cursorColumn = 1;
-    if (s.cursorLine < SCREEN_LINES)
-        ++s.cursorLine;
+    if (s.cursorLine < SCREEN_LINES) ++s.cursorLine;
 }
 
 void deleteLine(Screen& s, int line) {
-    if (line < 1 || line > SCREEN_LINES)
-        return;
+    if (line < 1 || line > SCREEN_LINES) return;
     for (int l = line; l < SCREEN_LINES; ++l)
         s.cells[l - 1] = s.cells[l];
     s.cells[SCREEN_LINES - 1].fill(ScreenCell{' ', s.fg, s.bg});
 }
 
 void insertLine(Screen& s, int line) {
-    if (line < 1 || line > SCREEN_LINES)
-        return;
+    if (line < 1 || line > SCREEN_LINES) return;
     for (int l = SCREEN_LINES; l > line; --l)
         s.cells[l - 1] = s.cells[l - 2];
     s.cells[line - 1].fill(ScreenCell{' ', s.fg, s.bg});

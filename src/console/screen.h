@@ -15,23 +15,22 @@ constexpr int SCREEN_LINES = 25;
 
 // The 16 colours of the PC text palette.
 namespace colour {
-constexpr std::uint8_t BLACK = 0, BLUE = 1, GREEN = 2, CYAN = 3, RED = 4, MAGENTA = 5,
-                       BROWN = 6, LIGHT_GREY = 7, DARK_GREY = 8, LIGHT_BLUE = 9,
-                       LIGHT_GREEN = 10, LIGHT_CYAN = 11, LIGHT_RED = 12, LIGHT_MAGENTA = 13,
-                       YELLOW = 14, WHITE = 15;
+constexpr std::uint8_t BLACK = 0, BLUE = 1, GREEN = 2, CYAN = 3, RED = 4, MAGENTA = 5, BROWN = 6,
+                       LIGHT_GREY = 7, DARK_GREY = 8, LIGHT_BLUE = 9, LIGHT_GREEN = 10,
+                       LIGHT_CYAN = 11, LIGHT_RED = 12, LIGHT_MAGENTA = 13, YELLOW = 14, WHITE = 15;
 }
 
 struct ScreenCell {
-    std::uint8_t ch = ' ';                     // CP866 byte; 0 shows as a blank
-    std::uint8_t fg = colour::LIGHT_GREY;      // foreground, 0..15
-    std::uint8_t bg = colour::BLACK;           // background, 0..15
+    std::uint8_t ch = ' ';                // CP866 byte; 0 shows as a blank
+    std::uint8_t fg = colour::LIGHT_GREY; // foreground, 0..15
+    std::uint8_t bg = colour::BLACK;      // background, 0..15
     bool operator==(const ScreenCell&) const = default;
 };
 
 struct Screen {
     std::array<std::array<ScreenCell, SCREEN_COLUMNS>, SCREEN_LINES> cells{};
-    int cursorLine = 1;   // 1..25
-    int cursorColumn = 1; // 1..80
+    int cursorLine = 1;                   // 1..25
+    int cursorColumn = 1;                 // 1..80
     std::uint8_t fg = colour::LIGHT_GREY; // colour of the next character written
     std::uint8_t bg = colour::BLACK;
     bool cursorVisible = true;

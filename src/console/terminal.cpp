@@ -57,7 +57,8 @@ void writeAll(int fd, std::string_view s) {
 
 termios rawModes(const termios& saved) {
     termios raw = saved;
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | INPCK);
+    raw.c_iflag &=
+        ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | INPCK);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
     raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
@@ -68,8 +69,7 @@ termios rawModes(const termios& saved) {
 
 bool isLinuxConsole(int fd) {
     const char* term = std::getenv("TERM");
-    if (term && std::string_view(term) == "linux")
-        return true;
+    if (term && std::string_view(term) == "linux") return true;
     char type = 0;
     return ioctl(fd, KDGKBTYPE, &type) == 0;
 }
@@ -93,8 +93,7 @@ class KeyQueue {
     }
     Key take() {
         Key k = keys_[taken_++];
-        if (empty())
-            clear();
+        if (empty()) clear();
         return k;
     }
     // Drops the keys not pasted, except the first `kept`.
@@ -102,8 +101,7 @@ class KeyQueue {
         auto from = keys_.begin() + static_cast<std::ptrdiff_t>(taken_ + kept);
         keys_.erase(std::remove_if(from, keys_.end(), [](const Key& k) { return !k.pasted; }),
                     keys_.end());
-        if (empty())
-            clear();
+        if (empty()) clear();
     }
 
   private:
@@ -153,8 +151,7 @@ void updateSize(Impl& t) {
     t.lines = ws.ws_row;
     t.tooSmall = t.columns < SCREEN_COLUMNS || t.lines < SCREEN_LINES;
     t.tooSmallShown = false;
-    if (t.tooSmall)
-        t.heldKeys = t.keys.size(); // not acted on blind, and not thrown away either
+    if (t.tooSmall) t.heldKeys = t.keys.size(); // not acted on blind, and not thrown away either
 }
 
 // Ends the program by `sig` (SIGHUP or SIGTERM) once the user's cells are kept.
@@ -163,8 +160,7 @@ void updateSize(Impl& t) {
     // The terminal may still be there (kill -HUP, SIGTERM): it gets its modes back, and the
     // restore string as far as it takes it at once. Nothing is drawn on it any more.
     t.entered = false;
-    if (!givenBack)
-        giveBackTerminalWithoutWaiting();
+    if (!givenBack) giveBackTerminalWithoutWaiting();
     uninstallTerminalSignals();
     // A closed terminal sends its hang-up more than once (the emulator, then the kernel):
     // the later ones must not end the program half-way through keeping the cells. The
@@ -172,8 +168,7 @@ void updateSize(Impl& t) {
     signal(SIGHUP, SIG_IGN);
     signal(SIGTERM, SIG_IGN);
     keepEndingDeadline(sig);
-    if (onHangup)
-        onHangup();
+    if (onHangup) onHangup();
     signal(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
@@ -189,8 +184,7 @@ void takeModes(Impl& t) {
 }
 
 void serviceSignals(Impl& t) {
-    if (!t.entered)
-        return;
+    if (!t.entered) return;
     SignalEvents e = takeSignalEvents();
     if (e.ending != 0) endKeepingCells(t, true, e.ending);
     if (e.continued) {
@@ -206,11 +200,9 @@ void serviceSignals(Impl& t) {
 }
 
 void presentNow(Impl& t, const Screen& screen) {
-    if (!t.entered)
-        return;
+    if (!t.entered) return;
     if (t.tooSmall) {
-        if (!t.tooSmallShown)
-            writeAll(t.out, tooSmallScreen(t.columns, t.lines));
+        if (!t.tooSmallShown) writeAll(t.out, tooSmallScreen(t.columns, t.lines));
         t.tooSmallShown = true;
         forgetShown(t.shown);
         return;
@@ -225,30 +217,26 @@ void presentNow(Impl& t, const Screen& screen) {
     }
     t.output.clear();
     renderScreen(t.shown, *want,
-                 CursorWanted{screen.cursorLine, screen.cursorColumn, screen.cursorVisible}, t.output);
-    if (!t.output.empty())
-        writeAll(t.out, t.output);
+                 CursorWanted{screen.cursorLine, screen.cursorColumn, screen.cursorVisible},
+                 t.output);
+    if (!t.output.empty()) writeAll(t.out, t.output);
 }
 
 void queueDecoded(Impl& t) {
     if (t.tooSmall) {
         std::size_t room = MAX_HELD_KEYS - std::min(MAX_HELD_KEYS, t.keys.size());
-        if (t.decoded.size() > room)
-            t.decoded.resize(room);
+        if (t.decoded.size() > room) t.decoded.resize(room);
     }
     t.keys.append(t.decoded);
     t.decoded.clear();
-    if (t.tooSmall)
-        t.heldKeys = t.keys.size();
+    if (t.tooSmall) t.heldKeys = t.keys.size();
 }
 
 // A key for the program, none while the terminal is too small to show what it does.
 std::optional<Key> nextKey(Impl& t) {
-    if (t.tooSmall || t.keys.empty())
-        return std::nullopt;
+    if (t.tooSmall || t.keys.empty()) return std::nullopt;
     Key k = t.keys.take();
-    if (t.heldKeys > 0)
-        --t.heldKeys;
+    if (t.heldKeys > 0) --t.heldKeys;
     return k;
 }
 
@@ -263,8 +251,7 @@ std::size_t readInput(Impl& t, Wait wait = Wait::Polled) {
                                      : read(t.in, buffer, sizeof buffer);
     if (n < 0 && errno == EAGAIN && wait == Wait::InRead)
         t.readCannotWait = true; // the terminal is non-blocking (the shell's choice): poll
-    if (n < 0 && (errno == EINTR || errno == EAGAIN))
-        return 0;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return 0;
     if (n <= 0) endKeepingCells(t, false, SIGHUP);
     if (t.linuxConsole) {
         char state = TIOCLINUX_SHIFT_STATE;
@@ -283,8 +270,7 @@ bool inputReady(Impl& t, int timeoutMs) {
     pollfd fds[2] = {{t.in, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
     int count = fds[1].fd >= 0 ? 2 : 1;
     int r = poll(fds, static_cast<nfds_t>(count), timeoutMs);
-    if (r <= 0)
-        return false;
+    if (r <= 0) return false;
     return (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
@@ -295,23 +281,20 @@ bool readAvailable(Impl& t) {
     while (inputReady(t, 0)) {
         std::size_t n = readInput(t);
         any = any || n > 0;
-        if (n < READ_CHUNK)
-            break;
+        if (n < READ_CHUNK) break;
     }
     return any;
 }
 
 void settleTimeouts(Impl& t) {
-    if (!decoderDeadline(t.decoder))
-        return; // nothing waits on time: the clock need not be read
+    if (!decoderDeadline(t.decoder)) return; // nothing waits on time: the clock need not be read
     feedTimeout(t.decoder, monotonicSeconds(), t.decoded);
     queueDecoded(t);
 }
 
 int pollTimeoutMs(const Impl& t) {
     std::optional<double> due = decoderDeadline(t.decoder);
-    if (!due)
-        return -1;
+    if (!due) return -1;
     double ms = std::ceil((*due - monotonicSeconds()) * 1000.0);
     return ms <= 0 ? 0 : static_cast<int>(ms);
 }
@@ -328,8 +311,7 @@ void waitForInput(Impl& t) {
 
 } // namespace
 
-TerminalConsole::TerminalConsole(int inputFd, int outputFd)
-    : impl_(std::make_unique<Impl>()) {
+TerminalConsole::TerminalConsole(int inputFd, int outputFd) : impl_(std::make_unique<Impl>()) {
     impl_->in = inputFd;
     impl_->out = outputFd;
     clearScreen(screen_);
@@ -339,8 +321,7 @@ TerminalConsole::~TerminalConsole() { leave(); }
 
 bool TerminalConsole::enter(std::string& error) {
     Impl& t = *impl_;
-    if (t.entered)
-        return true;
+    if (t.entered) return true;
     if (!isatty(t.in) || !isatty(t.out)) {
         error = "standard input and output must be a terminal";
         return false;
@@ -374,8 +355,7 @@ bool TerminalConsole::enter(std::string& error) {
 
 void TerminalConsole::leave() {
     Impl& t = *impl_;
-    if (!t.entered)
-        return;
+    if (!t.entered) return;
     t.entered = false;
     writeAll(t.out, t.restore);
     tcsetattr(t.in, TCSADRAIN, &t.saved);
@@ -389,8 +369,7 @@ Key TerminalConsole::readKey() {
         if (std::optional<Key> k = nextKey(t)) {
             // A terminal big enough again shows the screen before held keys change it, and
             // line 1 is the program's again as soon as the key ends the latch.
-            if (!t.shown.known || latchText(t.decoder) != t.shownLatch)
-                presentNow(t, screen_);
+            if (!t.shown.known || latchText(t.decoder) != t.shownLatch) presentNow(t, screen_);
             return *k;
         }
         presentNow(t, screen_);
@@ -403,24 +382,20 @@ bool TerminalConsole::keyWaiting() {
     Impl& t = *impl_;
     serviceSignals(t);
     // A key read already answers without asking the terminal.
-    if (t.tooSmall || t.keys.empty())
-        readAvailable(t);
+    if (t.tooSmall || t.keys.empty()) readAvailable(t);
     settleTimeouts(t);
-    if (latchText(t.decoder) != t.shownLatch)
-        presentNow(t, screen_);
+    if (latchText(t.decoder) != t.shownLatch) presentNow(t, screen_);
     return !t.tooSmall && !t.keys.empty();
 }
 
 void TerminalConsole::discardTypeAhead() {
     Impl& t = *impl_;
     serviceSignals(t);
-    if (t.tooSmall)
-        return; // what arrives now is held for when the screen can be seen again
+    if (t.tooSmall) return; // what arrives now is held for when the screen can be seen again
     bool arrived = readAvailable(t);
     // Bytes of a paste still on their way are typed text, not type-ahead. With nothing
     // waiting there is nothing to flush, and the key path saves a system call.
-    if (arrived && !t.decoder.pasting)
-        tcflush(t.in, TCIFLUSH);
+    if (arrived && !t.decoder.pasting) tcflush(t.in, TCIFLUSH);
     t.keys.dropTypedAhead(t.heldKeys);
     resetDecoder(t.decoder);
 }
@@ -437,13 +412,11 @@ TimeOfDay TerminalConsole::timeOfDay() {
 void TerminalConsole::startTone(int hertz, int expectedMs) {
     Impl& t = *impl_;
     present();
-    if (!t.entered)
-        return;
+    if (!t.entered) return;
     std::string s;
     if (t.linuxConsole) {
         s = "\x1b[10;" + std::to_string(hertz) + "]";
-        if (expectedMs > 0)
-            s += "\x1b[11;" + std::to_string(expectedMs) + "]";
+        if (expectedMs > 0) s += "\x1b[11;" + std::to_string(expectedMs) + "]";
         t.toneChanged = true;
     }
     s += '\a';
@@ -453,23 +426,19 @@ void TerminalConsole::startTone(int hertz, int expectedMs) {
 void TerminalConsole::stopTone() {
     Impl& t = *impl_;
     serviceSignals(t);
-    if (t.entered && t.toneChanged)
-        writeAll(t.out, LINUX_TONE_RESET);
+    if (t.entered && t.toneChanged) writeAll(t.out, LINUX_TONE_RESET);
     t.toneChanged = false;
 }
 
 void TerminalConsole::sleepSeconds(double seconds) {
     present();
-    if (seconds <= 0)
-        return;
+    if (seconds <= 0) return;
     double end = monotonicSeconds() + seconds;
     for (;;) {
         double left = end - monotonicSeconds();
-        if (left <= 0)
-            return;
+        if (left <= 0) return;
         timespec ts{static_cast<time_t>(left), static_cast<long>((left - std::floor(left)) * 1e9)};
-        if (nanosleep(&ts, nullptr) == 0)
-            return;
+        if (nanosleep(&ts, nullptr) == 0) return;
         present(); // woken by a signal: a resize or a resume wants the screen back
     }
 }

@@ -18,13 +18,12 @@ struct TildeEntry {
 // xterm, VTE, tmux, the Linux console and rxvt together. 1/4 and 7/8 are both Home/End:
 // the first pair is the VT220 and Linux console form, the second rxvt's.
 constexpr TildeEntry TILDE[] = {
-    {1, {SK::Home}},      {2, {SK::Insert}},    {3, {SK::Delete}},    {4, {SK::End}},
-    {5, {SK::PgUp}},      {6, {SK::PgDn}},      {7, {SK::Home}},      {8, {SK::End}},
-    {11, {SK::F1}},       {12, {SK::F2}},       {13, {SK::F3}},       {14, {SK::F4}},
-    {15, {SK::F5}},       {17, {SK::F6}},       {18, {SK::F7}},       {19, {SK::F8}},
-    {20, {SK::F9}},       {21, {SK::F10}},      {23, {SK::F11}},      {24, {SK::F12}},
-    {25, {SK::F3, S}},    {26, {SK::F4, S}},    {28, {SK::F5, S}},    {29, {SK::F6, S}},
-    {31, {SK::F7, S}},    {32, {SK::F8, S}},    {33, {SK::F9, S}},    {34, {SK::F10, S}},
+    {1, {SK::Home}},   {2, {SK::Insert}}, {3, {SK::Delete}},  {4, {SK::End}},    {5, {SK::PgUp}},
+    {6, {SK::PgDn}},   {7, {SK::Home}},   {8, {SK::End}},     {11, {SK::F1}},    {12, {SK::F2}},
+    {13, {SK::F3}},    {14, {SK::F4}},    {15, {SK::F5}},     {17, {SK::F6}},    {18, {SK::F7}},
+    {19, {SK::F8}},    {20, {SK::F9}},    {21, {SK::F10}},    {23, {SK::F11}},   {24, {SK::F12}},
+    {25, {SK::F3, S}}, {26, {SK::F4, S}}, {28, {SK::F5, S}},  {29, {SK::F6, S}}, {31, {SK::F7, S}},
+    {32, {SK::F8, S}}, {33, {SK::F9, S}}, {34, {SK::F10, S}},
 };
 
 struct LetterEntry {
@@ -33,25 +32,46 @@ struct LetterEntry {
 };
 
 constexpr LetterEntry CSI_LETTERS[] = {
-    {'A', {SK::Up}},      {'B', {SK::Down}},    {'C', {SK::Right}},   {'D', {SK::Left}},
-    {'H', {SK::Home}},    {'F', {SK::End}},     {'P', {SK::F1}},      {'Q', {SK::F2}},
-    {'R', {SK::F3}},      {'S', {SK::F4}},      {'Z', {SK::ShiftTab}},
+    {'A', {SK::Up}},
+    {'B', {SK::Down}},
+    {'C', {SK::Right}},
+    {'D', {SK::Left}},
+    {'H', {SK::Home}},
+    {'F', {SK::End}},
+    {'P', {SK::F1}},
+    {'Q', {SK::F2}},
+    {'R', {SK::F3}},
+    {'S', {SK::F4}},
+    {'Z', {SK::ShiftTab}},
     // rxvt's Shift+arrows.
-    {'a', {SK::Up, S}},   {'b', {SK::Down, S}}, {'c', {SK::Right, S}}, {'d', {SK::Left, S}},
+    {'a', {SK::Up, S}},
+    {'b', {SK::Down, S}},
+    {'c', {SK::Right, S}},
+    {'d', {SK::Left, S}},
 };
 
 constexpr LetterEntry SS3_LETTERS[] = {
-    {'A', {SK::Up}},      {'B', {SK::Down}},    {'C', {SK::Right}},   {'D', {SK::Left}},
-    {'H', {SK::Home}},    {'F', {SK::End}},     {'P', {SK::F1}},      {'Q', {SK::F2}},
-    {'R', {SK::F3}},      {'S', {SK::F4}},
+    {'A', {SK::Up}},
+    {'B', {SK::Down}},
+    {'C', {SK::Right}},
+    {'D', {SK::Left}},
+    {'H', {SK::Home}},
+    {'F', {SK::End}},
+    {'P', {SK::F1}},
+    {'Q', {SK::F2}},
+    {'R', {SK::F3}},
+    {'S', {SK::F4}},
     // rxvt's Ctrl+arrows.
-    {'a', {SK::Up, C}},   {'b', {SK::Down, C}}, {'c', {SK::Right, C}}, {'d', {SK::Left, C}},
+    {'a', {SK::Up, C}},
+    {'b', {SK::Down, C}},
+    {'c', {SK::Right, C}},
+    {'d', {SK::Left, C}},
 };
 
 constexpr std::pair<char, std::uint8_t> SS3_KEYPAD[] = {
-    {'M', code::ENTER}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'},
-    {'p', '0'},         {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'},
-    {'w', '7'},         {'x', '8'}, {'y', '9'}, {'X', '='},
+    {'M', code::ENTER}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'},
+    {'o', '/'},         {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'},
+    {'u', '5'},         {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'}, {'X', '='},
 };
 
 struct PcCodes {
@@ -96,11 +116,9 @@ constexpr std::array<std::uint8_t, 26> ALT_LETTERS = {
     scan::ALT_O, scan::ALT_P, scan::ALT_Q, scan::ALT_R, scan::ALT_S, scan::ALT_T, scan::ALT_U,
     scan::ALT_V, scan::ALT_W, scan::ALT_X, scan::ALT_Y, scan::ALT_Z};
 
-template <typename Table>
-std::optional<SequenceKey> findLetter(const Table& table, char final) {
+template <typename Table> std::optional<SequenceKey> findLetter(const Table& table, char final) {
     for (const LetterEntry& e : table)
-        if (e.final == final)
-            return e.key;
+        if (e.final == final) return e.key;
     return std::nullopt;
 }
 
@@ -108,16 +126,13 @@ std::optional<SequenceKey> findLetter(const Table& table, char final) {
 
 std::optional<SequenceKey> tildeKey(int number) {
     for (const TildeEntry& e : TILDE)
-        if (e.number == number)
-            return e.key;
+        if (e.number == number) return e.key;
     return std::nullopt;
 }
 
 std::optional<SpecialKey> shiftedTildeKey(int number) {
-    if (number == 23)
-        return SK::F1;
-    if (number == 24)
-        return SK::F2;
+    if (number == 23) return SK::F1;
+    if (number == 24) return SK::F2;
     return std::nullopt;
 }
 
@@ -127,8 +142,7 @@ std::optional<SequenceKey> ss3LetterKey(char final) { return findLetter(SS3_LETT
 
 std::optional<std::uint8_t> ss3KeypadChar(char final) {
     for (auto [f, c] : SS3_KEYPAD)
-        if (f == final)
-            return c;
+        if (f == final) return c;
     return std::nullopt;
 }
 
@@ -154,42 +168,29 @@ std::optional<std::uint8_t> rxvtFinalModifiers(char final) {
 std::uint8_t pcScanOf(SpecialKey key, std::uint8_t modifiers) {
     const PcCodes& c = PC_CODES[static_cast<std::size_t>(key)];
     // The PC keyboard has no Meta; terminals that report it separately mean Alt.
-    if (modifiers & (modifier::ALT | modifier::META))
-        return c.alt;
-    if (modifiers & modifier::CTRL)
-        return c.ctrl;
-    if (modifiers & modifier::SHIFT)
-        return c.shift;
+    if (modifiers & (modifier::ALT | modifier::META)) return c.alt;
+    if (modifiers & modifier::CTRL) return c.ctrl;
+    if (modifiers & modifier::SHIFT) return c.shift;
     return c.plain;
 }
 
 std::uint8_t altCharScan(std::uint8_t byte) {
-    if (byte >= 'a' && byte <= 'z')
-        return ALT_LETTERS[byte - 'a'];
-    if (byte >= 'A' && byte <= 'Z')
-        return ALT_LETTERS[byte - 'A'];
-    if (byte >= '1' && byte <= '9')
-        return static_cast<std::uint8_t>(scan::ALT_1 + (byte - '1'));
-    if (byte == '0')
-        return static_cast<std::uint8_t>(scan::ALT_1 + 9);
-    if (byte == '-')
-        return scan::ALT_MINUS;
-    if (byte == '=')
-        return scan::ALT_EQUALS;
+    if (byte >= 'a' && byte <= 'z') return ALT_LETTERS[byte - 'a'];
+    if (byte >= 'A' && byte <= 'Z') return ALT_LETTERS[byte - 'A'];
+    if (byte >= '1' && byte <= '9') return static_cast<std::uint8_t>(scan::ALT_1 + (byte - '1'));
+    if (byte == '0') return static_cast<std::uint8_t>(scan::ALT_1 + 9);
+    if (byte == '-') return scan::ALT_MINUS;
+    if (byte == '=') return scan::ALT_EQUALS;
     // The Linux console sends Shift+Tab, with some key maps, as ESC TAB.
-    if (byte == code::TAB)
-        return scan::SHIFT_TAB;
+    if (byte == code::TAB) return scan::SHIFT_TAB;
     return 0;
 }
 
 std::uint8_t modifiersFromLinuxShift(std::uint8_t shiftState) {
     std::uint8_t m = 0;
-    if (shiftState & linux_shift::SHIFT)
-        m |= modifier::SHIFT;
-    if (shiftState & linux_shift::CTRL)
-        m |= modifier::CTRL;
-    if (shiftState & linux_shift::ALT)
-        m |= modifier::ALT;
+    if (shiftState & linux_shift::SHIFT) m |= modifier::SHIFT;
+    if (shiftState & linux_shift::CTRL) m |= modifier::CTRL;
+    if (shiftState & linux_shift::ALT) m |= modifier::ALT;
     return m;
 }
 

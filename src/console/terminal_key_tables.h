@@ -9,11 +9,13 @@
 namespace console {
 
 // Keys that terminals send as escape sequences, before modifiers are applied.
+// clang-format off
 enum class SpecialKey : std::uint8_t {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Up, Down, Left, Right, Home, End, PgUp, PgDn, Insert, Delete,
     ShiftTab,
 };
+// clang-format on
 
 // Modifier bits as in the xterm modifier parameter (parameter = 1 + bits).
 namespace modifier {

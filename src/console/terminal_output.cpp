@@ -46,8 +46,7 @@ std::size_t absoluteMoveLength(int line, int column) {
     std::size_t length = CSI.size() + 1;
     if (line != 1 || column != 1) {
         length += numberLength(line);
-        if (column != 1)
-            length += 1 + numberLength(column);
+        if (column != 1) length += 1 + numberLength(column);
     }
     return length;
 }
@@ -74,8 +73,7 @@ std::size_t forwardMoveLength(int n) { return CSI.size() + (n != 1 ? numberLengt
 
 void appendForwardMove(std::string& out, int n) {
     out += CSI;
-    if (n != 1)
-        appendNumber(out, n);
+    if (n != 1) appendNumber(out, n);
     out += 'C';
 }
 
@@ -108,8 +106,7 @@ int nextChangedColumn(const ScreenGrid& a, const ScreenGrid& b, int line, int co
         std::uint64_t u, v;
         std::memcpy(&u, x + i, WORD);
         std::memcpy(&v, y + i, WORD);
-        if (u != v)
-            break;
+        if (u != v) break;
     }
     while (i < LINE_BYTES && x[i] == y[i])
         ++i;
@@ -129,15 +126,11 @@ void setColours(ShownScreen& shown, const ScreenCell& c, std::string& out) {
     int bg = shownBackground(c);
     bool fgChanged = shown.fg != c.fg;
     bool bgChanged = shown.bg != bg;
-    if (!fgChanged && !bgChanged)
-        return;
+    if (!fgChanged && !bgChanged) return;
     out += CSI;
-    if (fgChanged)
-        appendNumber(out, sgrForeground(c.fg));
-    if (fgChanged && bgChanged)
-        out += ';';
-    if (bgChanged)
-        appendNumber(out, sgrBackground(c.bg));
+    if (fgChanged) appendNumber(out, sgrForeground(c.fg));
+    if (fgChanged && bgChanged) out += ';';
+    if (bgChanged) appendNumber(out, sgrBackground(c.bg));
     out += 'm';
     shown.fg = c.fg;
     shown.bg = bg;
@@ -146,8 +139,7 @@ void setColours(ShownScreen& shown, const ScreenCell& c, std::string& out) {
 // Moves the terminal's cursor to a cell, by rewriting the few unchanged cells in between
 // when that is shorter than a cursor sequence.
 void moveTo(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out) {
-    if (shown.cursorLine == line && shown.cursorColumn == column)
-        return;
+    if (shown.cursorLine == line && shown.cursorColumn == column) return;
     enum class Move { Absolute, Forward, Rewrite } move = Move::Absolute;
     std::size_t length = absoluteMoveLength(line, column);
     int distance = column - shown.cursorColumn;
@@ -180,8 +172,7 @@ void moveTo(ShownScreen& shown, const ScreenGrid& want, int line, int column, st
     shown.cursorColumn = column;
 }
 
-void writeCell(ShownScreen& shown, const ScreenGrid& want, int line, int column,
-               std::string& out) {
+void writeCell(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out) {
     const ScreenCell& c = want[line - 1][column - 1];
     moveTo(shown, want, line, column, out);
     setColours(shown, c, out);
@@ -217,8 +208,7 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
         shown.known = true;
     }
     for (int first = 1; first <= SCREEN_LINES; first += LINES_PER_BLOCK) {
-        if (!all && sameLines(shown.cells, want, first, LINES_PER_BLOCK))
-            continue;
+        if (!all && sameLines(shown.cells, want, first, LINES_PER_BLOCK)) continue;
         for (int line = first; line < first + LINES_PER_BLOCK; ++line) {
             if (all) {
                 for (int column = 1; column <= SCREEN_COLUMNS; ++column)
@@ -233,8 +223,7 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
     }
     int line = std::clamp(cursor.line, 1, SCREEN_LINES);
     int column = std::clamp(cursor.column, 1, SCREEN_COLUMNS);
-    if (cursor.visible)
-        moveTo(shown, want, line, column, out);
+    if (cursor.visible) moveTo(shown, want, line, column, out);
     if (shown.cursorVisible != static_cast<int>(cursor.visible)) {
         out += cursor.visible ? "\x1b[?25h" : "\x1b[?25l";
         shown.cursorVisible = cursor.visible;

@@ -54,7 +54,7 @@ struct sigaction g_previous[ALL_HANDLED.size()];
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
 volatile sig_atomic_t g_ending = 0; // SIGHUP or SIGTERM, the first that came
-volatile sig_atomic_t g_woken = 0; // the wake pipe holds a byte: drain it before reading flags
+volatile sig_atomic_t g_woken = 0;  // the wake pipe holds a byte: drain it before reading flags
 // The terminal's duplicate that the key wait reads, or -1. A signal that wakes the program
 // puts the wake pipe's write end in its place, which cannot be read: a read that has not
 // yet begun when the signal comes then fails at once instead of waiting for the next key,
@@ -73,22 +73,17 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // belongs to the open file, which the shell shares, so it is put back.
 void writeWithoutWaiting(int fd, const char* p, std::size_t n) {
     int flags = fcntl(fd, F_GETFL);
-    if (flags < 0)
-        return;
+    if (flags < 0) return;
     bool switched = (flags & O_NONBLOCK) == 0;
-    if (switched && fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
-        return;
+    if (switched && fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return;
     while (n > 0) {
         ssize_t w = write(fd, p, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            break;
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) break;
         p += w;
         n -= static_cast<std::size_t>(w);
     }
-    if (switched)
-        fcntl(fd, F_SETFL, flags);
+    if (switched) fcntl(fd, F_SETFL, flags);
 }
 
 // Only calls that are safe in a signal handler and that cannot wait: TCSANOW, because
@@ -165,8 +160,7 @@ void setHandler(int sig, void (*handler)(int), int flags) {
 }
 
 bool makeWakePipe() {
-    if (pipe(g_wake) != 0)
-        return false;
+    if (pipe(g_wake) != 0) return false;
     for (int fd : g_wake) {
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
         fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -178,8 +172,7 @@ bool makeWakePipe() {
 
 bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
                             std::string_view restore) {
-    if (g_installed || !makeWakePipe())
-        return false;
+    if (g_installed || !makeWakePipe()) return false;
     g_ttyFd = ttyFd;
     g_outputFd = outputFd;
     g_saved = saved;
@@ -207,12 +200,10 @@ bool installTerminalSignals(int ttyFd, int outputFd, const termios& saved,
 }
 
 void uninstallTerminalSignals() {
-    if (!g_installed)
-        return;
+    if (!g_installed) return;
     int reader = g_keyReader;
     g_keyReader = -1;
-    if (reader >= 0)
-        close(reader);
+    if (reader >= 0) close(reader);
     for (std::size_t i = 0; i < ALL_HANDLED.size(); ++i)
         sigaction(ALL_HANDLED[i], &g_previous[i], nullptr);
     close(g_wake[0]);
@@ -259,8 +250,7 @@ ssize_t readUntilSignal(char* buffer, std::size_t size) {
 }
 
 void giveBackTerminalWithoutWaiting() {
-    if (g_installed)
-        giveBackTerminal();
+    if (g_installed) giveBackTerminal();
 }
 
 bool endingPending() { return g_ending != 0; }

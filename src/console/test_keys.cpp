@@ -19,8 +19,7 @@ constexpr std::size_t NAME_WIDTH = 14;
 // The key's name in CP866, as the screen holds text: a typed character is its own byte
 // (keyDisplayName gives it as UTF-8, for terminals and logs).
 std::string cp866Name(const Key& k) {
-    if (k.code >= 128)
-        return std::string(1, static_cast<char>(k.code));
+    if (k.code >= 128) return std::string(1, static_cast<char>(k.code));
     return keyDisplayName(k);
 }
 
@@ -28,9 +27,9 @@ std::string describe(const Key& k) {
     char pair[64];
     std::snprintf(pair, sizeof pair, "code %3d  scan %3d", k.code, k.scan);
     std::string name = cp866Name(k);
-    std::string text = name + std::string(name.size() < NAME_WIDTH ? NAME_WIDTH - name.size() : 1, ' ') + pair;
-    if (k.pasted)
-        text += "  pasted";
+    std::string text =
+        name + std::string(name.size() < NAME_WIDTH ? NAME_WIDTH - name.size() : 1, ' ') + pair;
+    if (k.pasted) text += "  pasted";
     return text;
 }
 
@@ -74,8 +73,7 @@ int runTestKeys(TerminalConsole& terminal) {
         setColours(s, colour::LIGHT_GREY, colour::BLUE);
         insertLine(s, LIST_FIRST_LINE);
         writeKeyLine(s, LIST_FIRST_LINE, "", k);
-        if (esc && lastWasEsc)
-            break;
+        if (esc && lastWasEsc) break;
         lastWasEsc = esc;
     }
     terminal.present();

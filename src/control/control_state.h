@@ -12,10 +12,10 @@ enum class Presentation : char {
 
 struct ControlState {
     Presentation presentation = Presentation::Screen;
-    bool resultShown = false;      // the last ENTER put its result on the screen
-    bool writesCells = true;       // false in the non-interactive mode: no assignment is written
-    int optionDialogueResult = 0;  // non-zero: the key loop asks for a redraw-only turn
-    int exitStatus = 0;            // of the program, once the main loop has ended
+    bool resultShown = false;     // the last ENTER put its result on the screen
+    bool writesCells = true;      // false in the non-interactive mode: no assignment is written
+    int optionDialogueResult = 0; // non-zero: the key loop asks for a redraw-only turn
+    int exitStatus = 0;           // of the program, once the main loop has ended
 };
 
 } // namespace control

@@ -93,12 +93,10 @@ Turn afterKeyLoop(ProgramState& st) {
 
     Evaluation outcome = evaluateFormula(st);
     // sum(N): the cells' texts, joined by "+", wait in the line for ENTER.
-    if (outcome == Evaluation::Handed)
-        cells::commands::runCellCommand(st);
+    if (outcome == Evaluation::Handed) cells::commands::runCellCommand(st);
     // A formula evaluated apart from the others in the line goes back among them.
     editor::rejoinFormula(st, outcome == Evaluation::Complete);
-    if (outcome == Evaluation::Exit)
-        return exitPath(st);
+    if (outcome == Evaluation::Exit) return exitPath(st);
     return Turn::Next;
 }
 

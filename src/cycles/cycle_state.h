@@ -21,11 +21,11 @@ enum class CycleAnswer : char {
 
 struct CycleState {
     CycleMode cycleMode = CycleMode::Idle;
-    bool cycleStop = false;      // end the cycle at the top of the next turn
-    int stepCount = 0;           // 0 before the first step
-    bool shiftVariant = false;   // Shift+F9 started it
-    bool ctrlVariant = false;    // Ctrl+F9: the automatic cycle
-    bool altVariant = false;     // Alt+F9: the reproducing cycle
+    bool cycleStop = false;    // end the cycle at the top of the next turn
+    int stepCount = 0;         // 0 before the first step
+    bool shiftVariant = false; // Shift+F9 started it
+    bool ctrlVariant = false;  // Ctrl+F9: the automatic cycle
+    bool altVariant = false;   // Alt+F9: the reproducing cycle
     CycleAnswer answer = CycleAnswer::NotAsked;
     bool assignmentOnly = false; // only the formula's own m[..]:= writes the results
     std::array<int, cells::AUX_CELL + 1> cycleCells = cells::EMPTY_LIST; // 1..501, 999 empty

@@ -32,16 +32,16 @@ constexpr int RESULT_CLEARED = -2;
 using CommandKeys = std::optional<KeyFlow> (*)(ProgramState& st, const console::Key& key);
 
 struct EditorState {
-    line::LineText line;        // the text and its end; other folders change it by line:: only
-    int windowStart = 0;        // the window shows positions windowStart+1..+73
-    int cursorColumn = 1;       // 1..73 on line 25
+    line::LineText line;  // the text and its end; other folders change it by line:: only
+    int windowStart = 0;  // the window shows positions windowStart+1..+73
+    int cursorColumn = 1; // 1..73 on line 25
     int selectionStart = NO_SELECTION; // inclusive; no selection when >= 7301
     int selectionEnd = 0;
-    int markColumn = 1;         // Alt+M, invisible
-    int formulaStart = 0;       // the current formula begins at formulaStart+1 (locateFormula)
-    int formulaEnd = 0;         // first position of the empty page after it
-    int formulaTextEnd = 0;     // just after its last non-blank character
-    int usedLength = 0;         // column of the window's last non-blank character at ENTER
+    int markColumn = 1;             // Alt+M, invisible
+    int formulaStart = 0;           // the current formula begins at formulaStart+1 (locateFormula)
+    int formulaEnd = 0;             // first position of the empty page after it
+    int formulaTextEnd = 0;         // just after its last non-blank character
+    int usedLength = 0;             // column of the window's last non-blank character at ENTER
     bool limitMessageShown = false; // a refused insertion left its limit message on line 23
     bool skipClearing = false;      // the main loop must not clear the line after a result
     bool cursorToColumnOne = false; // next key-loop entry starts at column 1 (redraw-only turn)
@@ -51,21 +51,21 @@ struct EditorState {
     bool confirmationKept = false;  // the ESC confirmation was answered with SPACEBAR
     int savedCursorColumn = 1;      // cursor column kept across a command
     int commandWindowPage = 1;      // page of the window's start when an F4-family key was pressed
-    int copySwitch = 1;             // cycles: copy the window to the aux cell at ENTER (1) or not (2)
+    int copySwitch = 1; // cycles: copy the window to the aux cell at ENTER (1) or not (2)
     // Key loop.
     std::uint8_t lastTypedChar = 0; // repeat guard
     Extended lastTypedTime = 0;
-    bool guardMessageShown = false; // the repeat-guard message stands on lines 23 and 24
-    bool pasteRefused = false;      // the line refused a pasted character: drop the paste's rest
-    int entryColumn = 0;            // the next entry puts the cursor here (0: its own choice)
+    bool guardMessageShown = false;    // the repeat-guard message stands on lines 23 and 24
+    bool pasteRefused = false;         // the line refused a pasted character: drop the paste's rest
+    int entryColumn = 0;               // the next entry puts the cursor here (0: its own choice)
     CommandKeys commandKeys = nullptr; // none: every key but the editing keys is typed
     // ENTER with other formulas in the line evaluates the one around the cursor on its own
     // (formula_apart.cpp): the whole line waits here meanwhile.
     bool formulaApart = false;
-    int apartStart = 0;             // formulaStart of the formula taken out
-    int apartEnd = 0;               // its formulaEnd
-    int lineRoom = LINE_LENGTH;     // characters the evaluated text may grow to
-    int resultPage = RESULT_ALONE;  // where the last result stands among other formulas
+    int apartStart = 0;            // formulaStart of the formula taken out
+    int apartEnd = 0;              // its formulaEnd
+    int lineRoom = LINE_LENGTH;    // characters the evaluated text may grow to
+    int resultPage = RESULT_ALONE; // where the last result stands among other formulas
     std::array<std::uint8_t, END_SLOT + 1> lineAside{};
 };
 

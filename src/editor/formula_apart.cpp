@@ -20,8 +20,7 @@ using Line = std::array<std::uint8_t, END_SLOT + 1>;
 
 bool anyText(const Line& text, int from, int to) {
     for (int p = std::max(from, 1); p <= std::min(to, LINE_LENGTH); ++p)
-        if (!isBlank(text[p]))
-            return true;
+        if (!isBlank(text[p])) return true;
     return false;
 }
 
@@ -39,13 +38,11 @@ bool oneFormulaInLine(const EditorState& ed, int lineEnd) {
     int last = 0;
     for (int page = 1; lineEnd > 1 && page <= pageOf(lineEnd - 1); ++page)
         if (!line::pageIsEmpty(ed.line, page)) {
-            if (first == 0)
-                first = page;
+            if (first == 0) first = page;
             last = page;
         }
     for (int page = first + 1; page < last; ++page)
-        if (line::pageIsEmpty(ed.line, page))
-            return false;
+        if (line::pageIsEmpty(ed.line, page)) return false;
     return true;
 }
 
@@ -67,8 +64,7 @@ void takeFormulaApart(ProgramState& st) {
     // The blanks after its last character only pad its pages; alone it would end there.
     const int length = std::max(ed.formulaTextEnd - 1 - start, 0);
     // A cursor on empty pages away from the line's only formula still means that one.
-    if (length == 0 && oneFormulaInLine(ed, lineEnd))
-        return;
+    if (length == 0 && oneFormulaInLine(ed, lineEnd)) return;
     ed.lineAside = ed.line.text;
     ed.apartStart = start;
     ed.apartEnd = end;
@@ -139,10 +135,8 @@ void rejoinFormula(ProgramState& st, bool result) {
 
 bool clearResultAmongFormulas(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (ed.resultPage == RESULT_ALONE)
-        return false;
-    if (ed.resultPage == RESULT_CLEARED)
-        return true;
+    if (ed.resultPage == RESULT_ALONE) return false;
+    if (ed.resultPage == RESULT_CLEARED) return true;
     const int start = ed.resultPage;
     const int last = start + PAGE_LENGTH;
     ed.resultPage = RESULT_CLEARED;

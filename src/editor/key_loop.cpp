@@ -59,8 +59,7 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
     }
     ed.entryColumn = 0;
     screen::forgetCommandKey(st);
-    if (memoryKey)
-        ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
+    if (memoryKey) ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
     placeCursor(st);
     ed.memoryKeyPressed = false;
     ed.lineJustCleared = false;
@@ -90,8 +89,7 @@ void enterLoop(ProgramState& st) {
         column = ed.entryColumn;
     else if (endColumn >= 1 && endColumn <= PAGE_LENGTH)
         column = endColumn;
-    if (cleared)
-        column = 1;
+    if (cleared) column = 1;
     ed.cursorColumn = std::clamp(column, 1, PAGE_LENGTH);
     placeCursor(st);
     redrawAtEntry(st, memoryKey);
@@ -119,8 +117,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
     }
     Extended t = screen::timeOfDaySeconds(st);
     Extended elapsed = t - ed.lastTypedTime;
-    if (elapsed < 0)
-        elapsed += SECONDS_PER_DAY; // the clock passed midnight
+    if (elapsed < 0) elapsed += SECONDS_PER_DAY; // the clock passed midnight
     bool refused = ch == ed.lastTypedChar && elapsed < st.options.repeatInterval;
     ed.lastTypedChar = ch;
     ed.lastTypedTime = t;
@@ -207,14 +204,12 @@ KeyFlow dispatch(ProgramState& st, const console::Key& key) {
         return KeyFlow::Continue;
     }
     if (key.code != 0) {
-        if (std::optional<KeyFlow> flow = characterKey(st, key.code))
-            return *flow;
+        if (std::optional<KeyFlow> flow = characterKey(st, key.code)) return *flow;
     } else if (EditingAction action = editingKey(key.scan)) {
         return action(st);
     }
     if (st.editor.commandKeys)
-        if (std::optional<KeyFlow> flow = st.editor.commandKeys(st, key))
-            return *flow;
+        if (std::optional<KeyFlow> flow = st.editor.commandKeys(st, key)) return *flow;
     // The typing path, where a key without an action counts as character 0.
     typeCharacter(st, key.code);
     return KeyFlow::Continue;
@@ -235,8 +230,7 @@ void keyLoop(ProgramState& st) {
             writePageIndicator(st);
             recomputeEndPosition(st);
             locateFormula(st);
-            if (cells::resumeWaitingShift(st))
-                return leaveLoop(st);
+            if (cells::resumeWaitingShift(st)) return leaveLoop(st);
         }
         readAtOnce = false;
         // Keys that arrived together (a terminal's read, an input method, a slow line) are

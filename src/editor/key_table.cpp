@@ -8,8 +8,7 @@ namespace {
 namespace scan = console::scan;
 
 // Editing keys: the working-line operation, then the next key.
-template <void (*Operation)(ProgramState&)>
-KeyFlow edit(ProgramState& st) {
+template <void (*Operation)(ProgramState&)> KeyFlow edit(ProgramState& st) {
     Operation(st);
     return KeyFlow::Continue;
 }
@@ -57,8 +56,7 @@ constexpr EditingKey KEYS[] = {
 
 EditingAction editingKey(std::uint8_t scanCode) {
     for (const EditingKey& k : KEYS)
-        if (k.scan == scanCode)
-            return k.action;
+        if (k.scan == scanCode) return k.action;
     return nullptr;
 }
 

@@ -94,8 +94,7 @@ void rewriteFromColumn(ProgramState& st, int column) {
 void drawPosition(ProgramState& st, int position) {
     const EditorState& ed = st.editor;
     int column = position - ed.windowStart;
-    if (column < 1 || column > PAGE_LENGTH)
-        return;
+    if (column < 1 || column > PAGE_LENGTH) return;
     console::gotoXY(screenOf(st), column, screen::WORKING_ROW);
     bool highlighted = false;
     screen::normalColour(st);
@@ -115,8 +114,7 @@ void appendRightAligned(std::string& out, int value, int width) {
     char digits[12];
     char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     int n = static_cast<int>(end - digits);
-    if (n < width)
-        out.append(static_cast<std::size_t>(width - n), ' ');
+    if (n < width) out.append(static_cast<std::size_t>(width - n), ' ');
     out.append(digits, end);
 }
 

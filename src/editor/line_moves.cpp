@@ -50,8 +50,7 @@ void cursorRight(ProgramState& st) {
         placeCursor(st);
         return;
     }
-    if (ed.windowStart + PAGE_LENGTH >= LINE_LENGTH)
-        return;
+    if (ed.windowStart + PAGE_LENGTH >= LINE_LENGTH) return;
     appendBlankUnderCursor(ed, cursor);
     ++ed.windowStart;
     redrawWindow(st);

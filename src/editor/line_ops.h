@@ -11,8 +11,8 @@
 
 namespace editor {
 
-constexpr int INDICATOR_COLUMN = 68;      // page indicator on line 21
-constexpr int INDICATOR_WIDTH = 13;       // up to "page100   :73"
+constexpr int INDICATOR_COLUMN = 68; // page indicator on line 21
+constexpr int INDICATOR_WIDTH = 13;  // up to "page100   :73"
 constexpr int SECONDS_PER_DAY = 86400;
 
 inline int cursorPosition(const ProgramState& st) {

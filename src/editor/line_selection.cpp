@@ -21,8 +21,7 @@ std::uint8_t readClearingAnswer(ProgramState& st) {
         st.console->discardTypeAhead();
         console::Key k = st.console->readKey();
         screen::rememberKey(st, k);
-        if (k.code == console::code::ENTER || k.code == console::code::SPACE)
-            return k.code;
+        if (k.code == console::code::ENTER || k.code == console::code::SPACE) return k.code;
     }
 }
 
@@ -33,8 +32,7 @@ void selectRight(ProgramState& st) {
     int cursor = cursorPosition(st);
     bool inText = ed.line.text[cursor] != END_MARK;
     if (!hasSelection(ed)) {
-        if (!inText)
-            return;
+        if (!inText) return;
         ed.selectionStart = ed.selectionEnd = cursor;
         drawPosition(st, cursor);
         stepAfterSelecting(st, cursor);
@@ -56,12 +54,10 @@ void selectRight(ProgramState& st) {
 void selectLeft(ProgramState& st) {
     EditorState& ed = st.editor;
     int cursor = cursorPosition(st);
-    if (ed.cursorColumn <= 1)
-        return;
+    if (ed.cursorColumn <= 1) return;
     if (hasSelection(ed) && cursor == ed.selectionEnd + 1) {
         --ed.selectionEnd;
-        if (ed.selectionEnd < ed.selectionStart)
-            ed.selectionStart = NO_SELECTION;
+        if (ed.selectionEnd < ed.selectionStart) ed.selectionStart = NO_SELECTION;
         drawPosition(st, cursor - 1);
     }
     --ed.cursorColumn;
@@ -71,8 +67,7 @@ void selectLeft(ProgramState& st) {
 
 void cancelSelection(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (!hasSelection(ed))
-        return;
+    if (!hasSelection(ed)) return;
     ed.selectionStart = NO_SELECTION;
     redrawWindow(st);
 }
@@ -94,8 +89,7 @@ void clearWorkingLine(ProgramState& st) {
             restorePromptLines(st);
             ed.confirmationKept = true;
             // The text stays; a selection it showed is gone, so its highlight must go too.
-            if (hadSelection)
-                redrawWindow(st);
+            if (hadSelection) redrawWindow(st);
             return;
         }
     }

@@ -81,8 +81,7 @@ void moveToNextPage(ProgramState& st) {
     Split split;
     if (column == PAGE_LENGTH) {
         split = splitAtWindowEdge(st);
-        if (split.cancelled)
-            return;
+        if (split.cancelled) return;
         shift -= split.shiftLess;
     }
     int textEnd = ed.formulaTextEnd;

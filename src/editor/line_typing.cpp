@@ -21,23 +21,18 @@ bool atTypingLimit(const EditorState& ed) {
 bool removeFromFormula(ProgramState& st, int p) {
     EditorState& ed = st.editor;
     int textEnd = ed.formulaTextEnd;
-    if (p >= textEnd)
-        return false;
+    if (p >= textEnd) return false;
     // p+1..textEnd move down; the vacated textEnd-1 takes what stood at textEnd, a blank
     // inside the line or the end mark at the end of the text.
     std::memmove(&ed.line.text[p], &ed.line.text[p + 1], static_cast<std::size_t>(textEnd - p));
     if (ed.line.text[textEnd - 1] == END_MARK) ed.line.endPosition = textEnd - 1;
     if (hasSelection(ed)) {
-        if (ed.selectionStart > p && ed.selectionStart < textEnd)
-            --ed.selectionStart;
-        if (ed.selectionEnd >= p && ed.selectionEnd < textEnd)
-            --ed.selectionEnd;
-        if (ed.selectionEnd < ed.selectionStart)
-            ed.selectionStart = NO_SELECTION;
+        if (ed.selectionStart > p && ed.selectionStart < textEnd) --ed.selectionStart;
+        if (ed.selectionEnd >= p && ed.selectionEnd < textEnd) --ed.selectionEnd;
+        if (ed.selectionEnd < ed.selectionStart) ed.selectionStart = NO_SELECTION;
     }
     ed.formulaTextEnd = textEnd - 1;
-    if (ed.formulaTextEnd <= ed.formulaEnd - PAGE_LENGTH)
-        removePageBeforeFormulaEnd(st);
+    if (ed.formulaTextEnd <= ed.formulaEnd - PAGE_LENGTH) removePageBeforeFormulaEnd(st);
     markTextChanged(st);
     return true;
 }
@@ -113,14 +108,12 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
 }
 
 void deleteAtCursor(ProgramState& st) {
-    if (removeFromFormula(st, cursorPosition(st)))
-        rewriteFromColumn(st, st.editor.cursorColumn);
+    if (removeFromFormula(st, cursorPosition(st))) rewriteFromColumn(st, st.editor.cursorColumn);
 }
 
 void deleteBeforeCursor(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (ed.cursorColumn <= 1)
-        return;
+    if (ed.cursorColumn <= 1) return;
     int cursor = cursorPosition(st);
     if (ed.line.text[cursor] == END_MARK && ed.line.text[cursor - 1] == ' ') {
         // A trailing blank: the text just gets shorter.
@@ -133,8 +126,7 @@ void deleteBeforeCursor(ProgramState& st) {
     }
     bool removed = removeFromFormula(st, cursor - 1);
     --ed.cursorColumn;
-    if (removed)
-        rewriteFromColumn(st, ed.cursorColumn);
+    if (removed) rewriteFromColumn(st, ed.cursorColumn);
     placeCursor(st);
 }
 
@@ -168,12 +160,10 @@ void deleteWindow(ProgramState& st, bool redraw) {
                 e -= PAGE_LENGTH;
             else
                 e = first - 1;
-            if (e < s)
-                s = NO_SELECTION;
+            if (e < s) s = NO_SELECTION;
         }
     }
-    if (!redraw)
-        return;
+    if (!redraw) return;
     markTextChanged(st);
     if (!textContinues)
         ed.cursorColumn = 1;

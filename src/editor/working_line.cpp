@@ -50,12 +50,9 @@ void fillSpaces(EditorState& ed, int from, int to) {
 }
 
 void shiftSelection(EditorState& ed, int from, int to, int delta) {
-    if (!hasSelection(ed))
-        return;
-    if (ed.selectionStart >= from && ed.selectionStart < to)
-        ed.selectionStart += delta;
-    if (ed.selectionEnd >= from && ed.selectionEnd < to)
-        ed.selectionEnd += delta;
+    if (!hasSelection(ed)) return;
+    if (ed.selectionStart >= from && ed.selectionStart < to) ed.selectionStart += delta;
+    if (ed.selectionEnd >= from && ed.selectionEnd < to) ed.selectionEnd += delta;
 }
 
 void insertEmptyPage(ProgramState& st) {

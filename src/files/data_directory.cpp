@@ -48,12 +48,9 @@ std::string parentOf(const std::string& path) {
 // succeed, else its errno.
 int creationRefusal(const std::string& path) {
     struct stat parent {};
-    if (stat(parentOf(path).c_str(), &parent) != 0)
-        return errno;
-    if (!S_ISDIR(parent.st_mode))
-        return ENOTDIR;
-    if (access(parentOf(path).c_str(), W_OK | X_OK) != 0)
-        return errno;
+    if (stat(parentOf(path).c_str(), &parent) != 0) return errno;
+    if (!S_ISDIR(parent.st_mode)) return ENOTDIR;
+    if (access(parentOf(path).c_str(), W_OK | X_OK) != 0) return errno;
     return 0;
 }
 

@@ -15,18 +15,18 @@ constexpr int RECENT_FILES = 15;
 constexpr const char* SETTINGS_FILE_NAME = "s_mem01.wrk";
 
 struct FilesState {
-    std::string dataDirectory;   // absolute path of the data directory
-    int activeFile = 1;          // file whose cells are in memory
-    int previousFile = 1;        // active before the last change
-    int earlierFile = 1;         // active before previousFile, to undo a failed change
+    std::string dataDirectory; // absolute path of the data directory
+    int activeFile = 1;        // file whose cells are in memory
+    int previousFile = 1;      // active before the last change
+    int earlierFile = 1;       // active before previousFile, to undo a failed change
     int highestFile = HIGHEST_FILE;
-    int saveOption = 1;          // line format of the active file: 1, 2 or 3
+    int saveOption = 1; // line format of the active file: 1, 2 or 3
     bool pipesKept = true;
     int newFileSaveOption = 1;
     bool newFilePipesKept = true;
     // (file, topCell), most recent first; file 1 at cell 1 until the settings say otherwise.
     std::array<std::pair<int, int>, RECENT_FILES> recentFiles{{{1, 1}}};
-    int autosaveInterval = 15;   // minutes, 999 off
+    int autosaveInterval = 15; // minutes, 999 off
     bool autosaveOn = true;
     Extended lastSaveTime = 0;   // time of day the autosave interval counts from
     bool settingsLoaded = false; // a settings file was read at start-up

@@ -9,16 +9,14 @@
 namespace files {
 
 ReadableFile::~ReadableFile() {
-    if (fd_ >= 0)
-        close(fd_);
+    if (fd_ >= 0) close(fd_);
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 ReadableFile& ReadableFile::operator=(ReadableFile&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0)
-            close(fd_);
+        if (fd_ >= 0) close(fd_);
         fd_ = std::exchange(other.fd_, -1);
     }
     return *this;
@@ -29,12 +27,9 @@ ssize_t ReadableFile::readUpTo(void* buffer, std::size_t size) {
     std::size_t got = 0;
     while (got < size) {
         ssize_t n = ::read(fd_, at + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     return static_cast<ssize_t>(got);

@@ -5,8 +5,8 @@ namespace help {
 
 struct HelpState {
     bool helpShown = false; // a help page covers the memory screen
-    int page = 1;         // page shown
-    int lastPage = 1;     // page seen last (Ctrl+F1)
+    int page = 1;           // page shown
+    int lastPage = 1;       // page seen last (Ctrl+F1)
 };
 
 } // namespace help

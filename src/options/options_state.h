@@ -21,9 +21,9 @@ struct OptionsState {
     AngleUnit angleUnit = AngleUnit::Radians;
     AfterResult afterResult = AfterResult::Keep;
     SearchSeparation searchSeparation = SearchSeparation::Separated;
-    bool searchAsked = true;     // every search asks which of the two
-    int screenColour = 1;        // 1 black, 2 white, 3 blue background
-    Extended beepDuration = 0;   // error tone, seconds; 0 the shortest tick
+    bool searchAsked = true;   // every search asks which of the two
+    int screenColour = 1;      // 1 black, 2 white, 3 blue background
+    Extended beepDuration = 0; // error tone, seconds; 0 the shortest tick
     bool toneOn = false;
     bool repeatGuard = false;    // refuse the same character typed within repeatInterval
     Extended repeatInterval = 0; // seconds

@@ -130,8 +130,7 @@ TEST(CellStore, KnowsWhetherItsCellsChangedSinceTheyWereLoadedOrSaved) {
 TEST(CellStore, RoomRunsToTheFirstPipeOrToTheEndOfTheRow) {
     Store s;
     setText(s.st(), 3, "12|abc||x");
-    const std::pair<int, int> cases[] = {{1, 2}, {2, 1}, {3, 0}, {4, 3}, {8, 0},
-                                         {9, 65}, {73, 1}};
+    const std::pair<int, int> cases[] = {{1, 2}, {2, 1}, {3, 0}, {4, 3}, {8, 0}, {9, 65}, {73, 1}};
     for (auto [p, room] : cases)
         EXPECT_EQ(cells::roomInCell(s.st(), 3, p), room) << p;
     EXPECT_EQ(cells::roomInCell(s.st(), 4, 1), 73); // empty cell
@@ -179,8 +178,8 @@ TEST(ScreenCells, FollowTopCellUpToTheAuxEntry) {
         int topCell;
         int auxRowIndex;
     };
-    for (Case c : {Case{1, 16}, Case{486, 16}, Case{487, 15}, Case{490, 12}, Case{494, 8},
-                   Case{500, 2}}) {
+    for (Case c :
+         {Case{1, 16}, Case{486, 16}, Case{487, 15}, Case{490, 12}, Case{494, 8}, Case{500, 2}}) {
         Harness h;
         h.st.cells.topCell = c.topCell;
         cells::initialiseCells(h.st);

@@ -49,8 +49,7 @@ class SettingsDirectory {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         // Records 1..18 as a settings file without changes would hold them.
-        std::int32_t records[18] = {0, 0, topCell, 0, 1, 15, 1, 3, 1,
-                                    1, 15, 1, 1, 0, 1, 1, 999, 0};
+        std::int32_t records[18] = {0, 0, topCell, 0, 1, 15, 1, 3, 1, 1, 15, 1, 1, 0, 1, 1, 999, 0};
         std::ofstream out(path_ / "s_mem01.wrk", std::ios::binary);
         for (std::int32_t r : records)
             for (int b = 0; b < 4; ++b)
@@ -70,9 +69,8 @@ TEST(MemoryScreen, StartUpWithAnEmptyStoreShowsFifteenRowsTheRulerAndTheAuxCell)
     const std::string header =
         "--------------------------------------------- file number - 1 (qrb001.txt)   ";
     EXPECT_EQ(h.fullLine(2), header + "   ");
-    const char* rows[] = {"  m1:", "  m2:", "  m3:", "  m4:", "  m5:",
-                          "  m6:", "  m7:", "  m8:", "  m9:", " m10:",
-                          " m11:", " m12:", " m13:", " m14:", " m15:"};
+    const char* rows[] = {"  m1:", "  m2:", "  m3:", "  m4:", "  m5:", "  m6:", "  m7:", "  m8:",
+                          "  m9:", " m10:", " m11:", " m12:", " m13:", " m14:", " m15:"};
     for (int k = 0; k < 15; ++k)
         EXPECT_EQ(h.line(3 + k), rows[k]) << "line " << 3 + k;
     EXPECT_EQ(h.line(18), RULER);

@@ -12,8 +12,8 @@ using namespace console;
 
 namespace {
 
-constexpr double BYTE_GAP = 0.001;  // bytes of one key arrive well inside the ESC timeout
-constexpr double LONG_PAUSE = 0.2;  // longer than the ESC timeout, shorter than a paste's
+constexpr double BYTE_GAP = 0.001; // bytes of one key arrive well inside the ESC timeout
+constexpr double LONG_PAUSE = 0.2; // longer than the ESC timeout, shorter than a paste's
 
 // A decoder with its own clock.
 struct Feeder {
@@ -189,12 +189,12 @@ const std::vector<KeyCase>& terminalCases() {
         {"any", "\xe2\x84\x96", ch(0xFC)}, // №
         {"any", "\xe2\x96\x91", ch(0xB0)}, // ░
         {"any", "\x1bX", ext(scan::ALT_X)},
-        {"any", "\x1b" "a", ext(scan::ALT_A)},
+        {"any", "\033a", ext(scan::ALT_A)},
         {"any", "\x1bO", ext(scan::ALT_O)}, // ESC O that nothing follows
         {"any", "\x1b-", ext(scan::ALT_MINUS)},
         {"any", "\x1b=", ext(scan::ALT_EQUALS)},
-        {"any", "\x1b" "1", ext(scan::ALT_1)},
-        {"any", "\x1b" "0", ext(scan::ALT_1 + 9)},
+        {"any", "\0331", ext(scan::ALT_1)},
+        {"any", "\0330", ext(scan::ALT_1 + 9)},
         {"any", "\x1b\x1b", ch(code::ESC)},
     };
     return cases;
@@ -222,8 +222,7 @@ TEST(KeyDecoder, AllKeysBackToBackComeOutInOrder) {
     std::string stream;
     std::vector<Key> expected;
     for (const KeyCase& c : terminalCases()) {
-        if (!wholeWithoutPause(c.bytes))
-            continue;
+        if (!wholeWithoutPause(c.bytes)) continue;
         stream += c.bytes;
         expected.push_back(c.key);
     }
@@ -254,10 +253,11 @@ TEST(KeyDecoder, LinuxConsoleShiftStateSuppliesTheModifiersItsBytesLack) {
         {"\x1b[6~", CTRL, ext(scan::CTRL_PGDN)},
         {"\x1b[A", ALT, ext(scan::ALT_UP)},
         {"\x1b[1;2P", CTRL, shiftF(1)}, // modifiers in the bytes win
-        {"a", CTRL, ch('a')},          // characters are what they are
+        {"a", CTRL, ch('a')},           // characters are what they are
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.bytes) + " shift state " + std::to_string(c.shiftState));
+        SCOPED_TRACE(testing::PrintToString(c.bytes) + " shift state " +
+                     std::to_string(c.shiftState));
         Feeder fd;
         setLinuxShiftState(fd.st, c.shiftState);
         EXPECT_EQ(fd.all(c.bytes).pause().keys, std::vector<Key>{c.key});
@@ -311,42 +311,42 @@ TEST(KeyDecoder, DeadlineFollowsTheConfiguredTimeout) {
 
 TEST(KeyDecoder, UnknownBrokenAndUnmappableInputGivesNothingAndLeavesNothingBehind) {
     const std::string cases[] = {
-        "\x1b[99~",                 // no such key
-        "\x1b[1;2;3A",              // too many parameters
-        "\x1b[2;5A",                // a letter key's first parameter is 1
-        "\x1b[1;99A",               // modifier out of range
+        "\x1b[99~",    // no such key
+        "\x1b[1;2;3A", // too many parameters
+        "\x1b[2;5A",   // a letter key's first parameter is 1
+        "\x1b[1;99A",  // modifier out of range
         "\x1b[1;0A",
-        "\x1b[?1;2c",               // a terminal's answer to a query
-        "\x1b[<0;10;5M",            // a mouse report
-        "\x1b[I",                   // focus in
-        "\x1b[O",                   // focus out
-        "\x1b[E",                   // keypad 5
-        "\x1b[27;5;9~",             // modifyOtherKeys
-        "\x1b[12345~",              // parameter too large
+        "\x1b[?1;2c",    // a terminal's answer to a query
+        "\x1b[<0;10;5M", // a mouse report
+        "\x1b[I",        // focus in
+        "\x1b[O",        // focus out
+        "\x1b[E",        // keypad 5
+        "\x1b[27;5;9~",  // modifyOtherKeys
+        "\x1b[12345~",   // parameter too large
         "\x1b[200;5~",
-        "\x1b[11;5^",               // rxvt finals take no modifier parameter
+        "\x1b[11;5^", // rxvt finals take no modifier parameter
         "\x1b[^",
-        "\x1b[1:5A",                // sub-parameters
+        "\x1b[1:5A",                          // sub-parameters
         "\x1b[" + std::string(40, '1') + "~", // longer than any key
         "\x1b[[Z",
-        "\x1bO5",                   // cut short
-        "\x1b[1;5",                 // cut short
-        "\x1b]",                    // Alt with a key without a PC code
+        "\x1bO5",   // cut short
+        "\x1b[1;5", // cut short
+        "\x1b]",    // Alt with a key without a PC code
         "\x1b\x7f",
         "\x1b\r",
-        "\x1b\xd0\x96",             // Alt+Ж
-        "\x80",                     // stray continuation byte
-        "\xc0\x80",                 // overlong
-        "\xe0\x81\x81",             // overlong A
-        "\xf0\x80\x90\x96",         // overlong Ж
+        "\x1b\xd0\x96",     // Alt+Ж
+        "\x80",             // stray continuation byte
+        "\xc0\x80",         // overlong
+        "\xe0\x81\x81",     // overlong A
+        "\xf0\x80\x90\x96", // overlong Ж
         "\xe0\x80\x80",
-        "\xed\xa0\x80",             // surrogate
-        "\xf4\x90\x80\x80",         // beyond Unicode
+        "\xed\xa0\x80",     // surrogate
+        "\xf4\x90\x80\x80", // beyond Unicode
         "\xf5\x80",
         "\xff",
-        "\xc3",                     // cut short
-        "\xc3\xa9",                 // é: no CP866 byte
-        "\xf0\x9f\x98\x80",         // an emoji
+        "\xc3",             // cut short
+        "\xc3\xa9",         // é: no CP866 byte
+        "\xf0\x9f\x98\x80", // an emoji
         std::string(1, '\0'),
     };
     for (const std::string& bytes : cases) {
@@ -362,6 +362,7 @@ TEST(KeyDecoder, ASequenceBrokenOffByAnotherKeyGivesOnlyThatKey) {
         std::string bytes;
         std::vector<Key> keys;
     };
+    // clang-format off
     const Case cases[] = {
         {"\x1b[1;5\x1b[A", {ext(scan::UP)}},
         {"\x1b[1;5\x03", {ch(code::CTRL_C)}},
@@ -369,6 +370,7 @@ TEST(KeyDecoder, ASequenceBrokenOffByAnotherKeyGivesOnlyThatKey) {
         {"\xd0" "a", {ch('a')}},
         {"\xe2\x84\x1bx", {ext(scan::ALT_X)}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         EXPECT_EQ(decodeAll(c.bytes), c.keys);
@@ -382,6 +384,7 @@ TEST(KeyDecoder, LatchGivesTheKeysThatDesktopsKeep) {
         std::string real; // what a terminal sends for the key, where one does
         Key key;
     };
+    // clang-format off
     const Case cases[] = {
         {"\x06" "a4", "\x1b[1;3S", altF(4)},
         {"\x06" "A4", "\x1b[1;3S", altF(4)},
@@ -404,10 +407,11 @@ TEST(KeyDecoder, LatchGivesTheKeysThatDesktopsKeep) {
         {"\x06" "\x1b[H", "\x1b[H", ext(scan::HOME)},
         {"\x06" "c\x1bOP", "\x1b[1;5P", ctrlF(1)}, // a real F-key takes the latched modifiers
         {"\x06" "sc5", "\x1b[15;6~", ctrlF(5)},     // Ctrl wins over Shift, as on the PC
-        {"\x06" "aa", "\x1b" "a", ext(scan::ALT_A)}, // a modifier given twice is the letter
+        {"\x06" "aa", "\033a", ext(scan::ALT_A)}, // a modifier given twice is the letter
         {"\x06" "ss", "\x1bs", ext(scan::ALT_S)},
         {"\x06" "cc", "\x1b" "c", ext(scan::ALT_C)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.latch));
         EXPECT_EQ(decodeAll(c.latch), std::vector<Key>{c.key});
@@ -417,8 +421,10 @@ TEST(KeyDecoder, LatchGivesTheKeysThatDesktopsKeep) {
 }
 
 TEST(KeyDecoder, LatchEndsOnEscAndSwallowsKeysItHasNoUseFor) {
+    // clang-format off
     const std::string cases[] = {"\x06\x1b", "\x06=", "\x06\r", "\x06\t", "\x06\x1b[Z",
                                  "\x06\x06", "\x06 ", "\x06\x1bx", "\x06\xd0\x96", "\x06" "a\x7f"};
+    // clang-format on
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(testing::PrintToString(bytes));
         Feeder fd;
@@ -455,8 +461,7 @@ std::vector<Key> pasted(std::string_view cp866) {
 
 bool allPasted(const std::vector<Key>& keys) {
     for (const Key& k : keys)
-        if (!k.pasted)
-            return false;
+        if (!k.pasted) return false;
     return true;
 }
 
@@ -470,9 +475,11 @@ TEST(KeyDecoder, PasteIsTypedTextWithoutLineBreaksControlsOrSequences) {
         {"a\r\nb\tc\x03\x7f\x08", "abc"},
         {"\xd0\x96\xd1\x91", "\x86\xF1"},
         {"x\x1b[31my\x1b[A\x1bOPz", "xyz"},
-        {"\x06" "4", "4"},          // Ctrl+F in a paste is no latch
-        {"\x1b[200~q", "q"},         // a stray second start changes nothing
-        {"\xc3\xa9!", "!"},          // no CP866 byte
+        {"\x06"
+         "4",
+         "4"},               // Ctrl+F in a paste is no latch
+        {"\x1b[200~q", "q"}, // a stray second start changes nothing
+        {"\xc3\xa9!", "!"},  // no CP866 byte
     };
     for (const Case& c : cases) {
         std::string bytes = "\x1b[200~" + c.bytes + "\x1b[201~";
@@ -535,9 +542,9 @@ TEST(KeyDecoder, ArrivedBytesAreTimedOnlyWhenSomethingWaitsOnTime) {
     struct Case {
         const char* before; // fed first, just before the bytes arrive
         const char* arrived;
-        std::vector<Key> keys;    // from both feeds, before any time-out
+        std::vector<Key> keys; // from both feeds, before any time-out
         bool clockRead;
-        double deadline;          // 0: nothing waits afterwards
+        double deadline; // 0: nothing waits afterwards
     };
     const double esc = DEFAULT_ESC_TIMEOUT_SECONDS, paste = DEFAULT_PASTE_IDLE_SECONDS;
     const Case cases[] = {

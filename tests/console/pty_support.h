@@ -16,8 +16,8 @@
 
 namespace pty_support {
 
-constexpr int QUIET_MS = 30;       // output has ended when nothing more comes for this long
-constexpr int PATIENCE_MS = 2000;  // longest wait for something that must come
+constexpr int QUIET_MS = 30;      // output has ended when nothing more comes for this long
+constexpr int PATIENCE_MS = 2000; // longest wait for something that must come
 
 struct Pty {
     int master = -1;
@@ -62,8 +62,7 @@ struct Pty {
                 continue;
             }
             pollfd p{master, POLLOUT, 0};
-            if (poll(&p, 1, PATIENCE_MS) <= 0)
-                break;
+            if (poll(&p, 1, PATIENCE_MS) <= 0) break;
         }
         fcntl(master, F_SETFL, flags);
         return bytes.empty();
@@ -83,12 +82,10 @@ struct Pty {
         int wait = firstWaitMs;
         for (;;) {
             pollfd p{master, POLLIN, 0};
-            if (poll(&p, 1, wait) <= 0)
-                return out;
+            if (poll(&p, 1, wait) <= 0) return out;
             char buffer[8192];
             ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0)
-                return out;
+            if (n <= 0) return out;
             out.append(buffer, static_cast<std::size_t>(n));
             wait = QUIET_MS;
         }

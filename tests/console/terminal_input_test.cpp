@@ -33,7 +33,8 @@ class TerminalInput : public ::testing::Test {
     void catchUp() { vt::feed(shown, pty.output()); }
     // The next key, waiting a bounded time so that a missing key fails instead of hanging.
     Key next() {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(pty_support::PATIENCE_MS);
+        auto end =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(pty_support::PATIENCE_MS);
         while (!term.keyWaiting()) {
             if (std::chrono::steady_clock::now() > end) {
                 ADD_FAILURE() << "no key came";
@@ -58,8 +59,8 @@ TEST_F(TerminalInput, EnterTakesRawModeAndTheAlternateScreenAndLeaveGivesThemBac
     term.leave();
     EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
     catchUp();
-    EXPECT_EQ(shown.modes, (std::vector<std::string>{"?1049h", "?2004h", "?1036h", "?2004l",
-                                                     "?25h", "?1049l"}));
+    EXPECT_EQ(shown.modes,
+              (std::vector<std::string>{"?1049h", "?2004h", "?1036h", "?2004l", "?25h", "?1049l"}));
     term.leave();
     EXPECT_EQ(pty.output(), "") << "leaving twice gives back once";
 }
@@ -81,10 +82,14 @@ TEST_F(TerminalInput, KeysArriveDecodedAndControlKeysAreJustKeys) {
         Key key;
     };
     const Case cases[] = {
-        {"\x1b[1;5D", extKey(scan::CTRL_LEFT)}, {"\x1b[1;3S", extKey(scan::ALT_F1 + 3)},
-        {"\x03", charKey(code::CTRL_C)},        {"\x1a", charKey(code::CTRL_Z)},
-        {"\x13", charKey(19)},                   {"\x19", charKey(code::CTRL_Y)},
-        {"\r", charKey(code::ENTER)},            {"\xd0\x96", charKey(0x86)},
+        {"\x1b[1;5D", extKey(scan::CTRL_LEFT)},
+        {"\x1b[1;3S", extKey(scan::ALT_F1 + 3)},
+        {"\x03", charKey(code::CTRL_C)},
+        {"\x1a", charKey(code::CTRL_Z)},
+        {"\x13", charKey(19)},
+        {"\x19", charKey(code::CTRL_Y)},
+        {"\r", charKey(code::ENTER)},
+        {"\xd0\x96", charKey(0x86)},
         {"\x1b", charKey(code::ESC)}, // alone: the ESC key once its time-out has passed
     };
     for (const Case& c : cases) {
@@ -144,7 +149,8 @@ TEST_F(TerminalInput, LatchReplacesLineOneOnTheTerminalOnlyUntilItEnds) {
     EXPECT_EQ(term.readKey(), extKey(scan::ALT_F1 + 3));
     lineOneIsTheProgramsAgain("after the latched key, before the program draws anything");
 
-    pty.type("\x06" "sca");
+    pty.type("\x06"
+             "sca");
     pty.waitTyped();
     EXPECT_FALSE(term.keyWaiting());
     catchUp();

@@ -21,7 +21,8 @@ struct Rendered {
 
     void render(const Screen& s) {
         std::string out;
-        renderScreen(shown, s.cells, CursorWanted{s.cursorLine, s.cursorColumn, s.cursorVisible}, out);
+        renderScreen(shown, s.cells, CursorWanted{s.cursorLine, s.cursorColumn, s.cursorVisible},
+                     out);
         lastBytes = out.size();
         vt::feed(term, out);
     }
@@ -55,9 +56,11 @@ TEST(TerminalOutput, RandomDrawingAlwaysLeavesTheTerminalShowingTheScreen) {
                     static_cast<std::uint8_t>(pick(0, 15))};
             break;
         case 1: // a run of text, sometimes to the last column of the last line
-            setColours(s, static_cast<std::uint8_t>(pick(0, 15)), static_cast<std::uint8_t>(pick(0, 7)));
+            setColours(s, static_cast<std::uint8_t>(pick(0, 15)),
+                       static_cast<std::uint8_t>(pick(0, 7)));
             gotoXY(s, pick(1, 80), pick(1, 25));
-            writeText(s, std::string(static_cast<std::size_t>(pick(1, 100)), static_cast<char>(pick(32, 255))));
+            writeText(s, std::string(static_cast<std::size_t>(pick(1, 100)),
+                                     static_cast<char>(pick(32, 255))));
             break;
         case 2:
             insertLine(s, pick(1, 25));
@@ -72,8 +75,7 @@ TEST(TerminalOutput, RandomDrawingAlwaysLeavesTheTerminalShowingTheScreen) {
         s.cursorVisible = pick(0, 5) != 0;
         r.render(s);
         expectShowsScreen(r.term, s);
-        if (HasFailure())
-            return;
+        if (HasFailure()) return;
     }
 }
 
@@ -94,15 +96,23 @@ TEST(TerminalOutput, OnlyWhatChangedIsWritten) {
         std::size_t budget;
     };
     const Change changes[] = {
-        {"a character typed at the end of the text",
-         [](Screen& x) { writeChar(x, '4'); }, ONE_CELL_BUDGET},
+        {"a character typed at the end of the text", [](Screen& x) { writeChar(x, '4'); },
+         ONE_CELL_BUDGET},
         {"a character in another colour",
-         [](Screen& x) { setColours(x, colour::YELLOW, colour::BLUE); writeChar(x, '5'); }, ONE_CELL_BUDGET},
-        {"a Cyrillic letter far from the cursor",
-         [](Screen& x) { x.cells[9][39].ch = 0x86; }, ONE_CELL_BUDGET},
+         [](Screen& x) {
+             setColours(x, colour::YELLOW, colour::BLUE);
+             writeChar(x, '5');
+         },
+         ONE_CELL_BUDGET},
+        {"a Cyrillic letter far from the cursor", [](Screen& x) { x.cells[9][39].ch = 0x86; },
+         ONE_CELL_BUDGET},
         {"the cursor alone", [](Screen& x) { gotoXY(x, 1, 25); }, 8},
         {"line 25 rewritten",
-         [](Screen& x) { gotoXY(x, 1, 25); writeText(x, std::string(73, 'x')); }, 73 + 32},
+         [](Screen& x) {
+             gotoXY(x, 1, 25);
+             writeText(x, std::string(73, 'x'));
+         },
+         73 + 32},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -119,13 +129,12 @@ TEST(TerminalOutput, PaletteColoursBecomeTheirSgrCodes) {
         int colour, fg, bg;
     };
     // Bright backgrounds fall back to the dark ones: the Linux console has no others.
-    const Case cases[] = {{colour::BLACK, 30, 40},      {colour::BLUE, 34, 44},
-                          {colour::GREEN, 32, 42},      {colour::CYAN, 36, 46},
-                          {colour::RED, 31, 41},        {colour::MAGENTA, 35, 45},
-                          {colour::BROWN, 33, 43},      {colour::LIGHT_GREY, 37, 47},
-                          {colour::DARK_GREY, 90, 40},  {colour::LIGHT_BLUE, 94, 44},
-                          {colour::LIGHT_RED, 91, 41},  {colour::YELLOW, 93, 43},
-                          {colour::WHITE, 97, 47}};
+    const Case cases[] = {
+        {colour::BLACK, 30, 40},      {colour::BLUE, 34, 44},       {colour::GREEN, 32, 42},
+        {colour::CYAN, 36, 46},       {colour::RED, 31, 41},        {colour::MAGENTA, 35, 45},
+        {colour::BROWN, 33, 43},      {colour::LIGHT_GREY, 37, 47}, {colour::DARK_GREY, 90, 40},
+        {colour::LIGHT_BLUE, 94, 44}, {colour::LIGHT_RED, 91, 41},  {colour::YELLOW, 93, 43},
+        {colour::WHITE, 97, 47}};
     for (const Case& c : cases) {
         EXPECT_EQ(sgrForeground(c.colour), c.fg) << c.colour;
         EXPECT_EQ(sgrBackground(c.colour), c.bg) << c.colour;
@@ -165,8 +174,7 @@ std::string textOf(std::string_view out) {
         }
         while (i < out.size() && !(out[i] >= 0x40 && out[i] <= 0x7E && out[i] != '['))
             ++i;
-        if (!text.empty() && text.back() != ' ')
-            text += ' ';
+        if (!text.empty() && text.back() != ' ') text += ' ';
     }
     return text;
 }
@@ -181,7 +189,8 @@ TEST(TerminalOutput, TooSmallMessageFitsTheTerminalItIsShownOn) {
         std::size_t at = 0;
         while ((at = out.find('H', at)) != std::string::npos) {
             std::size_t next = out.find('\x1b', at);
-            std::string piece = out.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+            std::string piece =
+                out.substr(at + 1, next == std::string::npos ? next : next - at - 1);
             EXPECT_LE(static_cast<int>(piece.size()), columns) << piece;
             at = at + 1;
         }

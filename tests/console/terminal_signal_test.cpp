@@ -28,8 +28,7 @@ int waitChild(pid_t pid, int options = 0) {
     int status = 0;
     while (std::chrono::steady_clock::now() < end) {
         pid_t r = waitpid(pid, &status, options | WNOHANG);
-        if (r == pid)
-            return status;
+        if (r == pid) return status;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     kill(pid, SIGKILL);
@@ -39,17 +38,14 @@ int waitChild(pid_t pid, int options = 0) {
 }
 
 // Runs `body` in a child holding the terminal on `slave`; the child ends through `body`.
-template <typename Body>
-pid_t childOnTerminal(int slave, Body body) {
+template <typename Body> pid_t childOnTerminal(int slave, Body body) {
     pid_t pid = fork();
-    if (pid != 0)
-        return pid;
+    if (pid != 0) return pid;
     rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     TerminalConsole term(slave, slave);
     std::string error;
-    if (!term.enter(error))
-        _exit(90);
+    if (!term.enter(error)) _exit(90);
     writeText(term.screen(), "running");
     term.present();
     body(term);
@@ -57,8 +53,7 @@ pid_t childOnTerminal(int slave, Body body) {
 }
 
 void crash(int sig) {
-    if (sig == SIGABRT)
-        abort();
+    if (sig == SIGABRT) abort();
     raise(sig);
 }
 
@@ -75,24 +70,21 @@ TEST(TerminalSignals, EndingSignalsAndCrashesGiveTheTerminalBackAndEndByThatSign
         bool fromOutside; // sent while the program waits for a key; else raised by the program
     };
     const Case cases[] = {
-        {SIGTERM, true},   {SIGINT, true},    {SIGQUIT, true},  {SIGHUP, true},
-        {SIGUSR1, true},   {SIGUSR2, true},   {SIGALRM, true},  {SIGVTALRM, true},
-        {SIGPROF, true},   {SIGXCPU, true},   {SIGXFSZ, true},  {SIGPOLL, true},
-        {SIGPWR, true},    {SIGSEGV, false},  {SIGBUS, false},  {SIGFPE, false},
-        {SIGABRT, false},  {SIGILL, false},   {SIGTRAP, false}, {SIGSYS, false},
+        {SIGTERM, true}, {SIGINT, true},   {SIGQUIT, true},   {SIGHUP, true},   {SIGUSR1, true},
+        {SIGUSR2, true}, {SIGALRM, true},  {SIGVTALRM, true}, {SIGPROF, true},  {SIGXCPU, true},
+        {SIGXFSZ, true}, {SIGPOLL, true},  {SIGPWR, true},    {SIGSEGV, false}, {SIGBUS, false},
+        {SIGFPE, false}, {SIGABRT, false}, {SIGILL, false},   {SIGTRAP, false}, {SIGSYS, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(strsignal(c.sig));
         pty_support::Pty pty;
         termios before = pty_support::modesOf(pty.slave);
         pid_t pid = childOnTerminal(pty.slave, [c](TerminalConsole& term) {
-            if (c.fromOutside)
-                waitForKeys(term);
+            if (c.fromOutside) waitForKeys(term);
             crash(c.sig);
         });
         std::string out = pty.outputUntil("running");
-        if (c.fromOutside)
-            kill(pid, c.sig);
+        if (c.fromOutside) kill(pid, c.sig);
         int status = waitChild(pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
         EXPECT_EQ(WTERMSIG(status), c.sig);
@@ -166,20 +158,16 @@ TEST(TerminalSignals, StopFromOutsideGivesTheTerminalBackAndResumingTakesItAndRe
 }
 
 int g_hookPipe = -1;
-void keepCells() {
-    [[maybe_unused]] ssize_t w = write(g_hookPipe, "kept", 4);
-}
+void keepCells() { [[maybe_unused]] ssize_t w = write(g_hookPipe, "kept", 4); }
 
 struct HookPipe {
     int fds[2] = {-1, -1};
     HookPipe() {
-        if (pipe(fds) != 0)
-            throw std::runtime_error("pipe");
+        if (pipe(fds) != 0) throw std::runtime_error("pipe");
     }
     ~HookPipe() {
         close(fds[0]);
-        if (fds[1] >= 0)
-            close(fds[1]);
+        if (fds[1] >= 0) close(fds[1]);
     }
     // What the child's hook wrote, once the child has ended.
     std::string read() {
@@ -224,8 +212,7 @@ TEST(TerminalSignals, ATerminalThatClosesIsAHangup) {
         pty_support::Pty own;
         TerminalConsole term(own.slave, own.slave);
         std::string error;
-        if (!term.enter(error))
-            _exit(90);
+        if (!term.enter(error)) _exit(90);
         onHangup = keepCells;
         close(own.master);
         term.readKey();
@@ -378,8 +365,7 @@ TEST(TerminalSignals, ANonBlockingTerminalStillWaitsForItsKey) {
                    (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
         };
         term.leave();
-        if (!(k == charKey('a')))
-            _exit(1);
+        if (!(k == charKey('a'))) _exit(1);
         _exit(ms(after) - ms(before) < WAIT_MS / 2 ? 0 : 2);
     });
     ASSERT_NE(pty.outputUntil("running").find("running"), std::string::npos);

@@ -75,8 +75,7 @@ inline void csi(Terminal& t, std::string_view body, char final) {
     }
     p.push_back(cur);
     if (priv && (final == 'h' || final == 'l')) {
-        if (p[0] == 25)
-            t.cursorVisible = final == 'h';
+        if (p[0] == 25) t.cursorVisible = final == 'h';
         t.modes.push_back("?" + std::to_string(p[0]) + final);
         return;
     }
@@ -126,8 +125,7 @@ inline void feed(Terminal& t, std::string_view bytes) {
         unsigned char b = static_cast<unsigned char>(bytes[i]);
         if (t.remaining > 0) {
             t.code = (t.code << 6) | (b & 0x3F);
-            if (--t.remaining == 0)
-                put(t, t.code);
+            if (--t.remaining == 0) put(t, t.code);
             continue;
         }
         if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == '[') {

@@ -80,8 +80,8 @@ TEST(FormulasApart, WithTheClearingOptionOnlyThatFormulasPlaceIsEmptied) {
         int windowStart;
     };
     for (const Case& c : {
-             Case{"2<PgDn><PgDn><Home>+5<Enter>", " 5.00000000000000E+0000",
-                  pages({"2", "", ""}), 146},
+             Case{"2<PgDn><PgDn><Home>+5<Enter>", " 5.00000000000000E+0000", pages({"2", "", ""}),
+                  146},
              Case{"2*3<PgDn><PgDn><Home>4*5<C-PgUp><Enter>", " 6.00000000000000E+0000",
                   pages({"", "", "4*5"}), 0},
          }) {
@@ -133,7 +133,7 @@ TEST(FormulasApart, AFormulaOfTwoPagesLeavesItsResultOnItsFirstPage) {
     h.start();
     std::string sum = "2";
     for (int i = 0; i < 37; ++i)
-        sum += "+2";  // 75 characters: pages 3 and 4
+        sum += "+2"; // 75 characters: pages 3 and 4
     setText(h, "1+1");
     placeText(h, 147, sum);
     placeText(h, 366, "3*3"); // page 6
@@ -172,7 +172,7 @@ TEST(FormulasApart, AFormulaMayGrowOnlyIntoTheRoomTheOthersLeave) {
     h.start();
     std::string brackets = "(1)";
     for (int i = 0; i < 9; ++i)
-        brackets += "+(1)";          // 39 characters, 239 once reduced
+        brackets += "+(1)"; // 39 characters, 239 once reduced
     setText(h, brackets);
     placeText(h, 147, letters(7050)); // the line ends at 7196: two pages of room are left
     h.run("<C-PgUp><Enter>");

@@ -153,8 +153,7 @@ TEST(Formula, EscAtTheNegativeBaseMessageClearsTheFormula) {
     for (Case c : {Case{"-2^0.5", msg::NEGATIVE_1, msg::NEGATIVE_2, ""},
                    Case{"(1-3)^2", msg::NEGATIVE_1, msg::NEGATIVE_2, ""},
                    // Other messages: the first ESC clears only the message.
-                   Case{"5/0", msg::DENOMINATOR, "", "5/0"},
-                   Case{"2+", msg::SIGN_END, "", "2+"}}) {
+                   Case{"5/0", msg::DENOMINATOR, "", "5/0"}, Case{"2+", msg::SIGN_END, "", "2+"}}) {
         Harness h;
         h.start();
         h.run(std::string(c.formula) + "<Enter>");

@@ -14,7 +14,7 @@ using testing_support::Harness;
 namespace {
 
 struct MoveCase {
-    int length;       // letters in the line before the keys
+    int length; // letters in the line before the keys
     const char* keys;
     int windowStart;
     int column;

@@ -2,16 +2,16 @@
 // for the evaluator, the command keys it hands to the main loop, and where the cursor
 // stands when the loop starts again.
 #include "cells/cell_state.h"
+#include "control/commands.h"
 #include "editor/editor_support.h"
 #include "editor/key_loop.h"
-#include "control/commands.h"
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
 
+using editor_testing::INPUT_HINT;
 using editor_testing::letters;
 using editor_testing::setText;
-using editor_testing::INPUT_HINT;
 using testing_support::Harness;
 
 namespace {
@@ -255,11 +255,16 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
                    Case{"<S-F5>1<Enter>", "Shift+F5", true, TO_RUN},
                    Case{"<C-F5>1<Enter>", "Ctrl+F5", true, TO_RUN},
                    Case{"<F7>", "F7", false},
-                   Case{"<S-F7>", "Shift+F7", false}, Case{"<C-F7>", "Ctrl+F7", false},
-                   Case{"<M-F7>", "Alt+F7", false},   Case{"<F8>", "F8", false},
-                   Case{"<S-F8>", "Shift+F8", false}, Case{"<C-F8>", "Ctrl+F8", false},
-                   Case{"<M-F8>", "Alt+F8", false},   Case{"<F9>", "F9", false},
-                   Case{"<S-F9>", "Shift+F9", false}, Case{"<C-F9>", "Ctrl+F9", false},
+                   Case{"<S-F7>", "Shift+F7", false},
+                   Case{"<C-F7>", "Ctrl+F7", false},
+                   Case{"<M-F7>", "Alt+F7", false},
+                   Case{"<F8>", "F8", false},
+                   Case{"<S-F8>", "Shift+F8", false},
+                   Case{"<C-F8>", "Ctrl+F8", false},
+                   Case{"<M-F8>", "Alt+F8", false},
+                   Case{"<F9>", "F9", false},
+                   Case{"<S-F9>", "Shift+F9", false},
+                   Case{"<C-F9>", "Ctrl+F9", false},
                    Case{"<M-F9>", "Alt+F9", false}}) {
         Harness h;
         h.start();

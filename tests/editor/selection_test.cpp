@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+using editor_testing::INPUT_HINT;
 using editor_testing::letters;
 using editor_testing::row;
 using editor_testing::setText;
-using editor_testing::INPUT_HINT;
 using testing_support::Harness;
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+using editor_testing::INPUT_HINT;
 using editor_testing::letters;
 using editor_testing::placeText;
 using editor_testing::row;
 using editor_testing::setText;
-using editor_testing::span;
-using editor_testing::INPUT_HINT;
 using editor_testing::SHIFT_LIMIT;
+using editor_testing::span;
 using testing_support::Harness;
 
 namespace {
@@ -83,8 +83,8 @@ struct EdgeCase {
     const char* edge;   // positions 72..75: column 72, the cursor's c0, then c1 and c2
     const char* answer; // keys after Tab
     bool asked;
-    const char* stays;  // positions 73.. that remain on page 1 (to column 73)
-    int movedTo;        // where the first moved character lands (0: nothing moved)
+    const char* stays; // positions 73.. that remain on page 1 (to column 73)
+    int movedTo;       // where the first moved character lands (0: nothing moved)
     const char* moved;
 };
 

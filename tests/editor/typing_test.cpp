@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 using editor_testing::indicator;
+using editor_testing::INPUT_HINT;
 using editor_testing::letters;
 using editor_testing::placeText;
 using editor_testing::row;
 using editor_testing::setText;
-using editor_testing::span;
-using editor_testing::INPUT_HINT;
-using editor_testing::TYPING_LIMIT;
 using editor_testing::SHIFT_LIMIT;
+using editor_testing::span;
+using editor_testing::TYPING_LIMIT;
 using testing_support::Harness;
 
 namespace {

@@ -14,8 +14,7 @@ namespace fifo_guard {
 constexpr auto PATIENCE = std::chrono::seconds(2);
 
 // True when `body` came back by itself within the patience.
-template <typename Body>
-bool finishesWithoutWaitingOn(const std::string& fifo, Body body) {
+template <typename Body> bool finishesWithoutWaitingOn(const std::string& fifo, Body body) {
     std::future<void> done = std::async(std::launch::async, body);
     if (done.wait_for(PATIENCE) == std::future_status::ready) {
         done.get();
@@ -23,8 +22,7 @@ bool finishesWithoutWaitingOn(const std::string& fifo, Body body) {
     }
     while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
         int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            close(fd);
+        if (fd >= 0) close(fd);
     }
     done.get();
     return false;

@@ -57,8 +57,7 @@ TEST_F(RegularFile, OnlyARegularFileOpensAndNothingElseMakesItWait) {
         EXPECT_TRUE(fifo_guard::finishesWithoutWaitingOn((dir / "fifo").string(), [&] {
             files::ReadableFile f = files::openRegularFile(path, why);
             open = f.isOpen();
-            if (open)
-                got = f.readUpTo(text.data(), text.size());
+            if (open) got = f.readUpTo(text.data(), text.size());
         }));
         EXPECT_EQ(why, c.why);
         EXPECT_EQ(open, c.why == files::OpenFailure::None);
@@ -70,8 +69,7 @@ TEST_F(RegularFile, OnlyARegularFileOpensAndNothingElseMakesItWait) {
 }
 
 TEST_F(RegularFile, AFileThatCannotBeOpenedIsRefused) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root";
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     fs::permissions(dir / "plain", fs::perms::none);
     files::OpenFailure why = files::OpenFailure::None;
     EXPECT_FALSE(files::openRegularFile((dir / "plain").string(), why).isOpen());

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <csignal>
 #include <random>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -346,7 +346,8 @@ TEST_F(ActiveFile, AProgramKilledWhileSavingLeavesOneWholeSave) {
         std::string first = data_file_test::cellText(rows[1]);
         ASSERT_EQ(first.substr(0, 5), "save ") << "round " << round;
         for (int n = 2; n <= cells::CELL_COUNT; ++n)
-            ASSERT_EQ(data_file_test::cellText(rows[n]), first) << "round " << round << " cell " << n;
+            ASSERT_EQ(data_file_test::cellText(rows[n]), first)
+                << "round " << round << " cell " << n;
     }
 }
 

@@ -20,8 +20,9 @@ class SettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("quorbel-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("quorbel-settings-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         h.st.files.dataDirectory = dir.string();
     }
@@ -65,23 +66,40 @@ TEST_F(SettingsFile, RecordsAreReadByTheirRangeRules) {
         const char* what;
     };
     const Case cases[] = {
-        {4, 1, [](auto& s) { return s.options.angleUnit == options::AngleUnit::Degrees; }, "degrees"},
-        {4, 65537, [](auto& s) { return s.options.angleUnit == options::AngleUnit::Radians; }, "whole value compared"},
-        {5, 0, [](auto& s) { return s.options.afterResult == options::AfterResult::Clear; }, "clear the line"},
-        {6, 99, [](auto& s) { return s.result.resultForm == result::ResultForm::Exponential && s.result.digitCount == 15; }, "exponential"},
+        {4, 1, [](auto& s) { return s.options.angleUnit == options::AngleUnit::Degrees; },
+         "degrees"},
+        {4, 65537, [](auto& s) { return s.options.angleUnit == options::AngleUnit::Radians; },
+         "whole value compared"},
+        {5, 0, [](auto& s) { return s.options.afterResult == options::AfterResult::Clear; },
+         "clear the line"},
+        {6, 99,
+         [](auto& s) {
+             return s.result.resultForm == result::ResultForm::Exponential &&
+                    s.result.digitCount == 15;
+         },
+         "exponential"},
         {6, 3, [](auto& s) { return s.result.digitCount == 3; }, "three digits"},
         {6, 16, [](auto& s) { return s.result.digitCount == 15; }, "count out of range"},
-        {8, 2, [](auto& s) { return s.options.searchSeparation == options::SearchSeparation::InContact && !s.options.searchAsked; }, "in contact"},
+        {8, 2,
+         [](auto& s) {
+             return s.options.searchSeparation == options::SearchSeparation::InContact &&
+                    !s.options.searchAsked;
+         },
+         "in contact"},
         {3, 501, [](auto& s) { return s.cells.topCell == 1; }, "top cell out of range"},
         {3, 490, [](auto& s) { return s.cells.topCell == 490; }, "top cell"},
         {9, 1000, [](auto& s) { return s.files.activeFile == 1; }, "file out of range"},
         {11, 999, [](auto& s) { return s.files.autosaveInterval == 999; }, "autosave off"},
         {11, 0, [](auto& s) { return s.files.autosaveInterval == 15; }, "autosave fallback"},
         {11, 101, [](auto& s) { return s.files.autosaveInterval == 15; }, "autosave fallback high"},
-        {14, 5, [](auto& s) { return s.options.repeatGuard && s.options.repeatInterval == 0.5L; }, "guard on"},
-        {18, 15, [](auto& s) { return s.options.toneOn && s.options.beepDuration == 1.5L; }, "tone 1.5 s"},
-        {18, 31, [](auto& s) { return !s.options.toneOn && s.options.beepDuration == 0; }, "tone too long"},
-        {18, -1, [](auto& s) { return !s.options.toneOn && s.options.beepDuration == 0; }, "tone negative"},
+        {14, 5, [](auto& s) { return s.options.repeatGuard && s.options.repeatInterval == 0.5L; },
+         "guard on"},
+        {18, 15, [](auto& s) { return s.options.toneOn && s.options.beepDuration == 1.5L; },
+         "tone 1.5 s"},
+        {18, 31, [](auto& s) { return !s.options.toneOn && s.options.beepDuration == 0; },
+         "tone too long"},
+        {18, -1, [](auto& s) { return !s.options.toneOn && s.options.beepDuration == 0; },
+         "tone negative"},
         {15, 0, [](auto& s) { return !s.result.digitGroups; }, "groups off"},
     };
     for (const Case& c : cases) {
