@@ -5,9 +5,10 @@
 #include "extended.h"
 #include "line/line_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace eval {
 
@@ -24,6 +25,27 @@ enum class FormulaStart { Start, Other, ColonSeen, Assigned };
 enum class FunctionError { None, Name, Argument, Exponent, Modulus };
 
 constexpr int FUNCTION_NAME_LENGTH = 8; // a longer name is compared by its first 8 letters
+
+// The name before a bracket, in place: a pass sets it and compares it, and a string there
+// would be assigned on every pass.
+class FunctionName {
+  public:
+    FunctionName(std::string_view name = {}) { *this = name; }
+    FunctionName& operator=(std::string_view name) {
+        length_ = std::min(name.size(), chars_.size());
+        std::copy_n(name.begin(), length_, chars_.begin());
+        return *this;
+    }
+    // One letter more, where the first FUNCTION_NAME_LENGTH are not yet all there.
+    void append(char c) {
+        if (length_ < chars_.size()) chars_[length_++] = c;
+    }
+    operator std::string_view() const { return {chars_.data(), length_}; }
+
+  private:
+    std::array<char, FUNCTION_NAME_LENGTH> chars_{};
+    std::size_t length_ = 0;
+};
 
 struct OperatorEntry {
     int code = 0;      // 0 none, 2 '*', 3 '/', 4 '^'
@@ -50,10 +72,11 @@ struct EvalState {
     bool seriesState = false;  // a pass has started (read by the key loop)
     int closedTextEnd = 0;     // endPosition that replaceRegion left with no holes; 0 unknown
     int bracketSearchFrom = 1; // no ")" outside comments stands before it (replaceRegion)
+    int writtenValueAt = 0;    // the value the last pass wrote starts here, unchanged; 0 none
     int lineClearFrom = 0;     // the passes' line holds end marks from here on; 0 unknown
     int reducedClearFrom = 0;  // lineClearFrom as the last reduction left it
     // Function stage.
-    std::string functionName = "no_fun"; // name before the bracket, at most 8 letters
+    FunctionName functionName{"no_fun"}; // name before the bracket, at most 8 letters
     FunctionError functionError = FunctionError::None;
     bool authShown = false;    // the auth message is on lines 22..24
     bool sumRequested = false; // sum(N) asked the main loop for a cell summation

@@ -119,10 +119,9 @@ void findFunctionName(ProgramState& st) {
     ev.nameStart = p;
     if (ev.nameStart == bracket) return;
 
-    std::string name;
+    FunctionName name;
     do {
-        if (static_cast<int>(name.size()) < FUNCTION_NAME_LENGTH)
-            name.push_back(static_cast<char>(currentChar(st)));
+        name.append(static_cast<char>(currentChar(st)));
         stepForward(st);
         skipCommentsForward(st);
         if (failed(st)) return;

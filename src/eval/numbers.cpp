@@ -233,8 +233,11 @@ void readDecimal(ProgramState& st) {
         addDigit(currentChar(st));
         // Digits that follow directly go on the same way: the step after each would find
         // no comment, no blank and a digit. The step after the last sets the fields afresh.
-        while (isDigit(text[p + 1]))
-            addDigit(text[++p]);
+        // In a local: a store through the position on each digit would be read back.
+        int q = p;
+        while (isDigit(text[q + 1]))
+            addDigit(text[++q]);
+        p = q;
         if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
         if (c == '.' && ev.scan.blanksAfterComments >= 1) {

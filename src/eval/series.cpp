@@ -29,6 +29,9 @@ constexpr int CODE_POWER = 4;
 constexpr int SIGN_TO_E = 17;
 constexpr int SIGN_TO_EXPONENT_SIGN = 18;
 constexpr int BACKWARD_STEPS_COUNTED = 3;
+// After the sign (or blank) of a written value come 22 characters, digits, ".", "E" and the
+// exponent's sign: none a blank, brace or bracket, each one that may stand in a series.
+constexpr int WRITTEN_VALUE_LAST = result::EXPONENTIAL_LENGTH - 1;
 
 Extended& slot(ProgramState& st, int k) {
     return st.eval.termTable[static_cast<std::size_t>(k)];
@@ -237,7 +240,17 @@ void locateInnermostBracket(ProgramState& st) {
         // of the line) is a step that only counts: take them at once, and let the next
         // step land on the first that stops.
         int q = p - 1;
-        while (q > 1 && t[q] != ' ' && t[q] != '}' && t[q] != '(')
+        auto passes = [t](int at) { return t[at] != ' ' && t[at] != '}' && t[at] != '('; };
+        // Inside the value the last pass wrote, no character stops: from its last one go to
+        // its sign at once.
+        const int written = ev.writtenValueAt;
+        if (written > 0 && q > written) {
+            const int valueLast = written + WRITTEN_VALUE_LAST;
+            while (q > valueLast && passes(q))
+                --q;
+            if (q <= valueLast) q = written;
+        }
+        while (q > 1 && passes(q))
             --q;
         if (q < p - 1) {
             steps = std::min(steps + (p - 1 - q), BACKWARD_STEPS_COUNTED);
@@ -268,8 +281,13 @@ void checkExpressionCharacters(ProgramState& st) {
             reportError(st, text::IMPROPER_CHARACTER, ev.scan.position);
             return;
         }
-        // Up to the next blank, comment or other character the steps only pass on.
+        // Up to the next blank, comment or other character the steps only pass on; in the
+        // value the last pass wrote there is none. It ends before the region does, as it
+        // holds no ")" or end mark.
         int p = ev.scan.position + 1;
+        const int written = ev.writtenValueAt;
+        if (written > 0 && (p == written + 1 || p == written + 2))
+            p = written + WRITTEN_VALUE_LAST + 1;
         while (p < ev.regionEnd && isExpressionChar(t[p]))
             ++p;
         ev.scan.position = p;
@@ -390,6 +408,7 @@ void reducePass(ProgramState& st) {
     if (!unchanged) {
         closeLineHoles(st);
         ev.bracketSearchFrom = 1;
+        ev.writtenValueAt = 0;
     }
     if (ev.passCount == 0) {
         // A cell's text put in for a label may reach anywhere: a line without an m has
@@ -438,6 +457,8 @@ void replaceRegion(ProgramState& st) {
     // it was, and the value holds no ")": the next pass need not look there again. With a
     // cell's label before each bracket, that scan would grow with every pass.
     ev.bracketSearchFrom = ev.nameStart;
+    // Only a finite value has the written form's characters.
+    ev.writtenValueAt = std::isfinite(ev.seriesValue) ? ev.nameStart : 0;
 }
 
 } // namespace eval

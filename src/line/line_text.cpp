@@ -102,16 +102,16 @@ void writeFirstPage(LineText& t, const char* chars, int length) {
 
 void replaceSpan(LineText& t, int first, int length, const char* value, int valueLength) {
     std::uint8_t* text = t.text.data();
-    // Close the span, then open room for the value at its start.
+    // The text after the span, its end mark with it, moves once to where the value ends;
+    // a shorter value leaves end marks behind it.
     int oldEnd = t.endPosition;
-    std::memmove(text + first, text + first + length,
+    std::memmove(text + first + valueLength, text + first + length,
                  static_cast<std::size_t>(oldEnd - length - first + 1));
-    std::memset(text + oldEnd - length + 1, END_MARK, static_cast<std::size_t>(length));
-    t.endPosition = oldEnd - length;
-    std::memmove(text + first + valueLength, text + first,
-                 static_cast<std::size_t>(t.endPosition - first + 1));
     std::memcpy(text + first, value, static_cast<std::size_t>(valueLength));
-    t.endPosition += valueLength;
+    if (valueLength < length)
+        std::memset(text + oldEnd - length + valueLength + 1, END_MARK,
+                    static_cast<std::size_t>(length - valueLength));
+    t.endPosition = oldEnd - length + valueLength;
 }
 
 void enclose(LineText& t, int first, int last, std::uint8_t open, std::uint8_t close,

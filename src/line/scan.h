@@ -18,16 +18,20 @@ struct ScanFault {
     explicit operator bool() const { return kind != None; }
 };
 
+// In a local, the position stays in a register: a store through the cursor on each
+// character would be read back at once, as the text's bytes may alias it.
 inline void skipBlanksForward(const LineText& t, ScanCursor& s) {
-    int& p = s.position;
+    int p = s.position;
     while (t.text[static_cast<std::size_t>(p)] == ' ' && p < END_SLOT)
         ++p;
+    s.position = p;
 }
 
 inline void skipBlanksBackward(const LineText& t, ScanCursor& s) {
-    int& p = s.position;
+    int p = s.position;
     while (p > 1 && t.text[static_cast<std::size_t>(p)] == ' ')
         --p;
+    s.position = p;
 }
 
 // From a '{': past every comment that follows, and the blanks after each; commentStart is

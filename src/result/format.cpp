@@ -26,9 +26,9 @@ constexpr std::array<char, 200> DIGIT_PAIRS = [] {
 } // namespace
 
 void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
-    for (char& c : out)
-        c = ' ';
     if (!std::isfinite(value)) {
+        for (char& c : out)
+            c = ' ';
         // No digits to show: the shape check refuses this text.
         const char* bad = std::isnan(value) ? " nan" : (value < 0 ? "-inf" : " inf");
         for (int i = 0; bad[i]; ++i)
@@ -50,6 +50,7 @@ void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
         }
     }
     out[0] = negative ? '-' : ' ';
+    // Every position below is written: no blanks first.
     // d0 alone, d1..d14 in two-digit pieces from a table: short chains of divisions
     // instead of one of fourteen.
     out[1] = static_cast<char>('0' + digits / FIRST_DIGIT_SCALE);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -135,6 +136,47 @@ TEST(ReplaceSpan, TheTextAfterTheSpanMovesAndTheEndFollows) {
     line::replaceSpan(shrunk, 3, 7, "v", 1);
     EXPECT_EQ(positions(shrunk, 12), "1+v*3~~~~~~~");
     EXPECT_EQ(shrunk.endPosition, 6);
+}
+
+// The span closed first and room opened after: each step on its own is plainly right.
+void replaceSpanInTwoMoves(LineText& t, int first, int length, const char* value, int n) {
+    std::uint8_t* text = t.text.data();
+    int oldEnd = t.endPosition;
+    std::memmove(text + first, text + first + length,
+                 static_cast<std::size_t>(oldEnd - length - first + 1));
+    std::memset(text + oldEnd - length + 1, line::END_MARK, static_cast<std::size_t>(length));
+    t.endPosition = oldEnd - length;
+    std::memmove(text + first + n, text + first,
+                 static_cast<std::size_t>(t.endPosition - first + 1));
+    std::memcpy(text + first, value, static_cast<std::size_t>(n));
+    t.endPosition += n;
+}
+
+TEST(ReplaceSpan, EveryPositionOfTheLineIsAsClosingAndReopeningLeavesIt) {
+    struct Case {
+        const char* text;
+        int first, length;
+        const char* value;
+    };
+    // Values shorter, as long and longer than the span; spans at the start, in the middle,
+    // up to the end; a character left past the end mark by an earlier text.
+    for (Case c : {Case{"((2+3)*4)", 2, 5, " 5.00000000000000E+0000"},
+                   Case{"(1.5)", 1, 5, "-1.50000000000000E+0000"},
+                   Case{"1+(2+3+4+5+6+7+8+9+10+11+12+13+14)*3", 3, 34, " 1.04000000000000E+0002"},
+                   Case{"ab(cd)ef", 3, 4, "<xy>"}, Case{"ab(cd)ef", 3, 4, "v"},
+                   Case{"(2)~~~~~~z", 1, 3, " 2.00000000000000E+0000"},
+                   Case{"(2+3+4+5+6)~~z", 1, 11, "v"}}) {
+        LineText one = lineOf(c.text);
+        one.endPosition = static_cast<int>(std::string_view(c.text).find('~'));
+        if (one.endPosition < 0) one.endPosition = static_cast<int>(std::strlen(c.text));
+        ++one.endPosition;
+        LineText two = one;
+        const int n = static_cast<int>(std::strlen(c.value));
+        line::replaceSpan(one, c.first, c.length, c.value, n);
+        replaceSpanInTwoMoves(two, c.first, c.length, c.value, n);
+        EXPECT_EQ(one.text, two.text) << c.text << " <- " << c.value;
+        EXPECT_EQ(one.endPosition, two.endPosition) << c.text << " <- " << c.value;
+    }
 }
 
 TEST(Enclose, TheSpanStandsBetweenTheMarksWithItsTextAfterThemAndTheRestMoves) {
