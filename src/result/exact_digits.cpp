@@ -150,6 +150,22 @@ bool doubledScaled(std::uint64_t mantissa, int binary, int decimal, LongInteger&
     return true;
 }
 
+// The 18 digits from twice the scaled value: `digits` its half, `half` its last bit,
+// `dropped` whether anything was cut below that. Ties go to the even digits, as glibc's
+// printf rounds; a carry into a nineteenth digit moves the decade on. False where the
+// decade is past the exact range.
+bool roundedDigits(std::uint64_t digits, bool half, bool dropped, int decade, DecimalDigits& out) {
+    if (half && (dropped || (digits & 1) != 0)) ++digits;
+    if (digits == HIGHEST_18_DIGITS) {
+        digits = LOWEST_18_DIGITS;
+        ++decade;
+    }
+    if (decade < EXACT_DECADE_MIN || decade > EXACT_DECADE_MAX) return false;
+    out.digits = digits;
+    out.exponent = decade;
+    return true;
+}
+
 // The decades whose scale 10^(17 - decade) is 5^k x 2^k with 5^k in one word: the
 // mantissa times 5^k is exact in two words, and the power of two is a shift.
 constexpr int FAST_DECIMAL_MAX = FIVE_STEP;
@@ -182,17 +198,8 @@ bool twoWordDigits(std::uint64_t mantissa, int binary, int decade, DecimalDigits
             --decade;
             continue;
         }
-        auto digits = static_cast<std::uint64_t>(doubled >> 1);
-        const bool half = (doubled & 1) != 0;
-        if (half && (dropped || (digits & 1) != 0)) ++digits;
-        if (digits == HIGHEST_18_DIGITS) {
-            digits = LOWEST_18_DIGITS;
-            ++decade;
-        }
-        if (decade < EXACT_DECADE_MIN || decade > EXACT_DECADE_MAX) return false;
-        out.digits = digits;
-        out.exponent = decade;
-        return true;
+        return roundedDigits(static_cast<std::uint64_t>(doubled >> 1), (doubled & 1) != 0, dropped,
+                             decade, out);
     }
     return false;
 }
@@ -232,17 +239,8 @@ bool exactDigits(Extended magnitude, DecimalDigits& out) {
             --decade; // an estimate one too high, which the scaled constant may give
             continue;
         }
-        std::uint64_t digits = doubled.word[0] >> 1;
-        const bool half = (doubled.word[0] & 1) != 0;
-        if (half && (dropped || (digits & 1) != 0)) ++digits;
-        if (digits == HIGHEST_18_DIGITS) {
-            digits = LOWEST_18_DIGITS;
-            ++decade;
-        }
-        if (decade < EXACT_DECADE_MIN || decade > EXACT_DECADE_MAX) return false;
-        out.digits = digits;
-        out.exponent = decade;
-        return true;
+        return roundedDigits(doubled.word[0] >> 1, (doubled.word[0] & 1) != 0, dropped, decade,
+                             out);
     }
     return false;
 }
