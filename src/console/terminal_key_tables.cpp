@@ -31,42 +31,23 @@ struct LetterEntry {
     SequenceKey key;
 };
 
+// clang-format off
 constexpr LetterEntry CSI_LETTERS[] = {
-    {'A', {SK::Up}},
-    {'B', {SK::Down}},
-    {'C', {SK::Right}},
-    {'D', {SK::Left}},
-    {'H', {SK::Home}},
-    {'F', {SK::End}},
-    {'P', {SK::F1}},
-    {'Q', {SK::F2}},
-    {'R', {SK::F3}},
-    {'S', {SK::F4}},
-    {'Z', {SK::ShiftTab}},
+    {'A', {SK::Up}},      {'B', {SK::Down}},    {'C', {SK::Right}},   {'D', {SK::Left}},
+    {'H', {SK::Home}},    {'F', {SK::End}},     {'P', {SK::F1}},      {'Q', {SK::F2}},
+    {'R', {SK::F3}},      {'S', {SK::F4}},      {'Z', {SK::ShiftTab}},
     // rxvt's Shift+arrows.
-    {'a', {SK::Up, S}},
-    {'b', {SK::Down, S}},
-    {'c', {SK::Right, S}},
-    {'d', {SK::Left, S}},
+    {'a', {SK::Up, S}},   {'b', {SK::Down, S}}, {'c', {SK::Right, S}}, {'d', {SK::Left, S}},
 };
 
 constexpr LetterEntry SS3_LETTERS[] = {
-    {'A', {SK::Up}},
-    {'B', {SK::Down}},
-    {'C', {SK::Right}},
-    {'D', {SK::Left}},
-    {'H', {SK::Home}},
-    {'F', {SK::End}},
-    {'P', {SK::F1}},
-    {'Q', {SK::F2}},
-    {'R', {SK::F3}},
-    {'S', {SK::F4}},
+    {'A', {SK::Up}},      {'B', {SK::Down}},    {'C', {SK::Right}},   {'D', {SK::Left}},
+    {'H', {SK::Home}},    {'F', {SK::End}},     {'P', {SK::F1}},      {'Q', {SK::F2}},
+    {'R', {SK::F3}},      {'S', {SK::F4}},
     // rxvt's Ctrl+arrows.
-    {'a', {SK::Up, C}},
-    {'b', {SK::Down, C}},
-    {'c', {SK::Right, C}},
-    {'d', {SK::Left, C}},
+    {'a', {SK::Up, C}},   {'b', {SK::Down, C}}, {'c', {SK::Right, C}}, {'d', {SK::Left, C}},
 };
+// clang-format on
 
 constexpr std::pair<char, std::uint8_t> SS3_KEYPAD[] = {
     {'M', code::ENTER}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'},
