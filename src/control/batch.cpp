@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace control {
@@ -60,21 +61,18 @@ struct Batch {
     int lineClearFrom = line::END_SLOT + 1;
 };
 
-void print(Batch& b, const std::string& line) {
+void print(Batch& b, std::string_view line) {
     b.out.pending += line;
     b.out.pending += '\n';
-    if (b.out.pending.size() >= OUTPUT_CHUNK)
-        flush(b.out);
+    if (b.out.pending.size() >= OUTPUT_CHUNK) flush(b.out);
 }
 
 // "quorbel: line L: position P: text" on standard error; line 0 is a formula of the
 // command line, position 0 names none. Said at once, as standard error is.
 void refuse(Batch& b, long long line, int position, const std::string& text) {
     std::string message = "quorbel: ";
-    if (line > 0)
-        message += "line " + std::to_string(line) + ": ";
-    if (position > 0)
-        message += "position " + std::to_string(position) + ": ";
+    if (line > 0) message += "line " + std::to_string(line) + ": ";
+    if (position > 0) message += "position " + std::to_string(position) + ": ";
     b.err.pending += message + text + '\n';
     flush(b.out); // in order, when both streams go to one place
     flush(b.err);
@@ -83,8 +81,7 @@ void refuse(Batch& b, long long line, int position, const std::string& text) {
 
 std::string trim(std::string s) {
     std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
@@ -124,15 +121,11 @@ void printResult(Batch& b) {
     int end = 1;
     while (end <= result::RESULT_TEXT_LENGTH && t[end] != 0)
         ++end;
-    if (end > first && t[first] == ' ')
-        ++first;
+    if (end > first && t[first] == ' ') ++first;
     while (end > first && t[end - 1] == ' ')
         --end;
-    b.out.pending.append(reinterpret_cast<const char*>(t + first),
-                         static_cast<std::size_t>(end - first));
-    b.out.pending += '\n';
-    if (b.out.pending.size() >= OUTPUT_CHUNK)
-        flush(b.out);
+    print(b, std::string_view(reinterpret_cast<const char*>(t + first),
+                              static_cast<std::size_t>(end - first)));
 }
 
 std::string tooLongText() {
@@ -205,14 +198,12 @@ void evaluateInput(Batch& b, LineReader& reader) {
     std::string line;
     for (;;) {
         LineRead got = readLine(reader, line);
-        if (got == LineRead::End)
-            break;
+        if (got == LineRead::End) break;
         if (got == LineRead::TooLong)
             refuse(b, reader.lineNumber, 0, tooLongText());
         else
             evaluateOne(b, line, reader.lineNumber);
-        if (b.out.error != 0)
-            return;
+        if (b.out.error != 0) return;
     }
     if (reader.error != 0) {
         refuse(b, 0, 0, text::BATCH_CANNOT_READ + std::string(std::strerror(reader.error)));
@@ -225,8 +216,7 @@ void evaluateInput(Batch& b, LineReader& reader) {
 int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     Batch b{options, {}, {}, {outFd, {}, 0}, {errFd, {}, 0}, 0};
     // Closed descriptors are found before any file is opened, which would take their number.
-    if (fcntl(outFd, F_GETFL) == -1)
-        b.out.error = errno;
+    if (fcntl(outFd, F_GETFL) == -1) b.out.error = errno;
     LineReader reader;
     reader.fd = inFd;
     reader.beforeWait = [&b] { flush(b.out); };
@@ -261,8 +251,7 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
     }
 
     for (const std::string& f : options.formulas) {
-        if (b.out.error != 0)
-            break;
+        if (b.out.error != 0) break;
         if (f == "-")
             evaluateInput(b, reader);
         else

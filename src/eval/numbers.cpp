@@ -30,9 +30,7 @@ constexpr int STANDARD_EXPONENT_DIGITS = EXPONENT_TEXT_DIGITS;
 constexpr std::uint64_t EXACT_WHOLE_LIMIT = (UINT64_MAX - 9) / 10;
 constexpr int STANDARD_EXPONENT_STEPS = STANDARD_EXPONENT_DIGITS + 1; // four digits and the stop
 
-Extended& slot(ProgramState& st, int k) {
-    return st.eval.termTable[static_cast<std::size_t>(k)];
-}
+Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
 
 void pointError(ProgramState& st) { reportError(st, text::POINT, st.eval.scan.position); }
 
@@ -161,15 +159,10 @@ bool readWrittenForm(ProgramState& st) {
     }
     if (exponentDigits > SAFE_EXPONENT) return false;
 
-    int prefix = 0;
-    for (int i = WRITTEN_FRACTION; i < WRITTEN_FRACTION + PREFIX_DIGITS; ++i)
-        prefix = prefix * 10 + (t[i] - '0');
-    Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
-    Extended scale = prefixScale(PREFIX_DIGITS);
-    for (int i = WRITTEN_FRACTION + PREFIX_DIGITS; i < WRITTEN_E; ++i) {
-        fraction = addFractionDigit(fraction, scale, t[i] - '0');
-        scale *= 10;
-    }
+    // The digits after the point are one run, which the "E" ends.
+    Extended fraction = 0;
+    Extended scale = prefixScale(0);
+    addDigitRun(st, p + WRITTEN_POINT, fraction, scale);
     const bool negative = t[WRITTEN_SIGN] == '-';
     // The slots the steps leave behind: the exponent's digits and its factor.
     slot(st, SCRATCH_SLOT) = static_cast<Extended>(exponentDigits);
@@ -313,7 +306,7 @@ void readExponent(ProgramState& st) {
     int digitsStart = p;
 
     // Count the digit steps; the stop at the first non-digit is a step too.
-    int exponentDigits = 0; // the value of the digits, while there are at most four
+    int exponentDigits = 0;   // the value of the digits, while there are at most four
     int firstSignificant = 0; // position of the first digit that is not a leading zero
     int steps = 0;
     for (;;) {
