@@ -5,9 +5,7 @@
 set -u
 sock_prefix=qc key_pause=0.08
 source "$(dirname "$0")/tmux_support.sh"
-tm -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color "$bin --dir $tmp/data"
-tm set -sg escape-time 10
-expect_line 23 "type calculated formula and press ENTER" start-up
+start_program
 
 type_text "12+3"; keys F5
 expect_line 24 "to save working line in cell, type cell number (1-500) and-ENTER:" f5-question

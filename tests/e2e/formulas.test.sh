@@ -5,9 +5,7 @@
 set -u
 sock_prefix=qf key_pause=0.05
 source "$(dirname "$0")/tmux_support.sh"
-tm -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color "$bin --dir $tmp/data"
-tm set -sg escape-time 10
-expect_line 23 "type calculated formula and press ENTER" start-up
+start_program
 
 type_text "2*(3+4)-sin(0)"; keys Enter
 expect_line 21 " 1.40000000000000E+0001" result-exponential

@@ -28,3 +28,10 @@ type_text() { # one character at a time: keys typed ahead are dropped on purpose
   for ((i = 0; i < ${#s}; i++)); do tm send-keys -t a -l "${s:i:1}"; sleep 0.03; done
 }
 
+# The program on a fresh data directory in session "a", counted as a check once its input
+# hint is up.
+start_program() {
+  tm -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color "$bin --dir $tmp/data"
+  tm set -sg escape-time 10
+  expect_line 23 "type calculated formula and press ENTER" start-up
+}
