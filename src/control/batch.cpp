@@ -152,15 +152,21 @@ std::string faultText(const FormulaText& f) {
 }
 
 void evaluateOne(Batch& b, const std::string& utf8, long long line) {
-    FormulaText formula = toFormula(utf8);
-    if (formula.fault != FormulaFault::None) {
-        // The length is the line's, not a character's: it names no position.
-        int position = formula.fault == FormulaFault::TooLong ? 0 : formula.position;
-        refuse(b, line, position, faultText(formula));
-        return;
+    // Most formulas are printable ASCII, their own working-line text: no copy is made.
+    FormulaText formula;
+    std::string_view cp866 = utf8;
+    if (!isPlainFormula(utf8)) {
+        formula = toFormula(utf8);
+        if (formula.fault != FormulaFault::None) {
+            // The length is the line's, not a character's: it names no position.
+            int position = formula.fault == FormulaFault::TooLong ? 0 : formula.position;
+            refuse(b, line, position, faultText(formula));
+            return;
+        }
+        cp866 = formula.cp866;
     }
     ProgramState& st = b.st;
-    loadFormula(st, formula.cp866, b.lineClearFrom);
+    loadFormula(st, cp866, b.lineClearFrom);
     b.lineClearFrom = line::END_SLOT + 1; // unknown until a trusted reduction says
     eval::trustLoadedLine(st);
     // Nothing here waits for a key: faults and the auth lines are printed from their texts.

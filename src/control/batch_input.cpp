@@ -1,6 +1,7 @@
 #include "control/batch_input.h"
 
 #include "console/cp866.h"
+#include "line/byte_words.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,8 +20,7 @@ bool continues(unsigned char b) { return (b & 0xC0) == 0x80; }
 // form, a surrogate, a code point beyond U+10FFFF, a lone or missing continuation byte.
 std::size_t sequenceLength(std::string_view s, std::size_t i) {
     unsigned char lead = static_cast<unsigned char>(s[i]);
-    if (lead < 0x80)
-        return 1;
+    if (lead < 0x80) return 1;
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF; // the range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -36,12 +36,10 @@ std::size_t sequenceLength(std::string_view s, std::size_t i) {
     } else {
         return 0;
     }
-    if (i + length > s.size())
-        return 0;
+    if (i + length > s.size()) return 0;
     for (std::size_t k = 1; k < length; ++k) {
         unsigned char b = static_cast<unsigned char>(s[i + k]);
-        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF))
-            return 0;
+        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return 0;
     }
     return length;
 }
@@ -54,10 +52,8 @@ bool inputWaiting(int fd) {
 
 // Refills the buffer; false at the end of the input or after a failed read.
 bool fill(LineReader& r) {
-    if (r.ended)
-        return false;
-    if (r.beforeWait && !inputWaiting(r.fd))
-        r.beforeWait();
+    if (r.ended) return false;
+    if (r.beforeWait && !inputWaiting(r.fd)) r.beforeWait();
     for (;;) {
         ssize_t n = read(r.fd, r.buffer.data(), r.buffer.size());
         if (n > 0) {
@@ -65,8 +61,7 @@ bool fill(LineReader& r) {
             r.filled = static_cast<std::size_t>(n);
             return true;
         }
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (r.beforeWait) // what poll saw, another reader of the same input took
                 r.beforeWait();
@@ -98,6 +93,18 @@ std::size_t characterCount(std::string_view utf8) {
     return n;
 }
 
+bool isPlainFormula(std::string_view utf8) {
+    if (utf8.size() > MOST_CHARACTERS) return false;
+    std::size_t i = 0;
+    for (; i + line::words::SIZE <= utf8.size(); i += line::words::SIZE)
+        if (line::words::anyUnprintable(line::words::load(utf8.data() + i))) return false;
+    for (; i < utf8.size(); ++i)
+        if (static_cast<unsigned char>(utf8[i]) < 0x20 ||
+            static_cast<unsigned char>(utf8[i]) >= 0x7F)
+            return false;
+    return true;
+}
+
 FormulaText toFormula(std::string_view utf8) {
     FormulaText f;
     auto refuse = [&f](FormulaFault fault) {
@@ -121,11 +128,9 @@ FormulaText toFormula(std::string_view utf8) {
             ++run;
         f.cp866.append(utf8.data() + i, run - i);
         i = run;
-        if (i == utf8.size())
-            break;
+        if (i == utf8.size()) break;
         std::size_t length = sequenceLength(utf8, i);
-        if (length == 0)
-            return refuse(FormulaFault::NotUtf8);
+        if (length == 0) return refuse(FormulaFault::NotUtf8);
         unsigned char b = static_cast<unsigned char>(utf8[i]);
         if (b < 0x20 || b == 0x7F) {
             if (b != '\t') {
@@ -137,8 +142,7 @@ FormulaText toFormula(std::string_view utf8) {
             continue;
         }
         int c = console::nextUtf8AsCp866(utf8, i);
-        if (c < 0)
-            return refuse(FormulaFault::NoCp866);
+        if (c < 0) return refuse(FormulaFault::NoCp866);
         f.cp866.push_back(static_cast<char>(c));
     }
     return f;
@@ -170,10 +174,16 @@ LineRead readLine(LineReader& r, std::string& line) {
         // dozen characters, and a byte at a time was a fair part of reading it.
         std::size_t keep = std::min(taken, LINE_BYTES_KEPT - line.size());
         std::size_t k = 0;
+        // ASCII, eight bytes at a time: each byte starts a character.
+        while (k + line::words::SIZE <= keep &&
+               characters + line::words::SIZE <= MOST_CHARACTERS + 1 &&
+               !line::words::anyHigh(line::words::load(start + k))) {
+            k += line::words::SIZE;
+            characters += line::words::SIZE;
+        }
         for (; k < keep; ++k) {
             bool starts = !continues(static_cast<unsigned char>(start[k]));
-            if (starts && characters == MOST_CHARACTERS + 1)
-                break;
+            if (starts && characters == MOST_CHARACTERS + 1) break;
             characters += starts;
         }
         line.append(start, k);
@@ -185,8 +195,7 @@ LineRead readLine(LineReader& r, std::string& line) {
             return LineRead::TooLong;
         }
         r.next += taken + (lf ? 1 : 0);
-        if (lf)
-            return finishLine(r, line, characters);
+        if (lf) return finishLine(r, line, characters);
     }
 }
 

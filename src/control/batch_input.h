@@ -29,6 +29,9 @@ std::size_t characterCount(std::string_view utf8);
 // A TAB becomes a blank. Refused: more than 7300 characters (before anything else), a
 // malformed sequence, a character without a CP866 byte, any other control character.
 FormulaText toFormula(std::string_view utf8);
+// Printable ASCII alone, at most 7300 characters: the line is its own CP866 text and
+// toFormula would find nothing to refuse or change.
+bool isPlainFormula(std::string_view utf8);
 
 // Bytes of one line kept at most: 7301 characters of the longest UTF-8 form.
 constexpr std::size_t LINE_BYTES_KEPT = 4 * (editor::LINE_LENGTH + 1);

@@ -5,6 +5,9 @@
 
 #include "extended.h"
 
+#include <array>
+#include <cstddef>
+
 namespace eval {
 
 // The step of one digit: F := (d + scale x F) / scale, then the scale is ten times more.
@@ -15,10 +18,45 @@ inline Extended addFractionDigit(Extended fraction, Extended scale, int digit) {
 // The first digits after a point that the table covers.
 constexpr int PREFIX_DIGITS = 4;
 
+namespace prefix {
+
+constexpr std::array<int, PREFIX_DIGITS + 2> POWERS = [] {
+    std::array<int, PREFIX_DIGITS + 2> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// Where the sums of each length begin: those of one digit, then of two, ...
+constexpr std::array<int, PREFIX_DIGITS + 1> FIRST = [] {
+    std::array<int, PREFIX_DIGITS + 1> f{};
+    for (std::size_t count = 2; count < f.size(); ++count)
+        f[count] = f[count - 1] + POWERS[count - 1];
+    return f;
+}();
+
+constexpr std::size_t SUMS = (POWERS[PREFIX_DIGITS + 1] - 10) / 9;
+using Sums = std::array<Extended, SUMS>;
+
+// Filled at run time by the steps themselves, so that every entry is the value those
+// steps give; the first fraction read fills it, so a run that reads none never pays.
+const Sums& fill();
+extern const Sums* sums; // null until filled
+
+} // namespace prefix
+
 // F after the steps of the first `count` digits after the point (1..PREFIX_DIGITS), whose
 // value as an integer is `digits` (leading zeros included: "05" is 5 with count 2).
-Extended prefixFraction(int count, int digits);
+// Inline: a number's reading is mostly this and the steps after it.
+inline Extended prefixFraction(int count, int digits) {
+    const prefix::Sums& s = prefix::sums != nullptr ? *prefix::sums : prefix::fill();
+    return s[static_cast<std::size_t>(prefix::FIRST[static_cast<std::size_t>(count)] + digits)];
+}
+
 // The scale after those steps: 10^(count + 1), exact.
-Extended prefixScale(int count);
+constexpr Extended prefixScale(int count) {
+    return static_cast<Extended>(prefix::POWERS[static_cast<std::size_t>(count + 1)]);
+}
 
 } // namespace eval

@@ -9,6 +9,7 @@
 #include "eval/labels.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "line/byte_words.h"
 #include "line/line_text.h"
 
 #include <array>
@@ -37,6 +38,29 @@ bool startsLabel(const ProgramState& st, int p) {
 // no end mark, and no m that may begin a label.
 bool passesLabelScan(std::uint8_t c) {
     return c != ' ' && c != '{' && c != 'm' && c != 'M' && c != END_MARK;
+}
+
+// The first position from `q` on whose character does not pass the label scan, or
+// LINE_END. Eight characters a step where they all may be tested: a blank, "{", "m" and
+// the end mark are the ones that fold to 0x20, 0x6D or 0x7B with the 0x20 bit set ("["
+// folds so too, and is looked at as it stands).
+int endOfLabelScanRun(const std::uint8_t* text, int q) {
+    namespace w = line::words;
+    while (q < LINE_END) {
+        if (q + w::SIZE <= LINE_END) {
+            const std::uint64_t folded = w::load(text + q) | (w::ONES * 0x20);
+            const std::uint64_t stops = w::bytesEqual(folded, ' ') | w::bytesEqual(folded, 'm') |
+                                        w::bytesEqual(folded, '{');
+            if (stops == 0) {
+                q += w::SIZE;
+                continue;
+            }
+            q += w::firstFlagged(stops);
+        }
+        if (!passesLabelScan(text[q])) return q;
+        ++q; // a "[", or one of the last characters of the line
+    }
+    return q;
 }
 
 void reportCycles(ProgramState& st, int position) {
@@ -100,9 +124,7 @@ bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
         if (!startsLabel(st, p)) {
             // The characters up to the next blank, comment, m or end mark are steps that
             // find nothing; the one before the next of them (it may be an m) comes first.
-            int q = p + 1;
-            while (q < LINE_END && passesLabelScan(charAt(st, q)))
-                ++q;
+            const int q = endOfLabelScanRun(st.editor.line.text.data(), p + 1);
             if (q > p + 1) {
                 if (ev.formulaStart == FormulaStart::Start) ev.formulaStart = FormulaStart::Other;
                 ev.scan.position = q - 1;

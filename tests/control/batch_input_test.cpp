@@ -73,7 +73,17 @@ TEST(FormulaText, CharactersBecomeCp866AndFaultsNameTheirPosition) {
         EXPECT_EQ(f.fault, c.fault);
         EXPECT_EQ(f.position, c.position);
         EXPECT_EQ(f.cp866, c.cp866);
+        // The short cut past toFormula is taken only where toFormula keeps the text as it is.
+        if (control::isPlainFormula(c.utf8)) {
+            EXPECT_EQ(f.fault, FormulaFault::None);
+            EXPECT_EQ(f.cp866, c.utf8);
+        }
     }
+    for (const std::string& plain : {std::string("1+2"), std::string(" ~}"), repeat("x", 7300)})
+        EXPECT_TRUE(control::isPlainFormula(plain)) << plain.substr(0, 20);
+    for (const std::string& other : {std::string("1\t2"), std::string("\x1F"), std::string("1\x7F"),
+                                     std::string("ж"), repeat("x", 7301), repeat("x", 40) + "\x80"})
+        EXPECT_FALSE(control::isPlainFormula(other)) << other.substr(0, 20);
     EXPECT_EQ(control::toFormula(std::string("\0", 1)).control, 0);
     EXPECT_EQ(control::toFormula("\x01").control, 1);
     EXPECT_EQ(control::toFormula("ab\x7F").control, 0x7F);
@@ -147,6 +157,15 @@ TEST(InputLines, AtMost7300CharactersWhateverTheirBytes) {
                                                                        {LineRead::Line, "2", 4},
                                                                        {LineRead::TooLong, "", 5},
                                                                        {LineRead::End, "", 5}});
+    // ASCII and other characters mixed, with the limit inside or just after a run of ASCII.
+    const std::string mixed1 = "ж" + repeat("x", 7299), mixed2 = repeat("x", 7293) + "жжжжжжж";
+    expectLines(mixed1 + "\n" + mixed1 + "x\n" + mixed2 + "\n" + mixed2 + "ж\n" + mixed2 + "x",
+                {{LineRead::Line, mixed1, 1},
+                 {LineRead::TooLong, "", 2},
+                 {LineRead::Line, mixed2, 3},
+                 {LineRead::TooLong, "", 4},
+                 {LineRead::TooLong, "", 5},
+                 {LineRead::End, "", 5}});
 }
 
 TEST(InputLines, TheRestOfAVeryLongLineIsPassedOverInChunks) {

@@ -1,0 +1,42 @@
+// Eight bytes of a text at a time: the scans over long runs of ordinary characters test
+// a word where they tested a byte. A flag is the high bit of a byte; the lowest flagged
+// byte is exact, and bytes above it may be flagged falsely, so a scan takes the first
+// flag and looks at that byte itself.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace line::words {
+
+static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+
+constexpr int SIZE = 8;
+constexpr std::uint64_t ONES = 0x0101010101010101;
+constexpr std::uint64_t HIGHS = 0x8080808080808080;
+
+inline std::uint64_t load(const void* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
+constexpr std::uint64_t zeroBytes(std::uint64_t x) { return (x - ONES) & ~x & HIGHS; }
+constexpr std::uint64_t bytesEqual(std::uint64_t x, std::uint8_t c) {
+    return zeroBytes(x ^ (ONES * c));
+}
+
+// The offset of the first flagged byte; some byte must be flagged.
+constexpr int firstFlagged(std::uint64_t flags) { return std::countr_zero(flags) / SIZE; }
+
+// Some byte is no printable ASCII character: below 0x20, 0x7F or above. Exact: a borrow or
+// carry between bytes starts only at a byte that is flagged itself.
+constexpr bool anyUnprintable(std::uint64_t x) {
+    return (((x - ONES * 0x20) | (x + ONES) | x) & HIGHS) != 0;
+}
+
+// Some byte is above 0x7F.
+constexpr bool anyHigh(std::uint64_t x) { return (x & HIGHS) != 0; }
+
+} // namespace line::words
