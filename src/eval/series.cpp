@@ -5,6 +5,7 @@
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "line/byte_words.h"
 #include "line/line_text.h"
 #include "result/format.h"
 #include "screen/screen.h"
@@ -33,9 +34,7 @@ constexpr int BACKWARD_STEPS_COUNTED = 3;
 // exponent's sign: none a blank, brace or bracket, each one that may stand in a series.
 constexpr int WRITTEN_VALUE_LAST = result::EXPONENTIAL_LENGTH - 1;
 
-Extended& slot(ProgramState& st, int k) {
-    return st.eval.termTable[static_cast<std::size_t>(k)];
-}
+Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
 
 // Two magnitudes whose logarithms cannot add up to +-11282.7: 2 x ln(10^2400) is 11052.
 constexpr Extended MODERATE = 1e2400L;
@@ -46,9 +45,7 @@ bool bothModerate(Extended x, Extended y) {
 bool isTermStart(std::uint8_t c) {
     return c == '+' || c == '-' || isDigit(c) || c == 'p' || c == 'P';
 }
-bool isItemStart(std::uint8_t c) {
-    return isDigit(c) || c == 'p' || c == 'P';
-}
+bool isItemStart(std::uint8_t c) { return isDigit(c) || c == 'p' || c == 'P'; }
 // S_EXPRESSION: what may stand in a series besides blanks and comments.
 constexpr std::array<bool, 256> EXPRESSION_CHARS = [] {
     std::array<bool, 256> table{};
@@ -56,9 +53,7 @@ constexpr std::array<bool, 256> EXPRESSION_CHARS = [] {
         table[static_cast<std::uint8_t>(c)] = true;
     return table;
 }();
-bool isExpressionChar(std::uint8_t c) {
-    return EXPRESSION_CHARS[c];
-}
+bool isExpressionChar(std::uint8_t c) { return EXPRESSION_CHARS[c]; }
 
 int operatorCode(std::uint8_t c) {
     switch (c) {
@@ -206,6 +201,24 @@ void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart) {
     slot(st, a) = d < -LN_LIMIT ? 0 : expl(d);
 }
 
+namespace {
+
+// The first ")", "{" or end mark from `p` on. The end mark at 7301 ends every search; the
+// words before it are tested eight characters at a time.
+int nextCloseOrComment(const std::uint8_t* text, int p) {
+    namespace w = line::words;
+    for (; p + w::SIZE <= LINE_END + 1; p += w::SIZE) {
+        const std::uint64_t x = w::load(text + p);
+        const std::uint64_t stops = w::bytesEqual(x, ')') | w::bytesEqual(x, '{') | w::zeroBytes(x);
+        if (stops != 0) return p + w::firstFlagged(stops);
+    }
+    while (text[p] != ')' && text[p] != '{' && text[p] != END_MARK)
+        ++p;
+    return p;
+}
+
+} // namespace
+
 void locateInnermostBracket(ProgramState& st) {
     EvalState& ev = st.eval;
     int& p = ev.scan.position;
@@ -216,7 +229,7 @@ void locateInnermostBracket(ProgramState& st) {
         // Blanks and every other character are stepped over alike: only a comment, a
         // closing bracket or the end mark stops the scan. The end mark at 7301 ends the
         // search as it ends a C string.
-        p += static_cast<int>(std::strcspn(chars + p, "){"));
+        p = nextCloseOrComment(st.editor.line.text.data(), p);
         if (currentChar(st) != '{') break;
         skipCommentsForward(st);
         if (failed(st)) return;

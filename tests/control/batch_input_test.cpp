@@ -81,8 +81,12 @@ TEST(FormulaText, CharactersBecomeCp866AndFaultsNameTheirPosition) {
     }
     for (const std::string& plain : {std::string("1+2"), std::string(" ~}"), repeat("x", 7300)})
         EXPECT_TRUE(control::isPlainFormula(plain)) << plain.substr(0, 20);
-    for (const std::string& other : {std::string("1\t2"), std::string("\x1F"), std::string("1\x7F"),
-                                     std::string("ж"), repeat("x", 7301), repeat("x", 40) + "\x80"})
+    for (const std::string& other :
+         {std::string("1\t2"), std::string("\x1F"), std::string("1\x7F"), std::string("ж"),
+          repeat("x", 7301), repeat("x", 40) + "\x80",
+          // inside a word of eight, where the test takes them eight at a time
+          repeat("x", 9) + "\x7F" + repeat("x", 9), repeat("x", 9) + "\x1F" + repeat("x", 9),
+          repeat("x", 9) + "\t" + repeat("x", 9), repeat("x", 9) + "\xFF" + repeat("x", 9)})
         EXPECT_FALSE(control::isPlainFormula(other)) << other.substr(0, 20);
     EXPECT_EQ(control::toFormula(std::string("\0", 1)).control, 0);
     EXPECT_EQ(control::toFormula("\x01").control, 1);

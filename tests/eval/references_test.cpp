@@ -402,3 +402,70 @@ TEST(CellReferences, ATargetInAFullLineBecomesBlanks) {
 }
 
 } // namespace
+
+namespace {
+
+// The scans that pass over runs of ordinary characters a word at a time must stop at the
+// same character wherever it falls in the word: each stop at every offset of two words,
+// and at the last positions of the line, where no whole word is left.
+TEST(CellReferences, LabelsAreFoundAtEveryOffsetOfALongRun) {
+    const std::vector<Cell> cells = {{1, "3"}};
+    for (int n = 0; n <= 17; ++n) {
+        SCOPED_TRACE(n);
+        const std::string run = repeat("2", n);
+        const std::string brackets = repeat("[", n); // stops the word test, not the scan
+        const TextCase cases[] = {
+            {run + "*m1", cells, run + "*{m1}(3)"},
+            {run + "*M1", cells, run + "*{M1}(3)"},
+            {run + "{c}+m1", cells, run + "{c}+{m1}(3)"},
+            {run + " m1", cells, run + " {m1}(3)"},
+            {brackets + "m1", cells, brackets + "{m1}(3)"},
+            {run + brackets + "2+m1*" + run, cells, run + brackets + "2+{m1}(3)*" + run},
+        };
+        for (const TextCase& c : cases) {
+            Evaluator ev;
+            setUp(ev.st, c.cells, Cycle::None);
+            control::loadFormula(ev.st, c.formula);
+            eval::substituteCellReferences(ev.st);
+            EXPECT_FALSE(ev.st.screen.turn.errorFlag) << ev.line(23);
+            EXPECT_EQ(ev.workingText(), c.text);
+        }
+    }
+    // The m at `at`: its text fits in the line up to 7293; from there on the label is
+    // refused, at its own position, for want of room.
+    for (int at = 7288; at <= 7299; ++at) {
+        SCOPED_TRACE(at);
+        Evaluator ev;
+        setUp(ev.st, cells, Cycle::None);
+        control::loadFormula(ev.st, repeat("2", at - 2) + "+m1");
+        eval::substituteCellReferences(ev.st);
+        if (at <= 7293) {
+            EXPECT_FALSE(ev.st.screen.turn.errorFlag) << ev.line(23);
+            EXPECT_EQ(ev.workingText(), repeat("2", at - 2) + "+{m1}(3)");
+        } else {
+            EXPECT_TRUE(ev.st.screen.turn.errorFlag);
+            EXPECT_EQ(ev.st.screen.turn.errorPosition, at);
+        }
+    }
+}
+
+TEST(BracketSearch, TheInnermostBracketIsFoundAtEveryOffsetOfALongRun) {
+    for (int n = 1; n <= 17; ++n) {
+        SCOPED_TRACE(n);
+        // A power of ten: its value is the same after the pass writes it back.
+        const std::string run = "1" + repeat("0", n - 1);
+        const Extended value = std::stold(run);
+        // The ")" that ends the innermost pair, a comment before it that holds one, and the
+        // end mark.
+        for (const std::string& formula : {"(" + run + ")*2", "(" + run + "{)" + run + "})*2",
+                                           run + "*2", "2*(" + run + "{c})"}) {
+            SCOPED_TRACE(formula);
+            Evaluator ev;
+            Outcome o = ev.evaluate(formula);
+            ASSERT_EQ(o.kind, control::Evaluation::Complete) << o.line23;
+            EXPECT_EQ(o.value, 2 * value);
+        }
+    }
+}
+
+} // namespace
