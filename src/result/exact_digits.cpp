@@ -264,10 +264,4 @@ DecimalDigits printedDigits(Extended magnitude) {
     return d;
 }
 
-DecimalDigits nearestDigits(Extended magnitude) {
-    DecimalDigits d;
-    if (exactDigits(magnitude, d)) return d;
-    return printedDigits(magnitude);
-}
-
 } // namespace result

@@ -32,6 +32,12 @@ bool exactDigits(Extended magnitude, DecimalDigits& out);
 DecimalDigits printedDigits(Extended magnitude);
 
 // exactDigits where it reaches, printedDigits elsewhere.
-DecimalDigits nearestDigits(Extended magnitude);
+// Inline: a pass converts one value, and a call more with an 80-bit argument was a fair
+// part of that.
+inline DecimalDigits nearestDigits(Extended magnitude) {
+    DecimalDigits d;
+    if (exactDigits(magnitude, d)) return d;
+    return printedDigits(magnitude);
+}
 
 } // namespace result

@@ -23,6 +23,23 @@ constexpr std::array<char, 200> DIGIT_PAIRS = [] {
     return t;
 }();
 
+// Two digits of a number below a hundred.
+[[gnu::always_inline]] inline void writePair(char* out, std::uint32_t v) {
+    out[0] = DIGIT_PAIRS[2 * v];
+    out[1] = DIGIT_PAIRS[2 * v + 1];
+}
+
+constexpr std::uint64_t SEVEN_DIGITS_SCALE = 10000000;
+
+// The seven digits of a number below 10^7; inline, as a call would cost about as much.
+[[gnu::always_inline]] inline void writeSevenDigits(char* out, std::uint32_t v) {
+    out[0] = static_cast<char>('0' + v / 1000000);
+    const std::uint32_t six = v % 1000000;
+    writePair(out + 1, six / 10000);
+    writePair(out + 3, six / 100 % 100);
+    writePair(out + 5, six % 100);
+}
+
 } // namespace
 
 void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
@@ -50,25 +67,18 @@ void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
         }
     }
     out[0] = negative ? '-' : ' ';
-    // Every position below is written: no blanks first.
-    // d0 alone, d1..d14 in two-digit pieces from a table: short chains of divisions
-    // instead of one of fourteen.
+    // d0, the point, then d1..d14 as two halves of seven digits whose divisions do not
+    // wait for each other; each half's pairs come from one remainder too.
     out[1] = static_cast<char>('0' + digits / FIRST_DIGIT_SCALE);
-    digits %= FIRST_DIGIT_SCALE;
-    for (int i = MAX_DIGITS - 2; i >= 1; i -= 2) {
-        const char* pair = &DIGIT_PAIRS[2 * (digits % 100)];
-        out[2 + i] = pair[0];
-        out[3 + i] = pair[1];
-        digits /= 100;
-    }
+    const std::uint64_t rest = digits % FIRST_DIGIT_SCALE;
     out[2] = '.';
+    writeSevenDigits(out + 3, static_cast<std::uint32_t>(rest / SEVEN_DIGITS_SCALE));
+    writeSevenDigits(out + 10, static_cast<std::uint32_t>(rest % SEVEN_DIGITS_SCALE));
     out[17] = 'E';
     out[18] = exponent < 0 ? '-' : '+';
-    int x = exponent < 0 ? -exponent : exponent;
-    for (int i = 22; i >= 19; --i) {
-        out[i] = static_cast<char>('0' + x % 10);
-        x /= 10;
-    }
+    const auto x = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
+    writePair(out + 19, x / 100);
+    writePair(out + 21, x % 100);
 }
 
 namespace {
@@ -81,18 +91,17 @@ char at(const ResultBuffer& t, int p) {
 }
 
 void append(ResultBuffer& t, char c) {
-    if (t.length < RESULT_TEXT_LENGTH)
-        t.chars[t.length++] = c;
+    if (t.length < RESULT_TEXT_LENGTH) t.chars[t.length++] = c;
 }
 
 ShapeCheck stoppedAt(int position) { return ShapeCheck{false, position - 1}; }
 
 // What the decimal text is made of, read from an exponential text.
 struct Mantissa {
-    char sign;           // ' ' or '-'
+    char sign;               // ' ' or '-'
     char digits[MAX_DIGITS]; // d0 .. d14
-    int significant;     // S: 15 less the trailing zeros of d1 .. d14, at least 1
-    int exponent;        // X: the absolute value of the decimal exponent
+    int significant;         // S: 15 less the trailing zeros of d1 .. d14, at least 1
+    int exponent;            // X: the absolute value of the decimal exponent
     bool negativeExponent;
 };
 
@@ -143,8 +152,7 @@ bool appendDecimal(const ResultState& options, const Mantissa& m, ResultBuffer& 
             }
             return true;
         }
-        if (x > MAX_DIGITS - 1)
-            return false; // rounding to 15 digits reached 10^15
+        if (x > MAX_DIGITS - 1) return false; // rounding to 15 digits reached 10^15
         for (int i = 0; i < s; ++i)
             append(t, m.digits[i]);
         for (int i = 0; i < x + 1 - s; ++i)
@@ -157,13 +165,11 @@ bool appendDecimal(const ResultState& options, const Mantissa& m, ResultBuffer& 
     if (afterPoint) {
         // When the requested digits could show no significant digit, up to 15 are shown.
         int limit = n >= x ? n : MAX_DIGITS;
-        if (x > MAX_DIGITS)
-            return false;
+        if (x > MAX_DIGITS) return false;
         fraction = std::min(limit, x - 1 + s);
     } else {
         int k = std::min(n, s);
-        if (x - 1 + k > MAX_DIGITS)
-            return false;
+        if (x - 1 + k > MAX_DIGITS) return false;
         fraction = x - 1 + k;
     }
     append(t, '0');
@@ -179,30 +185,24 @@ ShapeCheck checkExponentialShape(const ResultBuffer& text) {
     int p = 1;
     while (p <= SHAPE_DIGIT_LIMIT && !isDigit(at(text, p)))
         ++p;
-    if (p > SHAPE_DIGIT_LIMIT)
-        return stoppedAt(p);
+    if (p > SHAPE_DIGIT_LIMIT) return stoppedAt(p);
     const int firstDigit = p;
     int e = firstDigit + 1;
     while (e <= SHAPE_EXPONENT_LIMIT && at(text, e) != 'E')
         ++e;
-    if (e > SHAPE_EXPONENT_LIMIT || e - firstDigit - 1 != SHAPE_MANTISSA_GAP)
-        return stoppedAt(e);
+    if (e > SHAPE_EXPONENT_LIMIT || e - firstDigit - 1 != SHAPE_MANTISSA_GAP) return stoppedAt(e);
     p = e + 1;
-    if (at(text, p) != '+' && at(text, p) != '-')
-        return stoppedAt(p);
+    if (at(text, p) != '+' && at(text, p) != '-') return stoppedAt(p);
     for (int i = 0; i < EXPONENT_DIGITS; ++i)
-        if (!isDigit(at(text, ++p)))
-            return stoppedAt(p);
-    if (at(text, ++p) != 0)
-        return stoppedAt(p);
+        if (!isDigit(at(text, ++p))) return stoppedAt(p);
+    if (at(text, ++p) != 0) return stoppedAt(p);
     return ShapeCheck{true, 0};
 }
 
 void buildResultText(const ResultState& options, Extended value, const ResultBuffer& exponential,
                      ResultBuffer& out) {
     out = exponential;
-    if (options.resultForm == ResultForm::Exponential)
-        return;
+    if (options.resultForm == ResultForm::Exponential) return;
     // The range is decided by the value itself, not by its rounded text.
     Extended magnitude = std::fabs(value);
     if (magnitude >= DECIMAL_UPPER_BOUND || (magnitude <= DECIMAL_LOWER_BOUND && value != 0))
@@ -210,10 +210,8 @@ void buildResultText(const ResultState& options, Extended value, const ResultBuf
     Mantissa m = readMantissa(exponential);
     ResultBuffer decimal;
     append(decimal, m.sign);
-    if (!appendDecimal(options, m, decimal))
-        return;
-    if (options.digitGroups)
-        groupDigits(decimal);
+    if (!appendDecimal(options, m, decimal)) return;
+    if (options.digitGroups) groupDigits(decimal);
     out = decimal;
 }
 
