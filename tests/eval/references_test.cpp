@@ -177,6 +177,18 @@ struct TextCase {
     std::string text; // the working line after the replacement
 };
 
+// The replacement phase turns c.formula into c.text, with no report.
+void expectReplacement(const TextCase& c) {
+    Evaluator ev;
+    setUp(ev.st, c.cells, Cycle::None);
+    control::loadFormula(ev.st, c.formula);
+    eval::substituteCellReferences(ev.st);
+    EXPECT_FALSE(ev.st.screen.turn.errorFlag) << ev.line(23);
+    EXPECT_EQ(ev.workingText(), c.text);
+    EXPECT_EQ(ev.st.editor.line.endPosition, static_cast<int>(c.text.size()) + 1);
+    EXPECT_EQ(ev.st.eval.substitutionCount, 0u);
+}
+
 TEST(CellReferences, EachLabelIsKeptAsACommentBeforeItsText) {
     const std::vector<Cell> digits = {{1, "3"}, {2, "4"}, {3, "5"}, {5, "1|2|3"}, {12, "9"}};
     const TextCase cases[] = {
@@ -210,14 +222,7 @@ TEST(CellReferences, EachLabelIsKeptAsACommentBeforeItsText) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.formula);
-        Evaluator ev;
-        setUp(ev.st, c.cells, Cycle::None);
-        control::loadFormula(ev.st, c.formula);
-        eval::substituteCellReferences(ev.st);
-        EXPECT_FALSE(ev.st.screen.turn.errorFlag) << ev.line(23);
-        EXPECT_EQ(ev.workingText(), c.text);
-        EXPECT_EQ(ev.st.editor.line.endPosition, static_cast<int>(c.text.size()) + 1);
-        EXPECT_EQ(ev.st.eval.substitutionCount, 0u);
+        expectReplacement(c);
     }
 }
 
@@ -422,14 +427,8 @@ TEST(CellReferences, LabelsAreFoundAtEveryOffsetOfALongRun) {
             {brackets + "m1", cells, brackets + "{m1}(3)"},
             {run + brackets + "2+m1*" + run, cells, run + brackets + "2+{m1}(3)*" + run},
         };
-        for (const TextCase& c : cases) {
-            Evaluator ev;
-            setUp(ev.st, c.cells, Cycle::None);
-            control::loadFormula(ev.st, c.formula);
-            eval::substituteCellReferences(ev.st);
-            EXPECT_FALSE(ev.st.screen.turn.errorFlag) << ev.line(23);
-            EXPECT_EQ(ev.workingText(), c.text);
-        }
+        for (const TextCase& c : cases)
+            expectReplacement(c);
     }
     // The m at `at`: its text fits in the line up to 7293; from there on the label is
     // refused, at its own position, for want of room.
