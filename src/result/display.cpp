@@ -127,8 +127,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
         return;
     int pipe = 0;
     for (int p = columnStart; p <= cells::CELL_TEXT_LENGTH && pipe == 0; ++p)
-        if (cells::cellAt(st, cell, p) == cells::PIPE)
-            pipe = p;
+        if (cells::cellAt(st, cell, p) == cells::PIPE) pipe = p;
     const bool endsAtPipe = pipe != 0;
     const int room = endsAtPipe ? pipe - columnStart : cells::CELL_TEXT_LENGTH + 1 - columnStart;
     const int length = line::usedColumns(st.editor.line, st.editor.windowStart);

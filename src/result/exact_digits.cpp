@@ -213,6 +213,10 @@ bool exactDigits(Extended magnitude, DecimalDigits& out) {
     std::uint16_t signAndExponent = 0;
     std::memcpy(&mantissa, bytes, sizeof mantissa);
     std::memcpy(&signAndExponent, bytes + sizeof mantissa, sizeof signAndExponent);
+    return exactDigitsOfBits(mantissa, signAndExponent, out);
+}
+
+bool exactDigitsOfBits(std::uint64_t mantissa, std::uint16_t signAndExponent, DecimalDigits& out) {
     if (mantissa == 0) return false;
     const int biased = signAndExponent & EXPONENT_MASK;
     // A subnormal has the exponent of the smallest normal value; its mantissa is smaller.
@@ -262,6 +266,12 @@ DecimalDigits printedDigits(Extended magnitude) {
         exponent = exponent * 10 + (*p - '0');
     d.exponent = negative ? -exponent : exponent;
     return d;
+}
+
+DecimalDigits nearestDigits(Extended magnitude) {
+    DecimalDigits d;
+    if (exactDigits(magnitude, d)) return d;
+    return printedDigits(magnitude);
 }
 
 } // namespace result

@@ -27,17 +27,15 @@ struct DecimalDigits {
 // The digits of a positive finite `magnitude`; false when its decimal exponent lies outside
 // EXACT_DECADE_MIN..EXACT_DECADE_MAX.
 bool exactDigits(Extended magnitude, DecimalDigits& out);
+// The same from the bytes of a value as it lies in memory: its 64-bit mantissa and the
+// word of its sign (not looked at) and exponent. Read from a value stored a while ago,
+// they cost no wait for an 80-bit store to reach the integer loads.
+bool exactDigitsOfBits(std::uint64_t mantissa, std::uint16_t signAndExponent, DecimalDigits& out);
 
 // The same digits as the C library prints them with "%.17Le".
 DecimalDigits printedDigits(Extended magnitude);
 
 // exactDigits where it reaches, printedDigits elsewhere.
-// Inline: a pass converts one value, and a call more with an 80-bit argument was a fair
-// part of that.
-inline DecimalDigits nearestDigits(Extended magnitude) {
-    DecimalDigits d;
-    if (exactDigits(magnitude, d)) return d;
-    return printedDigits(magnitude);
-}
+DecimalDigits nearestDigits(Extended magnitude);
 
 } // namespace result

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace result {
 namespace {
@@ -42,7 +43,7 @@ constexpr std::uint64_t SEVEN_DIGITS_SCALE = 10000000;
 
 } // namespace
 
-void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
+void exponentialText(const Extended& value, char (&out)[EXPONENTIAL_LENGTH]) {
     if (!std::isfinite(value)) {
         for (char& c : out)
             c = ' ';
@@ -57,7 +58,16 @@ void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]) {
     int exponent = 0;
     const bool negative = value < 0;
     if (value != 0) {
-        DecimalDigits nearest = nearestDigits(std::fabs(value));
+        // The digits from the value's bytes where it lies, not from a copy of it just made.
+        std::uint64_t mantissa = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&mantissa, &value, sizeof mantissa);
+        std::memcpy(&signAndExponent,
+                    reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa,
+                    sizeof signAndExponent);
+        DecimalDigits nearest;
+        if (!exactDigitsOfBits(mantissa, signAndExponent, nearest))
+            nearest = printedDigits(std::fabs(value));
         exponent = nearest.exponent;
         digits = nearest.digits / DROPPED_DIGITS_SCALE;
         const auto sixteenth = nearest.digits / (DROPPED_DIGITS_SCALE / 10) % 10;

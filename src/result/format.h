@@ -29,7 +29,7 @@ struct ResultBuffer {
 };
 
 // " 1.23450000000000E+0003": 15 significant digits, rounded once.
-void exponentialText(Extended value, char (&out)[EXPONENTIAL_LENGTH]);
+void exponentialText(const Extended& value, char (&out)[EXPONENTIAL_LENGTH]);
 
 struct ShapeCheck {
     bool ok = false;
@@ -44,8 +44,8 @@ void buildResultText(const ResultState& options, Extended value, const ResultBuf
                      ResultBuffer& out);
 
 struct FormatOutcome {
-    bool ok = false;        // false: the value has no text form (not finite)
-    int failPosition = 0;   // text position at which the shape check stopped, less one
+    bool ok = false;      // false: the value has no text form (not finite)
+    int failPosition = 0; // text position at which the shape check stopped, less one
     ResultBuffer exponential;
     ResultBuffer resultText; // the exponential text again when ok is false
 };

@@ -7,8 +7,7 @@ constexpr int GROUP = 3;
 
 // Shifts the characters from position p one place right and puts c at p.
 void insertAt(ResultBuffer& t, int p, char c) {
-    if (t.length >= RESULT_TEXT_LENGTH || p < 1 || p > t.length + 1)
-        return;
+    if (t.length >= RESULT_TEXT_LENGTH || p < 1 || p > t.length + 1) return;
     for (int i = t.length; i >= p; --i)
         t.chars[i] = t.chars[i - 1];
     t.chars[p - 1] = c;
@@ -17,8 +16,7 @@ void insertAt(ResultBuffer& t, int p, char c) {
 
 int pointPosition(const ResultBuffer& t) {
     for (int p = 1; p <= t.length; ++p)
-        if (t.chars[p - 1] == '.')
-            return p;
+        if (t.chars[p - 1] == '.') return p;
     return 0;
 }
 
@@ -33,11 +31,9 @@ void groupDigits(ResultBuffer& text) {
         insertAt(text, p, ' ');
 
     point = pointPosition(text);
-    if (point == 0)
-        return;
+    if (point == 0) return;
     int fractionDigits = text.length - point;
-    if (fractionDigits == 0)
-        return;
+    if (fractionDigits == 0) return;
     int inserted = 0;
     for (int i = GROUP; i < fractionDigits; i += GROUP)
         insertAt(text, point + 1 + i + inserted++, ' ');

@@ -21,7 +21,7 @@ struct ResultState {
     DigitMode digitMode = DigitMode::AfterPoint;
     int digitCount = 15;     // 0..15 after the point, 1..15 significant
     bool digitGroups = true; // blanks between groups of three digits
-    std::array<std::uint8_t, FORMULA_COPY_LENGTH> formulaCopy{}; // first 73 positions at ENTER
+    std::array<std::uint8_t, FORMULA_COPY_LENGTH> formulaCopy{};    // first 73 positions at ENTER
     std::array<std::uint8_t, FORMULA_COPY_LENGTH> resultCellCopy{}; // copy for writeResultToCell
     Extended resultValue = 0; // value of the last complete calculation
 };
