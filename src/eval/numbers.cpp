@@ -176,6 +176,47 @@ bool readWrittenForm(ProgramState& st) {
     return true;
 }
 
+// A number of plain digits, perhaps with a point and more digits, directly followed by
+// the end, ")" or a sign: no blank, comment or exponent in it, no leading zero before
+// another digit, at most 18 digits before the point. Read in one go, to the same value and
+// the same fields as readDecimal's steps reach over it (there is nothing for their checks
+// to find). False, with nothing changed, for every other number.
+bool readPlainDecimal(ProgramState& st) {
+    constexpr int MOST_WHOLE_DIGITS = 18; // their value is below 2^64
+    EvalState& ev = st.eval;
+    const std::uint8_t* t = st.editor.line.text.data();
+    const int p = ev.scan.position;
+    const bool zeroFirst = t[p] == '0';
+    if (zeroFirst && t[p + 1] != '.') return false;
+    int q = p;
+    std::uint64_t whole = 0;
+    while (isDigit(t[q])) {
+        if (q - p == MOST_WHOLE_DIGITS) return false;
+        whole = whole * 10 + static_cast<std::uint64_t>(t[q] - '0');
+        ++q;
+    }
+    const int point = t[q] == '.' ? q : 0;
+    if (point != 0) {
+        if (!isDigit(t[q + 1])) return false;
+        ++q;
+        while (isDigit(t[q]))
+            ++q;
+    }
+    if (!mayFollowNumber(t[q])) return false;
+
+    Extended fraction = 0;
+    if (point != 0) {
+        Extended scale = prefixScale(0);
+        addDigitRun(st, point, fraction, scale);
+    }
+    // "0.5" is its fraction alone; whole + 0 is the whole itself.
+    slot(st, ev.currentSlot) = zeroFirst ? fraction : static_cast<Extended>(whole) + fraction;
+    ev.scan.position = q;
+    ev.scan.commentStart = 0;
+    ev.scan.blanksAfterComments = 0;
+    return true;
+}
+
 } // namespace
 
 void readDecimal(ProgramState& st) {
@@ -385,7 +426,7 @@ void readNumber(ProgramState& st) {
         return;
     }
     if (isDigit(c)) {
-        if (readWrittenForm(st)) return;
+        if (readWrittenForm(st) || readPlainDecimal(st)) return;
         readDecimal(st);
         if (failed(st)) return;
     }

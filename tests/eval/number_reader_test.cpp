@@ -54,6 +54,7 @@ class Reader : public testing_support::Harness {
         int position = 0;
         int errorPosition = 0;
         Extended slots[3] = {}; // the number's slot, the exponent's and the scratch slot
+        line::ScanCursor scan;  // the comment fields as the reader leaves them
         std::string line23, line24;
     };
 
@@ -70,8 +71,12 @@ class Reader : public testing_support::Harness {
         st.eval.currentSlot = FIRST;
         for (int s : {FIRST, FIRST + 1, eval::SCRATCH_SLOT})
             st.eval.termTable[static_cast<std::size_t>(s)] = UNTOUCHED;
-        reader(st);
+        st.eval.scan.commentStart = UNTOUCHED_FIELD;
+        st.eval.scan.blanksAfterComments = UNTOUCHED_FIELD;
+        st.eval.scan.blanksBeforeComments = UNTOUCHED_FIELD;
         Outcome o;
+        reader(st);
+        o.scan = st.eval.scan;
         o.errorFlag = st.screen.turn.errorFlag;
         o.position = st.eval.scan.position;
         o.slots[0] = st.eval.termTable[FIRST];
@@ -89,6 +94,7 @@ class Reader : public testing_support::Harness {
   private:
     static constexpr int FIRST = 1;
     static constexpr Extended UNTOUCHED = -7.25L;
+    static constexpr int UNTOUCHED_FIELD = 77;
     std::size_t written_ = 0;
 };
 
@@ -106,6 +112,16 @@ class Comparison {
         else if (now.position != before.position)
             what = "position " + std::to_string(now.position) + ", before " +
                    std::to_string(before.position);
+        else if (!now.errorFlag &&
+                 (now.scan.commentStart != before.scan.commentStart ||
+                  now.scan.blanksAfterComments != before.scan.blanksAfterComments ||
+                  now.scan.blanksBeforeComments != before.scan.blanksBeforeComments))
+            what = "comment fields " + std::to_string(now.scan.commentStart) + "/" +
+                   std::to_string(now.scan.blanksAfterComments) + "/" +
+                   std::to_string(now.scan.blanksBeforeComments) + ", before " +
+                   std::to_string(before.scan.commentStart) + "/" +
+                   std::to_string(before.scan.blanksAfterComments) + "/" +
+                   std::to_string(before.scan.blanksBeforeComments);
         for (int s = 0; s < 3 && what.empty(); ++s)
             if (!sameBits(now.slots[s], before.slots[s]))
                 what = "slot " + std::to_string(s) + " " + show(now.slots[s]) + ", before " +
@@ -269,14 +285,45 @@ TEST(NumberReader, DigitGroupsCommentsAndRefusedShapes) {
 TEST(NumberReader, DigitRunsEndWhereBlanksAndCommentsBegin) {
     Comparison c;
     const char* const numbers[] = {
-        "1.{c}5",          "1.{c} 5",        "1. {c}5",         "0.{c}25",        "0.25{c}",
-        "12.345 678",      "12.345  678",    "12.345 {c}678",   "12.345{c} 678",  "12.345{c}678",
-        "12.345{c}  678",  "12 345.5",       "12  345.5",       "12{c}345.5",     "12{c} 345.5",
-        "12 {c}345.5",     "1234567 8.9",    "1.2345678901234567890123456789", "9.99999999999999E+0003",
-        "1.23456789012345E-0012", "1.5 ",    "1.5 {c}",         "1.5{c} ",        "123{c}",
-        "1.5 e3",          "1.5{c}e3",       "1.5e{c}3",        "15{a{b}}.5",     "1.5{a{b}}5",
-        "18446744073709551615 1", "184467440737095516151.5", "1.5.5", "1..5",    "0.5 5 5",
-        "0.{c}{d}5",       "1{c}{d}2.3",     "1.2{c}{d} 3",     "7.",             "7.{c}",
+        "1.{c}5",
+        "1.{c} 5",
+        "1. {c}5",
+        "0.{c}25",
+        "0.25{c}",
+        "12.345 678",
+        "12.345  678",
+        "12.345 {c}678",
+        "12.345{c} 678",
+        "12.345{c}678",
+        "12.345{c}  678",
+        "12 345.5",
+        "12  345.5",
+        "12{c}345.5",
+        "12{c} 345.5",
+        "12 {c}345.5",
+        "1234567 8.9",
+        "1.2345678901234567890123456789",
+        "9.99999999999999E+0003",
+        "1.23456789012345E-0012",
+        "1.5 ",
+        "1.5 {c}",
+        "1.5{c} ",
+        "123{c}",
+        "1.5 e3",
+        "1.5{c}e3",
+        "1.5e{c}3",
+        "15{a{b}}.5",
+        "1.5{a{b}}5",
+        "18446744073709551615 1",
+        "184467440737095516151.5",
+        "1.5.5",
+        "1..5",
+        "0.5 5 5",
+        "0.{c}{d}5",
+        "1{c}{d}2.3",
+        "1.2{c}{d} 3",
+        "7.",
+        "7.{c}",
     };
     for (const char* n : numbers)
         c.check(n);
@@ -288,19 +335,49 @@ TEST(NumberReader, DigitRunsEndWhereBlanksAndCommentsBegin) {
 // limits, reads as the steps read it.
 TEST(NumberReader, WrittenBackFormBeforeEveryFollowerAndAtItsLimits) {
     Comparison c;
-    const char* const mantissas[] = {"1.23456789012345", "9.99999999999999", "1.00000000000000",
-                                     "0.00000000000000", "0.12345678901234", "5.0000000000000",
-                                     "5.000000000000000", "1.2345{c}6789012345", "1.23456 78901234"};
-    const char* const exponents[] = {"E+0001", "E-0001", "E+0000", "E-0000", "E+4700", "E-4700",
-                                     "E+4701", "E-4701", "E+4899", "E-4950", "E+9999", "E-9999",
-                                     "E+00001", "E+001", "e+0001", "E 0001", "E+{c}0001"};
-    const char* const followers[] = {"", ")", "+", "-", "*", "/", "^", " ", " 5", " +",
+    const char* const mantissas[] = {
+        "1.23456789012345",  "9.99999999999999",    "1.00000000000000",
+        "0.00000000000000",  "0.12345678901234",    "5.0000000000000",
+        "5.000000000000000", "1.2345{c}6789012345", "1.23456 78901234"};
+    const char* const exponents[] = {"E+0001",  "E-0001", "E+0000", "E-0000", "E+4700",   "E-4700",
+                                     "E+4701",  "E-4701", "E+4899", "E-4950", "E+9999",   "E-9999",
+                                     "E+00001", "E+001",  "e+0001", "E 0001", "E+{c}0001"};
+    const char* const followers[] = {"",   ")", "+",   "-",     "*", "/", "^",   " ", " 5", " +",
                                      ".5", ".", "{c}", "{c} 5", "5", "e", "E+1", "|", "a"};
     for (const char* m : mantissas)
         for (const char* e : exponents)
             for (const char* f : followers)
                 c.check(std::string(m) + e + f);
     c.expectClean(500, 500);
+}
+
+// Plain numbers are read in one go where nothing but the end, ")" or a sign follows them;
+// before anything else, and in every shape the steps refuse, they read as the steps do.
+TEST(NumberReader, PlainNumbersBeforeEveryFollower) {
+    Comparison c;
+    const char* const numbers[] = {"0.5",
+                                   "12",
+                                   "12.25",
+                                   "0.1234567",
+                                   "9.99",
+                                   "123456789012345678",
+                                   "1234567890123456789",
+                                   "18446744073709551616",
+                                   "0",
+                                   "00.5",
+                                   "05",
+                                   "0.",
+                                   "7.",
+                                   "1.2.3",
+                                   ".5",
+                                   "0.00001",
+                                   "3.14159265358979323846264338"};
+    const char* const followers[] = {"",   ")",      "+",   "-",    "*",  "/", "^", " ", " 5",
+                                     "e5", "E+0001", "{c}", "{c}+", ".5", "|", "a", "5"};
+    for (const char* n : numbers)
+        for (const char* f : followers)
+            c.check(std::string(n) + f);
+    c.expectClean(150, 60);
 }
 
 // The sums of the first digits after a point come from a table: every prefix it holds, and
