@@ -174,7 +174,7 @@ for s in "${sets[@]}"; do
     done
     pmed=$(echo "${ptimes[*]}" | median)
     rmed=$(echo "${ratios[*]}" | median)
-    cells+=" $(awk -v t="$pmed" -v n="$n" 'BEGIN { printf "%.1f", t * 1000 / n }') | $(awk -v r="$rmed" 'BEGIN { printf "%.2f", r }') |"
+    cells+=" $(awk -v t="$pmed" -v n="$n" 'BEGIN { printf "%.1f", t * 1000 / n }') | $(awk -v r="$rmed" 'BEGIN { printf "%.3f", r }') |"
   done
   if [ ${#qall[@]} -eq 0 ]; then
     for _ in $(seq "$pairs"); do
