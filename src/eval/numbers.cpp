@@ -8,6 +8,7 @@
 #include "eval/messages.h"
 #include "eval/powers_of_ten.h"
 #include "eval/scan_support.h"
+#include "line/byte_words.h"
 #include "screen/screen.h"
 
 #include <cmath>
@@ -150,8 +151,11 @@ bool readWrittenForm(ProgramState& st) {
     if (t[0] < '1' || t[0] > '9' || t[WRITTEN_POINT] != '.' || t[WRITTEN_E] != 'E' ||
         (t[WRITTEN_SIGN] != '+' && t[WRITTEN_SIGN] != '-') || !mayFollowNumber(t[WRITTEN_AFTER]))
         return false;
-    for (int i = WRITTEN_FRACTION; i < WRITTEN_E; ++i)
-        if (!isDigit(t[i])) return false;
+    // The fourteen digits as two words that overlap.
+    static_assert(WRITTEN_E - WRITTEN_FRACTION == 14);
+    if (!line::words::allDigits(line::words::load(t + WRITTEN_FRACTION)) ||
+        !line::words::allDigits(line::words::load(t + WRITTEN_E - line::words::SIZE)))
+        return false;
     int exponentDigits = 0;
     for (int i = WRITTEN_EXPONENT; i < WRITTEN_AFTER; ++i) {
         if (!isDigit(t[i])) return false;
@@ -159,10 +163,17 @@ bool readWrittenForm(ProgramState& st) {
     }
     if (exponentDigits > SAFE_EXPONENT) return false;
 
-    // The digits after the point are one run, which the "E" ends.
-    Extended fraction = 0;
-    Extended scale = prefixScale(0);
-    addDigitRun(st, p + WRITTEN_POINT, fraction, scale);
+    // The digits after the point are one run, which the "E" ends: the first from the
+    // table, the other ten by the steps, whose scale stays far below its limit.
+    int prefix = 0;
+    for (int i = WRITTEN_FRACTION; i < WRITTEN_FRACTION + PREFIX_DIGITS; ++i)
+        prefix = prefix * 10 + (t[i] - '0');
+    Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
+    Extended scale = prefixScale(PREFIX_DIGITS);
+    for (int i = WRITTEN_FRACTION + PREFIX_DIGITS; i < WRITTEN_E; ++i) {
+        fraction = addFractionDigit(fraction, scale, t[i] - '0');
+        scale *= 10;
+    }
     const bool negative = t[WRITTEN_SIGN] == '-';
     // The slots the steps leave behind: the exponent's digits and its factor.
     slot(st, SCRATCH_SLOT) = static_cast<Extended>(exponentDigits);

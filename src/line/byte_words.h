@@ -36,6 +36,12 @@ constexpr bool anyUnprintable(std::uint64_t x) {
     return (((x - ONES * 0x20) | (x + ONES) | x) & HIGHS) != 0;
 }
 
+// Every byte is a decimal digit. Exact as anyUnprintable is: each other byte is flagged
+// by one of the two terms, and only a flagged byte starts a borrow or a carry.
+constexpr bool allDigits(std::uint64_t x) {
+    return (((x - ONES * '0') | (x + ONES * (0x7F - '9'))) & HIGHS) == 0;
+}
+
 // Some byte is above 0x7F.
 constexpr bool anyHigh(std::uint64_t x) { return (x & HIGHS) != 0; }
 
