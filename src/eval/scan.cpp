@@ -106,7 +106,20 @@ void precheckFormula(ProgramState& st) {
     int lefts = 0;
     int rights = 0;
     ev.scan.position = 0;
+    const std::uint8_t* t = st.editor.line.text.data();
     do {
+        // Each "(" that another follows at once is a step that only counts it and ends on
+        // it; with no right bracket or sign in it, no fault can show. A run of them is taken
+        // at once, up to the last, whose step sees what follows the run.
+        int q = ev.scan.position + 1;
+        while (q + 1 < LINE_END && t[q] == '(' && t[q + 1] == '(')
+            ++q;
+        if (q > ev.scan.position + 1) {
+            lefts += q - (ev.scan.position + 1);
+            ev.scan.position = q - 1;
+            ev.scan.commentStart = 0;
+            ev.scan.blanksAfterComments = 0;
+        }
         stepForward(st);
         if (!skipBlanksAndComments(st)) return;
         PrecheckStep s;
@@ -139,7 +152,6 @@ void precheckFormula(ProgramState& st) {
         // In a local: a store through the position on each character would be read back
         // at once, as the text's bytes may alias it.
         if (currentChar(st) != END_MARK && ev.scan.position != LINE_END) {
-            const std::uint8_t* t = st.editor.line.text.data();
             int p = ev.scan.position;
             while (p + 1 < LINE_END && NOTHING_STARTS[t[p + 1]])
                 ++p;

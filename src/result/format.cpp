@@ -26,8 +26,7 @@ constexpr std::array<char, 200> DIGIT_PAIRS = [] {
 
 // Two digits of a number below a hundred.
 [[gnu::always_inline]] inline void writePair(char* out, std::uint32_t v) {
-    out[0] = DIGIT_PAIRS[2 * v];
-    out[1] = DIGIT_PAIRS[2 * v + 1];
+    std::memcpy(out, &DIGIT_PAIRS[2 * v], 2); // one move of two bytes
 }
 
 constexpr std::uint64_t SEVEN_DIGITS_SCALE = 10000000;

@@ -53,6 +53,18 @@ TEST(EvaluatorMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"(2)3", msg::NUMBER_AFTER_BRACKET, "", 3},
         {"((2)", "error: number of left brackets=  2, number of right ones=  1, correct and-ENTER",
          "", 5},
+        // The same faults at the end of a run of left brackets, which is taken at once.
+        {"((((+)", msg::SIGN_BRACKET, "", 5},
+        {"((((2**3", msg::TWO_SIGNS, "", 6},
+        {"(((()", msg::EMPTY_PAIR, "", 4},
+        {"(((( )", msg::EMPTY_PAIR, "", 4},
+        {"((((2)(3", msg::RIGHT_LEFT, "", 6},
+        {"((((2)3", msg::NUMBER_AFTER_BRACKET, "", 6},
+        {"(((1))))", msg::NO_LEFT_1, msg::NO_LEFT_2, 8},
+        {"((((2)",
+         "error: number of left brackets=  4, number of right ones=  1, correct and-ENTER", "", 7},
+        {"(({c}((2",
+         "error: number of left brackets=  4, number of right ones=  0, correct and-ENTER", "", 9},
         {"{a{b} 5", msg::NO_BRACE, "", 1},
         {"2*x}(3)", msg::NO_BRACE, "", 4}, // found going back from the bracket
         // Numbers.
