@@ -81,13 +81,15 @@ bool isOwnTemporary(std::string_view name) {
     if (name == SETTINGS_FILE_NAME) return true;
     if (name.ends_with(RECOVERY_SUFFIX))
         name.remove_suffix(std::string_view(RECOVERY_SUFFIX).size());
-    constexpr std::string_view PREFIX = "qrb", EXTENSION = ".txt";
-    if (name.size() != PREFIX.size() + 3 + EXTENSION.size() || !name.starts_with(PREFIX) ||
-        !name.ends_with(EXTENSION))
-        return false;
-    for (char c : name.substr(PREFIX.size(), 3))
+    // A data file's name is the one dataFileName gives its number ("qrb007.txt").
+    constexpr std::size_t NUMBER_AT = 3, NUMBER_DIGITS = 3;
+    if (name.size() < NUMBER_AT + NUMBER_DIGITS) return false;
+    int number = 0;
+    for (char c : name.substr(NUMBER_AT, NUMBER_DIGITS)) {
         if (c < '0' || c > '9') return false;
-    return true;
+        number = number * 10 + (c - '0');
+    }
+    return name == dataFileName(number);
 }
 
 } // namespace

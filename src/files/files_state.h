@@ -36,7 +36,7 @@ struct FilesState {
 
 // "qrb007.txt" for file 7.
 inline std::string dataFileName(int fileNumber) {
-    char name[16];
+    char name[24]; // room for any int, though a file number has three digits
     std::snprintf(name, sizeof name, "qrb%03d.txt", fileNumber);
     return name;
 }

@@ -206,17 +206,12 @@ bool twoWordDigits(std::uint64_t mantissa, int binary, int decade, DecimalDigits
 
 } // namespace
 
-bool exactDigits(Extended magnitude, DecimalDigits& out) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &magnitude, sizeof bytes);
+bool exactDigits(const Extended& value, DecimalDigits& out) {
     std::uint64_t mantissa = 0;
     std::uint16_t signAndExponent = 0;
-    std::memcpy(&mantissa, bytes, sizeof mantissa);
-    std::memcpy(&signAndExponent, bytes + sizeof mantissa, sizeof signAndExponent);
-    return exactDigitsOfBits(mantissa, signAndExponent, out);
-}
-
-bool exactDigitsOfBits(std::uint64_t mantissa, std::uint16_t signAndExponent, DecimalDigits& out) {
+    std::memcpy(&mantissa, &value, sizeof mantissa);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa,
+                sizeof signAndExponent);
     if (mantissa == 0) return false;
     const int biased = signAndExponent & EXPONENT_MASK;
     // A subnormal has the exponent of the smallest normal value; its mantissa is smaller.
@@ -266,12 +261,6 @@ DecimalDigits printedDigits(Extended magnitude) {
         exponent = exponent * 10 + (*p - '0');
     d.exponent = negative ? -exponent : exponent;
     return d;
-}
-
-DecimalDigits nearestDigits(Extended magnitude) {
-    DecimalDigits d;
-    if (exactDigits(magnitude, d)) return d;
-    return printedDigits(magnitude);
 }
 
 } // namespace result

@@ -24,18 +24,14 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-// The digits of a positive finite `magnitude`; false when its decimal exponent lies outside
-// EXACT_DECADE_MIN..EXACT_DECADE_MAX.
-bool exactDigits(Extended magnitude, DecimalDigits& out);
-// The same from the bytes of a value as it lies in memory: its 64-bit mantissa and the
-// word of its sign (not looked at) and exponent. Read from a value stored a while ago,
-// they cost no wait for an 80-bit store to reach the integer loads.
-bool exactDigitsOfBits(std::uint64_t mantissa, std::uint16_t signAndExponent, DecimalDigits& out);
+// The digits of the magnitude of a finite `value` (its sign is not looked at); false when
+// its decimal exponent lies outside EXACT_DECADE_MIN..EXACT_DECADE_MAX. The mantissa and
+// exponent are read from the value's bytes where it lies: from a value stored a while ago
+// they cost no wait for an 80-bit store to reach the integer loads, as a copy just made
+// would.
+bool exactDigits(const Extended& value, DecimalDigits& out);
 
 // The same digits as the C library prints them with "%.17Le".
 DecimalDigits printedDigits(Extended magnitude);
-
-// exactDigits where it reaches, printedDigits elsewhere.
-DecimalDigits nearestDigits(Extended magnitude);
 
 } // namespace result

@@ -57,16 +57,9 @@ void exponentialText(const Extended& value, char (&out)[EXPONENTIAL_LENGTH]) {
     int exponent = 0;
     const bool negative = value < 0;
     if (value != 0) {
-        // The digits from the value's bytes where it lies, not from a copy of it just made.
-        std::uint64_t mantissa = 0;
-        std::uint16_t signAndExponent = 0;
-        std::memcpy(&mantissa, &value, sizeof mantissa);
-        std::memcpy(&signAndExponent,
-                    reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa,
-                    sizeof signAndExponent);
+        // The value itself, not a copy just made: its bytes are read where it lies.
         DecimalDigits nearest;
-        if (!exactDigitsOfBits(mantissa, signAndExponent, nearest))
-            nearest = printedDigits(std::fabs(value));
+        if (!exactDigits(value, nearest)) nearest = printedDigits(std::fabs(value));
         exponent = nearest.exponent;
         digits = nearest.digits / DROPPED_DIGITS_SCALE;
         const auto sixteenth = nearest.digits / (DROPPED_DIGITS_SCALE / 10) % 10;

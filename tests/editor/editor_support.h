@@ -19,11 +19,7 @@ inline const std::string SHIFT_LIMIT =
     "after this shift the number of characters would exceed the upper limit 7301";
 
 // Line 25 as Harness::line reads it: the window's 73 columns, then the "]" edge.
-inline std::string row(std::string_view shown) {
-    std::string r(shown);
-    r.resize(73, ' ');
-    return r + "]";
-}
+inline std::string row(std::string_view shown) { return testing_support::edged(shown, 73); }
 
 // `count` characters cycling through a..z, so a moved or lost piece shows in the text.
 inline std::string letters(int count, char first = 'a') {

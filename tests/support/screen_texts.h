@@ -16,11 +16,15 @@ inline const std::string INPUT_HINT =
 inline const std::string INPUT_RULE =
     "                          --------------------                           ";
 
-// Line 24 as Harness::line reads it: 77 columns, then the "]" edge in column 78.
-inline std::string answerLine(std::string_view shown) {
+// `shown` filled with blanks to `columns`, then the "]" edge after them, as Harness::line
+// reads a line that ends in the edge mark.
+inline std::string edged(std::string_view shown, std::size_t columns) {
     std::string r(shown);
-    r.resize(77, ' ');
+    r.resize(columns, ' ');
     return r + "]";
 }
+
+// Line 24 as Harness::line reads it: 77 columns, then the "]" edge in column 78.
+inline std::string answerLine(std::string_view shown) { return edged(shown, 77); }
 
 } // namespace testing_support
