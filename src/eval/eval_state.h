@@ -25,6 +25,7 @@ enum class FormulaStart { Start, Other, ColonSeen, Assigned };
 enum class FunctionError { None, Name, Argument, Exponent, Modulus };
 
 constexpr int FUNCTION_NAME_LENGTH = 8; // a longer name is compared by its first 8 letters
+constexpr std::string_view NO_FUNCTION = "no_fun"; // the name of a bracket with none before it
 
 // The name before a bracket, in place: a pass sets it and compares it, and a string there
 // would be assigned on every pass.
@@ -76,7 +77,7 @@ struct EvalState {
     int lineClearFrom = 0;     // the passes' line holds end marks from here on; 0 unknown
     int reducedClearFrom = 0;  // lineClearFrom as the last reduction left it
     // Function stage.
-    FunctionName functionName{"no_fun"}; // name before the bracket, at most 8 letters
+    FunctionName functionName{NO_FUNCTION}; // name before the bracket, at most 8 letters
     FunctionError functionError = FunctionError::None;
     bool authShown = false;    // the auth message is on lines 22..24
     bool sumRequested = false; // sum(N) asked the main loop for a cell summation

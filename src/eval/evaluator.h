@@ -38,6 +38,13 @@ bool leadingCommentsClosed(ProgramState& st);
 
 // One reduction pass, and the replacement of the reduced region by its value.
 void reducePass(ProgramState& st);
+// The pass that reads every bracket and number by the scan's steps.
+void reduceAnyPass(ProgramState& st);
+// The pass over a bracket that holds only the value the last pass wrote, one of + - * /
+// and a plain number, as "( 1.50000000000000E+0000*2.5)": the same fields, slots and value
+// as reduceAnyPass leaves, without its steps. False, with nothing changed, where the
+// bracket is not of that shape or the pass could end in a refusal.
+bool reduceWrittenBracket(ProgramState& st);
 void replaceRegion(ProgramState& st);
 
 // Start values of the evaluator's fields that the main loop's start-up sets.
@@ -69,6 +76,8 @@ void evaluateSeries(ProgramState& st);
 void multiplyTerms(ProgramState& st, int a, int secondFactorStart);
 void divideTerms(ProgramState& st, int a, int divisorStart);
 void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart);
+// True where multiplyTerms (or divideTerms) of these two values can report nothing.
+bool combinationCannotFail(Extended a, Extended b, bool divide);
 
 // The function stage: the name before the bracket at seriesStart (nameStart, functionName,
 // or the auth lines), the function applied to seriesValue (or a recorded error, or a

@@ -14,7 +14,6 @@
 namespace eval {
 namespace {
 
-constexpr std::string_view NO_FUNCTION = "no_fun";
 constexpr Extended HALF_PI = PI / 2;
 constexpr Extended RIGHT_ANGLE_DEGREES = 90;
 constexpr Extended HALF_TURN_DEGREES = 180;
@@ -59,9 +58,7 @@ bool isSpelling(std::string_view name, const NameEntry& e) {
     return name == e.small || name == e.capitals || name == e.capitalFirst;
 }
 
-bool stopsNameSearch(std::uint8_t c) {
-    return c == '(' || isOperator(c);
-}
+bool stopsNameSearch(std::uint8_t c) { return c == '(' || isOperator(c); }
 
 void nameApart(ProgramState& st) { reportError(st, text::NAME_APART, st.eval.nameStart); }
 

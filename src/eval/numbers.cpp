@@ -6,6 +6,7 @@
 #include "eval/evaluator.h"
 #include "eval/fraction_digits.h"
 #include "eval/messages.h"
+#include "eval/number_forms.h"
 #include "eval/powers_of_ten.h"
 #include "eval/scan_support.h"
 #include "line/byte_words.h"
@@ -57,8 +58,7 @@ void numberTooGreat(ProgramState& st) {
 // doing. In locals, the sum stays in a register from one digit to the next.
 // A run that starts the fraction takes the sum of its first digits from the table: the
 // steps' serial chain of divisions is the most of a number's time.
-int addDigitRun(const ProgramState& st, int position, Extended& fraction, Extended& scale) {
-    const std::uint8_t* text = st.editor.line.text.data();
+int addDigitRun(const std::uint8_t* text, int position, Extended& fraction, Extended& scale) {
     Extended f = fraction;
     Extended s = scale;
     if (s == prefixScale(0)) {
@@ -92,7 +92,8 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     Extended scale = 10;
     for (;;) {
         // The step after the run sets the comment fields afresh.
-        ev.scan.position = addDigitRun(st, ev.scan.position, fraction, scale);
+        ev.scan.position =
+            addDigitRun(st.editor.line.text.data(), ev.scan.position, fraction, scale);
         if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
         if (ev.scan.position == point + 1 || ev.scan.commentStart == point + 1) {
@@ -128,26 +129,42 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     }
 }
 
-// The program's own 23-character form as a pass writes a value back, "d.ddd..dE+dddd",
-// offsets from its first digit: the point, the 14 digits after it, the "E", its sign,
-// four digits and what follows them.
-constexpr int WRITTEN_POINT = 1;
-constexpr int WRITTEN_FRACTION = 2;
-constexpr int WRITTEN_E = 16;
-constexpr int WRITTEN_SIGN = 17;
-constexpr int WRITTEN_EXPONENT = 18;
-constexpr int WRITTEN_AFTER = 22;
-
-// A number in that form, with a first digit that is no zero, directly followed by the end,
-// ")" or a sign, and an exponent that cannot bring it near the limits: read in one go, to
-// the same value and the same fields as readDecimal and readExponent reach step by step
-// over it (there is nothing for their checks to find). False, with nothing changed, for
-// every other number: the steps read it.
+// A number in the program's written-back form, or a plain decimal, read in one go to the
+// same value and the same fields as readDecimal and readExponent reach step by step over
+// it (there is nothing for their checks to find). False, with nothing changed, for every
+// other number: the steps read it.
 bool readWrittenForm(ProgramState& st) {
     EvalState& ev = st.eval;
-    const int p = ev.scan.position;
-    if (p + WRITTEN_AFTER > LINE_END) return false;
-    const std::uint8_t* t = st.editor.line.text.data() + p;
+    WrittenNumber n;
+    if (!readWrittenNumber(st.editor.line.text.data(), ev.scan.position, n)) return false;
+    // The slots the steps leave behind: the exponent's digits and its factor.
+    slot(st, SCRATCH_SLOT) = static_cast<Extended>(n.exponentDigits);
+    slot(st, ev.currentSlot + 1) = n.factor;
+    slot(st, ev.currentSlot) = n.value;
+    ev.scan.position += WRITTEN_AFTER;
+    ev.scan.commentStart = 0;
+    ev.scan.blanksAfterComments = 0;
+    ev.scan.blanksBeforeComments = 0;
+    return true;
+}
+
+bool readPlainDecimal(ProgramState& st) {
+    EvalState& ev = st.eval;
+    int end = 0;
+    Extended value = 0;
+    if (!readPlainNumber(st.editor.line.text.data(), ev.scan.position, end, value)) return false;
+    slot(st, ev.currentSlot) = value;
+    ev.scan.position = end;
+    ev.scan.commentStart = 0;
+    ev.scan.blanksAfterComments = 0;
+    return true;
+}
+
+} // namespace
+
+bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& out) {
+    if (position + WRITTEN_AFTER > LINE_END) return false;
+    const std::uint8_t* t = text + position;
     if (t[0] < '1' || t[0] > '9' || t[WRITTEN_POINT] != '.' || t[WRITTEN_E] != 'E' ||
         (t[WRITTEN_SIGN] != '+' && t[WRITTEN_SIGN] != '-') || !mayFollowNumber(t[WRITTEN_AFTER]))
         return false;
@@ -174,29 +191,14 @@ bool readWrittenForm(ProgramState& st) {
         fraction = addFractionDigit(fraction, scale, t[i] - '0');
         scale *= 10;
     }
-    const bool negative = t[WRITTEN_SIGN] == '-';
-    // The slots the steps leave behind: the exponent's digits and its factor.
-    slot(st, SCRATCH_SLOT) = static_cast<Extended>(exponentDigits);
-    const Extended factor = powerOfTen(negative, exponentDigits);
-    slot(st, ev.currentSlot + 1) = factor;
-    slot(st, ev.currentSlot) = (static_cast<Extended>(t[0] - '0') + fraction) * factor;
-    ev.scan.position = p + WRITTEN_AFTER;
-    ev.scan.commentStart = 0;
-    ev.scan.blanksAfterComments = 0;
-    ev.scan.blanksBeforeComments = 0;
+    out.exponentDigits = exponentDigits;
+    out.factor = powerOfTen(t[WRITTEN_SIGN] == '-', exponentDigits);
+    out.value = (static_cast<Extended>(t[0] - '0') + fraction) * out.factor;
     return true;
 }
 
-// A number of plain digits, perhaps with a point and more digits, directly followed by
-// the end, ")" or a sign: no blank, comment or exponent in it, no leading zero before
-// another digit, at most 18 digits before the point. Read in one go, to the same value and
-// the same fields as readDecimal's steps reach over it (there is nothing for their checks
-// to find). False, with nothing changed, for every other number.
-bool readPlainDecimal(ProgramState& st) {
+bool readPlainNumber(const std::uint8_t* t, int p, int& end, Extended& value) {
     constexpr int MOST_WHOLE_DIGITS = 18; // their value is below 2^64
-    EvalState& ev = st.eval;
-    const std::uint8_t* t = st.editor.line.text.data();
-    const int p = ev.scan.position;
     const bool zeroFirst = t[p] == '0';
     if (zeroFirst && t[p + 1] != '.') return false;
     int q = p;
@@ -218,17 +220,13 @@ bool readPlainDecimal(ProgramState& st) {
     Extended fraction = 0;
     if (point != 0) {
         Extended scale = prefixScale(0);
-        addDigitRun(st, point, fraction, scale);
+        addDigitRun(t, point, fraction, scale);
     }
     // "0.5" is its fraction alone; whole + 0 is the whole itself.
-    slot(st, ev.currentSlot) = zeroFirst ? fraction : static_cast<Extended>(whole) + fraction;
-    ev.scan.position = q;
-    ev.scan.commentStart = 0;
-    ev.scan.blanksAfterComments = 0;
+    value = zeroFirst ? fraction : static_cast<Extended>(whole) + fraction;
+    end = q;
     return true;
 }
-
-} // namespace
 
 void readDecimal(ProgramState& st) {
     EvalState& ev = st.eval;

@@ -153,6 +153,13 @@ bool readTermSigns(ProgramState& st) {
 
 } // namespace
 
+bool combinationCannotFail(Extended a, Extended b, bool divide) {
+    const Extended x = fabsl(a);
+    const Extended y = fabsl(b);
+    if (divide) return y != 0 && (x == 0 || bothModerate(x, y));
+    return x == 0 || y == 0 || bothModerate(x, y);
+}
+
 void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
     Extended x = fabsl(slot(st, a));
     Extended y = fabsl(slot(st, a + 1));
@@ -411,6 +418,10 @@ bool mayHoldLabel(const line::LineText& t, int clearFrom) {
 } // namespace
 
 void reducePass(ProgramState& st) {
+    if (!reduceWrittenBracket(st)) reduceAnyPass(st);
+}
+
+void reduceAnyPass(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.seriesState = true;
     // Between the passes of one ENTER only replaceRegion writes the line, and it leaves
