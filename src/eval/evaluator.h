@@ -15,6 +15,11 @@ namespace eval {
 void skipCommentsForward(ProgramState& st);
 void skipCommentsBackward(ProgramState& st);
 void precheckFormula(ProgramState& st);
+// The pre-check's steps, which name the first fault; and a quick look that finds a
+// formula with no blank or comment free of faults (true: the steps' end is set, and they
+// would find nothing) or leaves it to the steps (false, nothing changed).
+void precheckSteps(ProgramState& st);
+bool precheckPlainFormula(ProgramState& st);
 
 // Numbers.
 void readNumber(ProgramState& st);

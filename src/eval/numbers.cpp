@@ -209,18 +209,30 @@ bool readPlainNumber(const std::uint8_t* t, int p, int& end, Extended& value) {
         ++q;
     }
     const int point = t[q] == '.' ? q : 0;
+    // The first digits after the point, which the table sums, as an integer.
+    int count = 0;
+    int firstDigits = 0;
     if (point != 0) {
         if (!isDigit(t[q + 1])) return false;
         ++q;
-        while (isDigit(t[q]))
-            ++q;
+        for (; isDigit(t[q]); ++q)
+            if (count < PREFIX_DIGITS) {
+                firstDigits = firstDigits * 10 + (t[q] - '0');
+                ++count;
+            }
     }
     if (!mayFollowNumber(t[q])) return false;
 
+    // As addDigitRun sums the run after the point.
     Extended fraction = 0;
     if (point != 0) {
-        Extended scale = prefixScale(0);
-        addDigitRun(t, point, fraction, scale);
+        fraction = prefixFraction(count, firstDigits);
+        Extended scale = prefixScale(count);
+        for (int i = point + 1 + count; i < q; ++i)
+            if (scale <= FRACTION_SCALE_LIMIT) {
+                fraction = addFractionDigit(fraction, scale, t[i] - '0');
+                scale *= 10;
+            }
     }
     // "0.5" is its fraction alone; whole + 0 is the whole itself.
     value = zeroFirst ? fraction : static_cast<Extended>(whole) + fraction;

@@ -99,9 +99,78 @@ bool stepIsFaulty(ProgramState& st, const PrecheckStep& s, int lefts, int rights
     return false;
 }
 
+// What a character is to the quick look of the pre-check.
+enum PlainClass : std::uint8_t {
+    PLAIN_OTHER, // no bracket, sign, blank, brace or end
+    PLAIN_LEFT,
+    PLAIN_RIGHT,
+    PLAIN_SIGN,
+    PLAIN_END,
+    PLAIN_STOP,  // a blank or a brace: the steps must look
+    PLAIN_START, // before the first character
+    PLAIN_CLASSES
+};
+
+constexpr std::array<std::uint8_t, 256> PLAIN_CLASS = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const auto u = static_cast<std::uint8_t>(c);
+        std::uint8_t k = PLAIN_OTHER;
+        if (u == '(') k = PLAIN_LEFT;
+        if (u == ')') k = PLAIN_RIGHT;
+        if (isOperator(u)) k = PLAIN_SIGN;
+        if (u == END_MARK) k = PLAIN_END;
+        if (u == ' ' || u == '{' || u == '}') k = PLAIN_STOP;
+        table[static_cast<std::size_t>(c)] = k;
+    }
+    return table;
+}();
+
+constexpr std::uint8_t bit(PlainClass k) { return static_cast<std::uint8_t>(1U << k); }
+
+// For each class, the classes that may follow it with no fault for a step to find: no
+// sign before a sign, a ")" or the end, no "()", no ")(" and nothing but a ")", a sign or
+// the end after a ")". Every other pair is left to the steps, which name its fault.
+constexpr std::array<std::uint8_t, PLAIN_CLASSES> FINE_AFTER = [] {
+    std::array<std::uint8_t, PLAIN_CLASSES> a{};
+    a[PLAIN_START] = bit(PLAIN_OTHER) | bit(PLAIN_LEFT) | bit(PLAIN_SIGN);
+    a[PLAIN_LEFT] = bit(PLAIN_OTHER) | bit(PLAIN_LEFT) | bit(PLAIN_SIGN);
+    a[PLAIN_OTHER] =
+        bit(PLAIN_OTHER) | bit(PLAIN_LEFT) | bit(PLAIN_RIGHT) | bit(PLAIN_SIGN) | bit(PLAIN_END);
+    a[PLAIN_SIGN] = bit(PLAIN_OTHER) | bit(PLAIN_LEFT);
+    a[PLAIN_RIGHT] = bit(PLAIN_RIGHT) | bit(PLAIN_SIGN) | bit(PLAIN_END);
+    return a;
+}();
+
 } // namespace
 
+bool precheckPlainFormula(ProgramState& st) {
+    const std::uint8_t* t = st.editor.line.text.data();
+    std::uint8_t before = PLAIN_START;
+    int depth = 0;
+    // The end mark at 7301 ends the look.
+    for (int p = 1;; ++p) {
+        const std::uint8_t k = PLAIN_CLASS[t[p]];
+        if ((FINE_AFTER[before] & (1U << k)) == 0) return false;
+        if (k == PLAIN_END) {
+            if (depth != 0) return false;
+            // Where the steps end: on the end mark, no comment met.
+            st.eval.scan.position = p;
+            st.eval.scan.commentStart = 0;
+            st.eval.scan.blanksAfterComments = 0;
+            return true;
+        }
+        depth += (k == PLAIN_LEFT) - (k == PLAIN_RIGHT);
+        if (depth < 0) return false;
+        before = k;
+    }
+}
+
 void precheckFormula(ProgramState& st) {
+    if (!precheckPlainFormula(st)) precheckSteps(st);
+}
+
+void precheckSteps(ProgramState& st) {
     EvalState& ev = st.eval;
     int lefts = 0;
     int rights = 0;
