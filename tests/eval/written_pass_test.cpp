@@ -110,6 +110,11 @@ TEST(WrittenPass, LeavesWhatTheGeneralPassLeavesOnEveryShape) {
         {"((1-5)+2)", true},
         {"((1-5)-2)", true},
         {"((0.1-0.3)-0.2)", true},
+        // A zero operand gives a plain 0, whatever the signs.
+        {"((1+2)*0.0)", true},
+        {"((1-2)*0.0)", true},
+        {"((1-2)-0.0)", true},
+        {"((1-2)/0.5)", true},
         // The bracket opens the line, or follows a sign or another bracket.
         {"((2+3)*4)+1", true},
         {"2*((2+3)*4)", true},
