@@ -81,8 +81,6 @@ void evaluateSeries(ProgramState& st);
 void multiplyTerms(ProgramState& st, int a, int secondFactorStart);
 void divideTerms(ProgramState& st, int a, int divisorStart);
 void raiseTerm(ProgramState& st, int a, int caretPosition, int baseStart);
-// True where multiplyTerms (or divideTerms) of these two values can report nothing.
-bool combinationCannotFail(Extended a, Extended b, bool divide);
 
 // The function stage: the name before the bracket at seriesStart (nameStart, functionName,
 // or the auth lines), the function applied to seriesValue (or a recorded error, or a

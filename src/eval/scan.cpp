@@ -6,6 +6,7 @@
 #include "eval/scan_support.h"
 #include "line/messages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace eval {
@@ -142,28 +143,46 @@ constexpr std::array<std::uint8_t, PLAIN_CLASSES> FINE_AFTER = [] {
     return a;
 }();
 
+// What a character of each class adds to the bracket depth after one of each class: +1
+// for "(", -1 for ")", and far below any depth for a pair the steps must look at, so
+// that the lowest depth shows it.
+constexpr int LOOK_AGAIN = -128;
+constexpr std::array<std::int8_t, PLAIN_CLASSES* PLAIN_CLASSES> DEPTH_STEP = [] {
+    std::array<std::int8_t, PLAIN_CLASSES * PLAIN_CLASSES> a{};
+    for (int before = 0; before < PLAIN_CLASSES; ++before)
+        for (int k = 0; k < PLAIN_CLASSES; ++k) {
+            int step = k == PLAIN_LEFT ? 1 : k == PLAIN_RIGHT ? -1 : 0;
+            if ((FINE_AFTER[static_cast<std::size_t>(before)] & (1U << k)) == 0) step = LOOK_AGAIN;
+            a[static_cast<std::size_t>(before * PLAIN_CLASSES + k)] =
+                static_cast<std::int8_t>(step);
+        }
+    return a;
+}();
+
 } // namespace
 
 bool precheckPlainFormula(ProgramState& st) {
     const std::uint8_t* t = st.editor.line.text.data();
-    std::uint8_t before = PLAIN_START;
+    int before = PLAIN_START * PLAIN_CLASSES; // the row of the class before
     int depth = 0;
-    // The end mark at 7301 ends the look.
-    for (int p = 1;; ++p) {
-        const std::uint8_t k = PLAIN_CLASS[t[p]];
-        if ((FINE_AFTER[before] & (1U << k)) == 0) return false;
-        if (k == PLAIN_END) {
-            if (depth != 0) return false;
-            // Where the steps end: on the end mark, no comment met.
-            st.eval.scan.position = p;
-            st.eval.scan.commentStart = 0;
-            st.eval.scan.blanksAfterComments = 0;
-            return true;
-        }
-        depth += (k == PLAIN_LEFT) - (k == PLAIN_RIGHT);
-        if (depth < 0) return false;
-        before = k;
+    int lowest = 0;
+    // The end mark at 7301 ends the look. No branch on each character's pair: a bad one
+    // drops the lowest depth below zero, and that is looked at once at the end.
+    int p = 1;
+    std::uint8_t k = PLAIN_START;
+    for (;; ++p) {
+        k = PLAIN_CLASS[t[p]];
+        depth += DEPTH_STEP[static_cast<std::size_t>(before + k)];
+        lowest = std::min(lowest, depth);
+        if (k >= PLAIN_END) break;
+        before = k * PLAIN_CLASSES;
     }
+    if (k != PLAIN_END || lowest < 0 || depth != 0) return false;
+    // Where the steps end: on the end mark, no comment met.
+    st.eval.scan.position = p;
+    st.eval.scan.commentStart = 0;
+    st.eval.scan.blanksAfterComments = 0;
+    return true;
 }
 
 void precheckFormula(ProgramState& st) {

@@ -28,9 +28,7 @@ inline std::uint8_t currentChar(const ProgramState& st) {
 }
 inline bool failed(const ProgramState& st) { return st.screen.turn.errorFlag; }
 
-constexpr bool isDigit(std::uint8_t c) {
-    return c >= '0' && c <= '9';
-}
+constexpr bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 inline bool isIn(std::uint8_t c, std::string_view set) {
     return c != END_MARK && set.find(static_cast<char>(c)) != std::string_view::npos;
 }

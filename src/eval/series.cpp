@@ -5,6 +5,7 @@
 #include "eval/evaluator.h"
 #include "eval/messages.h"
 #include "eval/scan_support.h"
+#include "eval/term_limits.h"
 #include "line/byte_words.h"
 #include "line/line_text.h"
 #include "result/format.h"
@@ -35,12 +36,6 @@ constexpr int BACKWARD_STEPS_COUNTED = 3;
 constexpr int WRITTEN_VALUE_LAST = result::EXPONENTIAL_LENGTH - 1;
 
 Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
-
-// Two magnitudes whose logarithms cannot add up to +-11282.7: 2 x ln(10^2400) is 11052.
-constexpr Extended MODERATE = 1e2400L;
-bool bothModerate(Extended x, Extended y) {
-    return x <= MODERATE && y <= MODERATE && x >= 1 / MODERATE && y >= 1 / MODERATE;
-}
 
 bool isTermStart(std::uint8_t c) {
     return c == '+' || c == '-' || isDigit(c) || c == 'p' || c == 'P';
@@ -153,14 +148,11 @@ bool readTermSigns(ProgramState& st) {
 
 } // namespace
 
-bool combinationCannotFail(Extended a, Extended b, bool divide) {
-    const Extended x = fabsl(a);
-    const Extended y = fabsl(b);
-    if (divide) return y != 0 && (x == 0 || bothModerate(x, y));
-    return x == 0 || y == 0 || bothModerate(x, y);
-}
-
 void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
+    if (combinationCannotFail(slot(st, a), slot(st, a + 1), false)) {
+        slot(st, a) = combinedTerms(slot(st, a), slot(st, a + 1), false);
+        return;
+    }
     Extended x = fabsl(slot(st, a));
     Extended y = fabsl(slot(st, a + 1));
     Extended logSum = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) + logl(y) : 0;
@@ -175,6 +167,10 @@ void multiplyTerms(ProgramState& st, int a, int secondFactorStart) {
 }
 
 void divideTerms(ProgramState& st, int a, int divisorStart) {
+    if (combinationCannotFail(slot(st, a), slot(st, a + 1), true)) {
+        slot(st, a) = combinedTerms(slot(st, a), slot(st, a + 1), true);
+        return;
+    }
     Extended x = fabsl(slot(st, a));
     Extended y = fabsl(slot(st, a + 1));
     Extended logDifference = (x > 0 && y > 0 && !bothModerate(x, y)) ? logl(x) - logl(y) : 0;

@@ -8,6 +8,7 @@
 #include "eval/evaluator.h"
 #include "eval/number_forms.h"
 #include "eval/scan_support.h"
+#include "eval/term_limits.h"
 
 namespace eval {
 namespace {
@@ -60,25 +61,27 @@ bool reduceWrittenBracket(ProgramState& st) {
     ev.seriesStart = bracket;
     ev.regionEnd = close;
     ++ev.passCount;
-    slot(st, SCRATCH_SLOT) = static_cast<Extended>(first.exponentDigits);
-    slot(st, 1) = a;
-    slot(st, 2) = second;
+    // The arithmetic of multiplyTerms and divideTerms where they cannot refuse, in
+    // registers: a value's round trip through a slot would lie on the path from one
+    // pass's value to the next one's.
     Extended sum = 0;
+    Extended combined = a;
     if (product) {
-        if (sign == '*')
-            multiplyTerms(st, 1, op + 1);
-        else
-            divideTerms(st, 1, op + 1);
+        combined = combinedTerms(a, second, sign == '/');
+        sum += combined;
         ev.slotCount = 1;
-        sum += slot(st, 1);
+        ev.additiveSign = 1;
     } else {
         ev.additiveSign = sign == '-' ? -1 : 1;
-        if (ev.additiveSign != 1) slot(st, 2) *= ev.additiveSign;
+        if (ev.additiveSign != 1) second *= ev.additiveSign;
+        sum += a;
+        sum += second;
         ev.slotCount = 2;
-        sum += slot(st, 1);
-        sum += slot(st, 2);
     }
-    if (product) ev.additiveSign = 1;
+    ev.seriesValue = sum;
+    slot(st, 1) = combined;
+    slot(st, 2) = second;
+    slot(st, SCRATCH_SLOT) = static_cast<Extended>(first.exponentDigits);
     ev.currentSlot = 2;
     // The window holds the last term's one item: the number after the sign.
     ev.window.fill(OperatorEntry{});
@@ -86,7 +89,6 @@ bool reduceWrittenBracket(ProgramState& st) {
     ev.windowItems = 1;
     ev.termSign = 1;
     ev.firstItem = false;
-    ev.seriesValue = sum;
     ev.reductionPending = 1;
     // The name search found none: it ends on the bracket, or leaves the scan at the ")"
     // where the bracket opens the line.
