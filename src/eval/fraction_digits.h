@@ -7,12 +7,39 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace eval {
 
 // The step of one digit: F := (d + scale x F) / scale, then the scale is ten times more.
 inline Extended addFractionDigit(Extended fraction, Extended scale, int digit) {
     return (static_cast<Extended>(digit) + scale * fraction) / scale;
+}
+
+// The powers of ten that a double holds exactly, and the digits as floats: where a step's
+// scale is one of them, it and its digit are read from memory as the same values, and the
+// operations can take them from there.
+constexpr int EXACT_DOUBLE_POWERS = 23; // 10^0 .. 10^22
+constexpr std::array<double, EXACT_DOUBLE_POWERS> DOUBLE_POWERS = [] {
+    std::array<double, EXACT_DOUBLE_POWERS> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+// Indexed by the digit's character itself, so that no subtraction comes first.
+constexpr std::array<float, '9' + 1> DIGIT_CHAR_VALUES = [] {
+    std::array<float, '9' + 1> v{};
+    for (int d = 0; d <= 9; ++d)
+        v[static_cast<std::size_t>('0' + d)] = static_cast<float>(d);
+    return v;
+}();
+
+// addFractionDigit with the scale 10^power (power < EXACT_DOUBLE_POWERS), for the digit
+// whose character is `digit` ('0'..'9').
+inline Extended addFractionDigitAt(Extended fraction, int power, std::uint8_t digit) {
+    const Extended scale = DOUBLE_POWERS[static_cast<std::size_t>(power)];
+    return (static_cast<Extended>(DIGIT_CHAR_VALUES[digit]) + scale * fraction) / scale;
 }
 
 // The first digits after a point that the table covers.

@@ -185,12 +185,12 @@ bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& ou
     int prefix = 0;
     for (int i = WRITTEN_FRACTION; i < WRITTEN_FRACTION + PREFIX_DIGITS; ++i)
         prefix = prefix * 10 + (t[i] - '0');
+    // The scale of the digit at i is 10^(i - WRITTEN_FRACTION + 1), 10^14 at most.
+    static_assert(WRITTEN_E - WRITTEN_FRACTION < EXACT_DOUBLE_POWERS);
     Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
-    Extended scale = prefixScale(PREFIX_DIGITS);
-    for (int i = WRITTEN_FRACTION + PREFIX_DIGITS; i < WRITTEN_E; ++i) {
-        fraction = addFractionDigit(fraction, scale, t[i] - '0');
-        scale *= 10;
-    }
+#pragma GCC unroll 10
+    for (int i = WRITTEN_FRACTION + PREFIX_DIGITS; i < WRITTEN_E; ++i)
+        fraction = addFractionDigitAt(fraction, i - WRITTEN_FRACTION + 1, t[i]);
     out.exponentDigits = exponentDigits;
     out.factor = powerOfTen(t[WRITTEN_SIGN] == '-', exponentDigits);
     out.value = (static_cast<Extended>(t[0] - '0') + fraction) * out.factor;
