@@ -173,18 +173,16 @@ bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& ou
     if (!line::words::allDigits(line::words::load(t + WRITTEN_FRACTION)) ||
         !line::words::allDigits(line::words::load(t + WRITTEN_E - line::words::SIZE)))
         return false;
-    int exponentDigits = 0;
-    for (int i = WRITTEN_EXPONENT; i < WRITTEN_AFTER; ++i) {
-        if (!isDigit(t[i])) return false;
-        exponentDigits = exponentDigits * 10 + (t[i] - '0');
-    }
+    // The exponent's four digits and the four the table sums, as words.
+    static_assert(WRITTEN_AFTER - WRITTEN_EXPONENT == 4 && PREFIX_DIGITS == 4);
+    const std::uint32_t exponentChars = line::words::load4(t + WRITTEN_EXPONENT);
+    if (!line::words::allDigits4(exponentChars)) return false;
+    const int exponentDigits = line::words::fourDigitsValue(exponentChars);
     if (exponentDigits > SAFE_EXPONENT) return false;
 
     // The digits after the point are one run, which the "E" ends: the first from the
     // table, the other ten by the steps, whose scale stays far below its limit.
-    int prefix = 0;
-    for (int i = WRITTEN_FRACTION; i < WRITTEN_FRACTION + PREFIX_DIGITS; ++i)
-        prefix = prefix * 10 + (t[i] - '0');
+    const int prefix = line::words::fourDigitsValue(line::words::load4(t + WRITTEN_FRACTION));
     // The scale of the digit at i is 10^(i - WRITTEN_FRACTION + 1), 10^14 at most.
     static_assert(WRITTEN_E - WRITTEN_FRACTION < EXACT_DOUBLE_POWERS);
     Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);

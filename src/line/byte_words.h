@@ -42,6 +42,28 @@ constexpr bool allDigits(std::uint64_t x) {
     return (((x - ONES * '0') | (x + ONES * (0x7F - '9'))) & HIGHS) == 0;
 }
 
+// The same for four bytes: a number's four-digit groups.
+constexpr std::uint32_t ONES4 = 0x01010101;
+constexpr std::uint32_t HIGHS4 = 0x80808080;
+
+inline std::uint32_t load4(const void* p) {
+    std::uint32_t x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
+constexpr bool allDigits4(std::uint32_t x) {
+    return (((x - ONES4 * '0') | (x + ONES4 * (0x7F - '9'))) & HIGHS4) == 0;
+}
+
+// The number that four digit characters write, the first the most significant. Each step
+// keeps every byte below 100, so that nothing carries into the next.
+constexpr int fourDigitsValue(std::uint32_t x) {
+    std::uint32_t v = x - ONES4 * '0'; // one digit a byte, the first lowest
+    v = v * 10 + (v >> 8);             // the first pair in byte 0, the second in byte 2
+    return static_cast<int>((v & 0xFF) * 100 + ((v >> 16) & 0xFF));
+}
+
 // Some byte is above 0x7F.
 constexpr bool anyHigh(std::uint64_t x) { return (x & HIGHS) != 0; }
 
