@@ -56,6 +56,16 @@ void expectSameState(const ProgramState& a, const ProgramState& b, const std::st
     EXPECT_EQ(x.functionError, y.functionError);
     EXPECT_EQ(x.authShown, y.authShown);
     EXPECT_EQ(x.sumRequested, y.sumRequested);
+    EXPECT_EQ(x.sumCount, y.sumCount);
+    EXPECT_EQ(x.sumColumnStart, y.sumColumnStart);
+    EXPECT_EQ(x.reducedClearFrom, y.reducedClearFrom);
+    EXPECT_EQ(x.assignmentPending, y.assignmentPending);
+    EXPECT_EQ(x.assignmentCell, y.assignmentCell);
+    EXPECT_EQ(x.assignmentColumn, y.assignmentColumn);
+    EXPECT_EQ(x.assignmentPosition, y.assignmentPosition);
+    EXPECT_EQ(x.substitutionCount, y.substitutionCount);
+    EXPECT_EQ(x.formulaStart, y.formulaStart);
+    EXPECT_EQ(x.groupOpen, y.groupOpen);
     EXPECT_EQ(a.screen.turn.errorFlag, b.screen.turn.errorFlag);
     EXPECT_EQ(a.screen.turn.errorPosition, b.screen.turn.errorPosition);
     EXPECT_EQ(a.editor.line.endPosition, b.editor.line.endPosition);
@@ -120,6 +130,8 @@ TEST(WrittenPass, LeavesWhatTheGeneralPassLeavesOnEveryShape) {
         {"2*((2+3)*4)", true},
         {"1-((2+3)-5)", true},
         {"(((2+3)*4)/7)-1", true},
+        // An assignment's target is recognised before the passes and kept through them.
+        {"m1:=((1+2)*3)", true},
         // A name before the bracket is the general pass's.
         {"sin((1+2)*3)", false},
         {"ln((1+2)*3)", false},
