@@ -131,7 +131,7 @@ TEST(WrittenPass, LeavesWhatTheGeneralPassLeavesOnEveryShape) {
         {"1-((2+3)-5)", true},
         {"(((2+3)*4)/7)-1", true},
         // An assignment's target is recognised before the passes and kept through them.
-        {"m1:=((1+2)*3)", true},
+        {"m1:=(((1+2)*3)*2)", true},
         // A name before the bracket is the general pass's.
         {"sin((1+2)*3)", false},
         {"ln((1+2)*3)", false},
