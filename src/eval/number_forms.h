@@ -18,6 +18,11 @@ constexpr int WRITTEN_E = 16;
 constexpr int WRITTEN_SIGN = 17;
 constexpr int WRITTEN_EXPONENT = 18;
 constexpr int WRITTEN_AFTER = 22;
+// The value a pass writes back: its sign (or a blank), then the number in that form. A
+// negative one's "E" stands this far after its "-", and the exponent's sign one further.
+constexpr int WRITTEN_LENGTH = WRITTEN_AFTER + 1;
+constexpr int SIGN_TO_E = WRITTEN_E + 1;
+constexpr int SIGN_TO_EXPONENT_SIGN = WRITTEN_SIGN + 1;
 
 struct WrittenNumber {
     Extended value = 0;     // the number, the exponent applied

@@ -4,6 +4,7 @@
 // 23-character exponential text. No syntax tree is built: the text is the state.
 #include "eval/evaluator.h"
 #include "eval/messages.h"
+#include "eval/number_forms.h"
 #include "eval/scan_support.h"
 #include "eval/term_limits.h"
 #include "line/byte_words.h"
@@ -26,14 +27,11 @@ constexpr int CODE_NONE = 0;
 constexpr int CODE_MULTIPLY = 2;
 constexpr int CODE_DIVIDE = 3;
 constexpr int CODE_POWER = 4;
-// In the 23-character form a negative number's "E" stands 17 places after its "-" and
-// the exponent sign 18 places after it.
-constexpr int SIGN_TO_E = 17;
-constexpr int SIGN_TO_EXPONENT_SIGN = 18;
 constexpr int BACKWARD_STEPS_COUNTED = 3;
 // After the sign (or blank) of a written value come 22 characters, digits, ".", "E" and the
 // exponent's sign: none a blank, brace or bracket, each one that may stand in a series.
 constexpr int WRITTEN_VALUE_LAST = result::EXPONENTIAL_LENGTH - 1;
+static_assert(WRITTEN_LENGTH == result::EXPONENTIAL_LENGTH);
 
 Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
 

@@ -13,12 +13,6 @@
 namespace eval {
 namespace {
 
-// A "-" with an "E" this far after it starts a number in the written form: after a
-// number that is a glued minus, which the general pass refuses.
-constexpr int MINUS_TO_E = WRITTEN_E + 1;
-// The written value: its sign or blank, then the number in the written form.
-constexpr int WRITTEN_LENGTH = WRITTEN_AFTER + 1;
-
 Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
 
 } // namespace
@@ -43,7 +37,9 @@ bool reduceWrittenBracket(ProgramState& st) {
     const int op = w + WRITTEN_LENGTH;
     const std::uint8_t sign = t[op];
     if (sign != '+' && sign != '-' && sign != '*' && sign != '/') return false;
-    if (sign == '-' && op + MINUS_TO_E <= LINE_END && t[op + MINUS_TO_E] == 'E') return false;
+    // A "-" that starts a number in the written form is a glued minus after a number,
+    // which the general pass refuses.
+    if (sign == '-' && op + SIGN_TO_E <= LINE_END && t[op + SIGN_TO_E] == 'E') return false;
     if (!isDigit(t[op + 1])) return false;
     int close = 0;
     Extended second = 0;
@@ -61,9 +57,8 @@ bool reduceWrittenBracket(ProgramState& st) {
     ev.seriesStart = bracket;
     ev.regionEnd = close;
     ++ev.passCount;
-    // The arithmetic of multiplyTerms and divideTerms where they cannot refuse, in
-    // registers: a value's round trip through a slot would lie on the path from one
-    // pass's value to the next one's.
+    // The arithmetic of multiplyTerms and divideTerms where they cannot refuse, and the
+    // sum of the slots in their order; the slots are filled as they leave them.
     Extended sum = 0;
     Extended combined = a;
     if (product) {

@@ -16,11 +16,18 @@ constexpr int SIZE = 8;
 constexpr std::uint64_t ONES = 0x0101010101010101;
 constexpr std::uint64_t HIGHS = 0x8080808080808080;
 
-inline std::uint64_t load(const void* p) {
-    std::uint64_t x;
+// A word of eight bytes, or of four (a number's four-digit groups).
+using Word4 = std::uint32_t;
+constexpr Word4 ONES4 = 0x01010101;
+constexpr Word4 HIGHS4 = 0x80808080;
+
+template <class Word> inline Word loadWord(const void* p) {
+    Word x;
     std::memcpy(&x, p, sizeof x);
     return x;
 }
+inline std::uint64_t load(const void* p) { return loadWord<std::uint64_t>(p); }
+inline Word4 load4(const void* p) { return loadWord<Word4>(p); }
 
 constexpr std::uint64_t zeroBytes(std::uint64_t x) { return (x - ONES) & ~x & HIGHS; }
 constexpr std::uint64_t bytesEqual(std::uint64_t x, std::uint8_t c) {
@@ -38,29 +45,17 @@ constexpr bool anyUnprintable(std::uint64_t x) {
 
 // Every byte is a decimal digit. Exact as anyUnprintable is: each other byte is flagged
 // by one of the two terms, and only a flagged byte starts a borrow or a carry.
-constexpr bool allDigits(std::uint64_t x) {
-    return (((x - ONES * '0') | (x + ONES * (0x7F - '9'))) & HIGHS) == 0;
+template <class Word> constexpr bool allDigitsIn(Word x, Word ones, Word highs) {
+    return (((x - ones * '0') | (x + ones * (0x7F - '9'))) & highs) == 0;
 }
-
-// The same for four bytes: a number's four-digit groups.
-constexpr std::uint32_t ONES4 = 0x01010101;
-constexpr std::uint32_t HIGHS4 = 0x80808080;
-
-inline std::uint32_t load4(const void* p) {
-    std::uint32_t x;
-    std::memcpy(&x, p, sizeof x);
-    return x;
-}
-
-constexpr bool allDigits4(std::uint32_t x) {
-    return (((x - ONES4 * '0') | (x + ONES4 * (0x7F - '9'))) & HIGHS4) == 0;
-}
+constexpr bool allDigits(std::uint64_t x) { return allDigitsIn(x, ONES, HIGHS); }
+constexpr bool allDigits4(Word4 x) { return allDigitsIn(x, ONES4, HIGHS4); }
 
 // The number that four digit characters write, the first the most significant. Each step
 // keeps every byte below 100, so that nothing carries into the next.
-constexpr int fourDigitsValue(std::uint32_t x) {
-    std::uint32_t v = x - ONES4 * '0'; // one digit a byte, the first lowest
-    v = v * 10 + (v >> 8);             // the first pair in byte 0, the second in byte 2
+constexpr int fourDigitsValue(Word4 x) {
+    Word4 v = x - ONES4 * '0'; // one digit a byte, the first lowest
+    v = v * 10 + (v >> 8);     // the first pair in byte 0, the second in byte 2
     return static_cast<int>((v & 0xFF) * 100 + ((v >> 16) & 0xFF));
 }
 
