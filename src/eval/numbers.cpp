@@ -32,8 +32,6 @@ constexpr int STANDARD_EXPONENT_DIGITS = EXPONENT_TEXT_DIGITS;
 constexpr std::uint64_t EXACT_WHOLE_LIMIT = (UINT64_MAX - 9) / 10;
 constexpr int STANDARD_EXPONENT_STEPS = STANDARD_EXPONENT_DIGITS + 1; // four digits and the stop
 
-Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
-
 void pointError(ProgramState& st) { reportError(st, text::POINT, st.eval.scan.position); }
 
 void oneBlankError(ProgramState& st) { reportError(st, text::ONE_BLANK, st.eval.scan.position); }
@@ -50,6 +48,14 @@ Extended decimalMagnitude(Extended mantissa, Extended exponent) {
 
 void numberTooGreat(ProgramState& st) {
     reportError(st, text::NUMBER_TOO_GREAT, st.eval.scan.position);
+}
+
+// One digit more of a fraction: past the scale limit a digit changes nothing.
+void addDigitWithinLimit(Extended& fraction, Extended& scale, int digit) {
+    if (scale <= FRACTION_SCALE_LIMIT) {
+        fraction = addFractionDigit(fraction, scale, digit);
+        scale *= 10;
+    }
 }
 
 // The digits that directly follow `position`, with no blank or comment among them, added
@@ -76,10 +82,7 @@ int addDigitRun(const std::uint8_t* text, int position, Extended& fraction, Exte
     }
     while (isDigit(text[position + 1])) {
         ++position;
-        if (s <= FRACTION_SCALE_LIMIT) {
-            f = addFractionDigit(f, s, text[position] - '0');
-            s *= 10;
-        }
+        addDigitWithinLimit(f, s, text[position] - '0');
     }
     fraction = f;
     scale = s;
@@ -122,10 +125,7 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
             }
         }
         if (!isDigit(c)) return;
-        if (scale <= FRACTION_SCALE_LIMIT) {
-            fraction = addFractionDigit(fraction, scale, c - '0');
-            scale *= 10;
-        }
+        addDigitWithinLimit(fraction, scale, c - '0');
     }
 }
 
@@ -227,10 +227,7 @@ bool readPlainNumber(const std::uint8_t* t, int p, int& end, Extended& value) {
         fraction = prefixFraction(count, firstDigits);
         Extended scale = prefixScale(count);
         for (int i = point + 1 + count; i < q; ++i)
-            if (scale <= FRACTION_SCALE_LIMIT) {
-                fraction = addFractionDigit(fraction, scale, t[i] - '0');
-                scale *= 10;
-            }
+            addDigitWithinLimit(fraction, scale, t[i] - '0');
     }
     // "0.5" is its fraction alone; whole + 0 is the whole itself.
     value = zeroFirst ? fraction : static_cast<Extended>(whole) + fraction;

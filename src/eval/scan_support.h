@@ -27,6 +27,10 @@ inline std::uint8_t currentChar(const ProgramState& st) {
     return charAt(st, st.eval.scan.position);
 }
 inline bool failed(const ProgramState& st) { return st.screen.turn.errorFlag; }
+// Slot k of the series' term table.
+inline Extended& slot(ProgramState& st, int k) {
+    return st.eval.termTable[static_cast<std::size_t>(k)];
+}
 
 constexpr bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 inline bool isIn(std::uint8_t c, std::string_view set) {

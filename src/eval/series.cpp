@@ -33,8 +33,6 @@ constexpr int BACKWARD_STEPS_COUNTED = 3;
 constexpr int WRITTEN_VALUE_LAST = result::EXPONENTIAL_LENGTH - 1;
 static_assert(WRITTEN_LENGTH == result::EXPONENTIAL_LENGTH);
 
-Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
-
 bool isTermStart(std::uint8_t c) {
     return c == '+' || c == '-' || isDigit(c) || c == 'p' || c == 'P';
 }

@@ -11,11 +11,6 @@
 #include "eval/term_limits.h"
 
 namespace eval {
-namespace {
-
-Extended& slot(ProgramState& st, int k) { return st.eval.termTable[static_cast<std::size_t>(k)]; }
-
-} // namespace
 
 bool reduceWrittenBracket(ProgramState& st) {
     EvalState& ev = st.eval;
