@@ -41,8 +41,8 @@ void ctrlF5IntoEveryCell(benchmark::State& state, std::string_view cell, const c
     Program p;
     const std::string window = "12345.678 {the window}";
     for (std::size_t i = 0; i < window.size(); ++i)
-        p.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(window[i]);
-    p.st.editor.line.endPosition = static_cast<int>(window.size()) + 1;
+        p.st.line.text[i + 1] = static_cast<std::uint8_t>(window[i]);
+    p.st.line.endPosition = static_cast<int>(window.size()) + 1;
     for (auto _ : state) {
         state.PauseTiming();
         fillCells(p.st, cell);

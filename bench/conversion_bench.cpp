@@ -45,8 +45,8 @@ void readNumbers(benchmark::State& state, const std::string& number) {
     st.console = &con;
     control::initialiseState(st);
     for (std::size_t i = 0; i < number.size(); ++i)
-        st.editor.line.text[i + 1] = static_cast<std::uint8_t>(number[i]);
-    st.editor.line.text[number.size() + 1] = 0;
+        st.line.text[i + 1] = static_cast<std::uint8_t>(number[i]);
+    st.line.text[number.size() + 1] = 0;
     for (auto _ : state) {
         st.eval.scan.position = 1;
         st.eval.currentSlot = 1;

@@ -22,9 +22,9 @@ struct Editor {
     }
     // The line holds `length` letters and the window starts at `windowStart`.
     void reset(int length, int windowStart) {
-        st.editor.line.text.fill(0);
+        st.line.text.fill(0);
         for (int p = 1; p <= length; ++p)
-            st.editor.line.text[p] = static_cast<std::uint8_t>('a' + p % 26);
+            st.line.text[p] = static_cast<std::uint8_t>('a' + p % 26);
         st.editor.windowStart = windowStart;
         st.editor.selectionStart = editor::NO_SELECTION;
         st.editor.pasteRefused = false;
@@ -50,7 +50,7 @@ void measure(benchmark::State& state, int length, int windowStart,
         state.ResumeTiming();
         e.run();
     }
-    if (e.st.editor.line.endPosition != endPosition || e.st.editor.windowStart != endWindow)
+    if (e.st.line.endPosition != endPosition || e.st.editor.windowStart != endWindow)
         state.SkipWithError("the keys did not do what the benchmark expects");
     state.counters["per_key"] = benchmark::Counter(static_cast<double>(keys.size()),
                                                    benchmark::Counter::kIsIterationInvariantRate |
@@ -112,4 +112,3 @@ BENCHMARK(BM_LeftRight);
 BENCHMARK(BM_DeleteInLongFormula);
 BENCHMARK(BM_PageDown);
 BENCHMARK(BM_PastePastTheLimit);
-

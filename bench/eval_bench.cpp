@@ -139,7 +139,7 @@ void BM_HundredCellReferencesReplacedOnly(benchmark::State& state) {
     for (auto _ : state) {
         control::loadFormula(b.st, b.formula);
         eval::substituteCellReferences(b.st);
-        benchmark::DoNotOptimize(b.st.editor.line.endPosition);
+        benchmark::DoNotOptimize(b.st.line.endPosition);
     }
     if (b.st.screen.turn.errorFlag) state.SkipWithError("unexpected outcome");
 }

@@ -61,8 +61,8 @@
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <thread>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,8 +90,7 @@ constexpr int INDICATOR_LINE = 21;
 }
 
 void checkDeadline(SteadyClock::time_point deadline, const char* what) {
-    if (SteadyClock::now() > deadline)
-        fail(std::string("timed out: ") + what);
+    if (SteadyClock::now() > deadline) fail(std::string("timed out: ") + what);
 }
 
 // A formula without blanks, so the whole text is one formula however long it is.
@@ -108,8 +107,7 @@ std::string formulaText(int length) {
 
 std::string readSmallFile(const std::string& path) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fail("cannot open " + path);
+    if (fd < 0) fail("cannot open " + path);
     char buffer[4096];
     ssize_t n = read(fd, buffer, sizeof buffer);
     close(fd);
@@ -118,8 +116,7 @@ std::string readSmallFile(const std::string& path) {
 
 long long numberAfter(const std::string& text, std::string_view name) {
     std::size_t at = text.find(name);
-    if (at == std::string::npos)
-        fail("no " + std::string(name) + " in /proc");
+    if (at == std::string::npos) fail("no " + std::string(name) + " in /proc");
     return std::strtoll(text.c_str() + at + name.size(), nullptr, 10);
 }
 
@@ -152,8 +149,7 @@ class ThreadProbe {
     std::pair<long long, long long> userAndSystemTicks() const {
         std::string s = readSmallFile(dir_ + "stat");
         std::size_t close = s.rfind(')'); // the name may hold blanks
-        if (close == std::string::npos)
-            fail("unreadable stat");
+        if (close == std::string::npos) fail("unreadable stat");
         std::istringstream fields(s.substr(close + 1));
         std::string skipped;
         for (int field = 3; field <= 13; ++field)
@@ -168,16 +164,14 @@ class ThreadProbe {
     // whose first bytes came alone; the key is not handled yet.
     bool waitingForKey() const {
         std::string s = readSmallFile(dir_ + "syscall");
-        if (s.empty() || s[0] < '0' || s[0] > '9')
-            return false; // "running"
+        if (s.empty() || s[0] < '0' || s[0] > '9') return false; // "running"
         char* p = s.data();
         long number = std::strtol(p, &p, 10);
         unsigned long long args[3] = {};
         for (unsigned long long& a : args)
             a = std::strtoull(p, &p, 16);
 #ifdef SYS_poll
-        if (number == SYS_poll)
-            return (args[2] & 0xffffffffULL) == 0xffffffffULL; // timeout -1
+        if (number == SYS_poll) return (args[2] & 0xffffffffULL) == 0xffffffffULL; // timeout -1
 #endif
         return number == SYS_ppoll && args[2] == 0; // no timespec
     }
@@ -192,13 +186,11 @@ bool probesAvailable() {
     for (const char* name : {"io", "schedstat", "syscall", "stat"}) {
         std::string path = std::string("/proc/thread-self/") + name;
         int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
+        if (fd < 0) return false;
         char c;
         bool readable = read(fd, &c, 1) == 1;
         close(fd);
-        if (!readable)
-            return false;
+        if (!readable) return false;
     }
     return true;
 }
@@ -263,8 +255,7 @@ class LineTracker {
 std::string describeLines(std::uint32_t mask) {
     std::string s;
     for (int l = 0; l <= SCREEN_LINES; ++l)
-        if (mask & (1u << l))
-            s += (s.empty() ? "" : "+") + std::to_string(l);
+        if (mask & (1u << l)) s += (s.empty() ? "" : "+") + std::to_string(l);
     return s.empty() ? "none" : s;
 }
 
@@ -275,8 +266,7 @@ class Pty {
         winsize ws{};
         ws.ws_col = 80;
         ws.ws_row = 25;
-        if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0)
-            fail("openpty");
+        if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) fail("openpty");
         fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     }
     ~Pty() {
@@ -306,10 +296,8 @@ class Pty {
         auto deadline = SteadyClock::now() + WAIT_LIMIT;
         for (;;) {
             drain();
-            if (received == total)
-                return;
-            if (received > total)
-                fail("more output than the program wrote");
+            if (received == total) return;
+            if (received > total) fail("more output than the program wrote");
             checkDeadline(deadline, "output on its way to the terminal");
             pollfd p{master, POLLIN, 0};
             poll(&p, 1, 10);
@@ -332,8 +320,7 @@ class TempDirectory {
   public:
     TempDirectory() {
         char name[] = "/tmp/quorbel-bench-XXXXXX";
-        if (!mkdtemp(name))
-            fail("mkdtemp");
+        if (!mkdtemp(name)) fail("mkdtemp");
         path = name;
     }
     ~TempDirectory() {
@@ -361,10 +348,8 @@ class LiveProgram {
         thread_ = std::thread([this] { run(); });
         std::unique_lock lock(mutex_);
         auto started = [this] { return idle_.load() || !startError_.empty(); };
-        if (!changed_.wait_for(lock, WAIT_LIMIT, started))
-            fail("timed out: start-up");
-        if (!startError_.empty())
-            fail(startError_);
+        if (!changed_.wait_for(lock, WAIT_LIMIT, started)) fail("timed out: start-up");
+        if (!startError_.empty()) fail(startError_);
         lock.unlock();
         probe_.emplace(tid_);
         if (pthread_getcpuclockid(thread_.native_handle(), &cpuClock_) != 0)
@@ -372,8 +357,7 @@ class LiveProgram {
         awaitOutput();
     }
     ~LiveProgram() {
-        if (inSession_)
-            endSession();
+        if (inSession_) endSession();
         {
             std::lock_guard lock(mutex_);
             quit_ = true;
@@ -453,8 +437,7 @@ class LiveProgram {
             idle_ = true;
             changed_.notify_all();
             changed_.wait(lock, [this] { return pendingSetup_ || quit_; });
-            if (quit_)
-                break;
+            if (quit_) break;
             Setup setup = std::move(*pendingSetup_);
             pendingSetup_.reset();
             lock.unlock();
@@ -476,8 +459,7 @@ class LiveProgram {
             if (probe_->timesScheduled() > scheduled && probe_->waitingForKey() &&
                 pty_.unreadInput() == 0)
                 return;
-            if (idle_.load())
-                fail(std::string("the key loop returned while waiting for ") + what);
+            if (idle_.load()) fail(std::string("the key loop returned while waiting for ") + what);
             if (SteadyClock::now() > deadline)
                 fail(std::string("timed out: ") + what + "; the program thread: " +
                      probe_->describe() + ", unread input " + std::to_string(pty_.unreadInput()));
@@ -509,8 +491,8 @@ class LiveProgram {
 // --- scenarios -------------------------------------------------------------------------
 
 struct Scenario {
-    Setup setup;                   // the line before the session's keys
-    std::vector<std::string> keys; // one session's keys, as the terminal sends them
+    Setup setup;                                   // the line before the session's keys
+    std::vector<std::string> keys;                 // one session's keys, as the terminal sends them
     std::function<bool(const ProgramState&)> done; // the keys did their work
     std::vector<std::string> prelude = {};         // keys first, not measured
 };
@@ -520,9 +502,9 @@ struct Scenario {
 Setup lineWith(std::string text, int windowStart, int column) {
     return [text = std::move(text), windowStart, column](ProgramState& st) {
         editor::EditorState& ed = st.editor;
-        ed.line.text.fill(editor::END_MARK);
+        st.line.text.fill(editor::END_MARK);
         for (std::size_t i = 0; i < text.size(); ++i)
-            ed.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
+            st.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
         ed.windowStart = windowStart;
         ed.savedCursorColumn = column;
         ed.selectionStart = editor::NO_SELECTION;
@@ -532,11 +514,11 @@ Setup lineWith(std::string text, int windowStart, int column) {
 auto expect(int endPosition, int windowStart, int cursorColumn) {
     return [=](const ProgramState& st) {
         const editor::EditorState& ed = st.editor;
-        if (ed.line.endPosition == endPosition && ed.windowStart == windowStart &&
+        if (st.line.endPosition == endPosition && ed.windowStart == windowStart &&
             ed.cursorColumn == cursorColumn)
             return true;
         std::fprintf(stderr, "program_bench: end %d window %d column %d, expected %d %d %d\n",
-                     ed.line.endPosition, ed.windowStart, ed.cursorColumn, endPosition, windowStart,
+                     st.line.endPosition, ed.windowStart, ed.cursorColumn, endPosition, windowStart,
                      cursorColumn);
         return false;
     };
@@ -574,8 +556,7 @@ struct Tally {
 };
 
 void report(benchmark::State& state, const Tally& t, long long userTicks, long long systemTicks) {
-    if (t.keys == 0)
-        return;
+    if (t.keys == 0) return;
     if (userTicks + systemTicks > 0)
         state.counters["kernel_share"] =
             static_cast<double>(systemTicks) / static_cast<double>(userTicks + systemTicks);
@@ -587,12 +568,10 @@ void report(benchmark::State& state, const Tally& t, long long userTicks, long l
     long long withIndicator = 0;
     std::string label;
     for (const auto& [mask, count] : t.lineSets) {
-        if (mask == (1u << WORKING_LINE))
-            line25Only += count;
-        if (mask & (1u << INDICATOR_LINE))
-            withIndicator += count;
-        label += (label.empty() ? "lines " : ", ") + describeLines(mask) + ": " +
-                 std::to_string(count);
+        if (mask == (1u << WORKING_LINE)) line25Only += count;
+        if (mask & (1u << INDICATOR_LINE)) withIndicator += count;
+        label +=
+            (label.empty() ? "lines " : ", ") + describeLines(mask) + ": " + std::to_string(count);
     }
     state.counters["line25_only"] = static_cast<double>(line25Only) / keys;
     state.counters["line21_too"] = static_cast<double>(withIndicator) / keys;
@@ -696,8 +675,7 @@ void BM_ProgramStartUp(benchmark::State& state) {
         auto terminal = std::make_unique<console::TerminalConsole>(pty.slave, pty.slave);
         std::string error;
         written([&] {
-            if (!terminal->enter(error))
-                fail("terminal: " + error);
+            if (!terminal->enter(error)) fail("terminal: " + error);
         });
         pty.receiveUntil(expected);
         pty.lines.takeWritten();
@@ -725,8 +703,7 @@ void BM_ProgramStartUp(benchmark::State& state) {
         pty.receiveUntil(expected);
         state.ResumeTiming();
     }
-    if (!complete)
-        state.SkipWithError("a first screen did not reach every line");
+    if (!complete) state.SkipWithError("a first screen did not reach every line");
     state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(presents);
 }
 BENCHMARK(BM_ProgramStartUp)->Arg(0)->Arg(1)->ArgName("full_file")->Unit(benchmark::kMicrosecond);
@@ -751,8 +728,10 @@ void BM_ProgramLeft(benchmark::State& state) {
 }
 
 void BM_ProgramRight(benchmark::State& state) {
-    runScenario(state, {lineWith(formulaText(7000), 3504, 1), repeated({RIGHT}, 72),
-                        expect(7001, 3504, 73), {std::string(HOME)}});
+    runScenario(state, {lineWith(formulaText(7000), 3504, 1),
+                        repeated({RIGHT}, 72),
+                        expect(7001, 3504, 73),
+                        {std::string(HOME)}});
 }
 
 // Every BackSpace moves the rest of the formula (about 3500 characters) and rewrites the
@@ -764,14 +743,16 @@ void BM_ProgramBackSpace(benchmark::State& state) {
 
 // Delete at the start of the formula: the whole formula moves, the whole window changes.
 void BM_ProgramDelete(benchmark::State& state) {
-    runScenario(state, {lineWith(formulaText(7000), 0, 1), repeated({DELETE}, 500),
-                        expect(7001 - 500, 0, 1), {std::string(HOME)}});
+    runScenario(state, {lineWith(formulaText(7000), 0, 1),
+                        repeated({DELETE}, 500),
+                        expect(7001 - 500, 0, 1),
+                        {std::string(HOME)}});
 }
 
 // Page by page through a full line.
 void BM_ProgramPageDown(benchmark::State& state) {
-    runScenario(state, {lineWith(formulaText(7300), 0, 1), repeated({PGDN}, 98),
-                        expect(7301, 98 * 73, 1)});
+    runScenario(
+        state, {lineWith(formulaText(7300), 0, 1), repeated({PGDN}, 98), expect(7301, 98 * 73, 1)});
 }
 
 void BM_ProgramHomeEnd(benchmark::State& state) {

@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eval::reduceFormula(st);
     check(st.eval.passCount <= PASS_BOUND);
 
-    check(st.editor.line.text[0] == 0 && st.editor.line.text[line::END_SLOT] == 0);
-    check(st.editor.line.endPosition >= 1 && st.editor.line.endPosition <= line::END_SLOT);
+    check(st.line.text[0] == 0 && st.line.text[line::END_SLOT] == 0);
+    check(st.line.endPosition >= 1 && st.line.endPosition <= line::END_SLOT);
     if (st.screen.turn.errorFlag)
         check(st.screen.turn.errorPosition >= 1 &&
               st.screen.turn.errorPosition <= line::LINE_LENGTH);

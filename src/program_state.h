@@ -14,6 +14,7 @@
 #include "eval/eval_state.h"
 #include "files/files_state.h"
 #include "help/help_state.h"
+#include "line/line_state.h"
 #include "options/options_state.h"
 #include "prompt/prompt_state.h"
 #include "result/result_state.h"
@@ -23,7 +24,9 @@
 struct ProgramState {
     console::Console* console = nullptr; // screen, keys, tone, clock
     control::ControlState control;       // main loop and message protocol
-    editor::EditorState editor;          // working line and key loop
+    line::LineText line;                 // the working line's text: edited by the editor,
+                                         // rewritten by the evaluator and the results
+    editor::EditorState editor;          // window, cursor, selection and key loop
     eval::EvalState eval;                // evaluator work area
     result::ResultState result;          // result options and last result
     cells::CellState cells;              // cell store and memory screen

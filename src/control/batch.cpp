@@ -116,7 +116,7 @@ void printFault(Batch& b, long long line) {
 // The result text in the first page of the line, without the blanks around it. The
 // exponential form is the result form itself there (see runBatch).
 void printResult(Batch& b) {
-    const std::uint8_t* t = b.st.editor.line.text.data();
+    const std::uint8_t* t = b.st.line.text.data();
     int first = 1;
     int end = 1;
     while (end <= result::RESULT_TEXT_LENGTH && t[end] != 0)

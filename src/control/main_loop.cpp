@@ -246,7 +246,7 @@ void loadFormula(ProgramState& st, std::string_view cp866) {
 }
 
 void loadFormula(ProgramState& st, std::string_view cp866, int clearFrom) {
-    line::loadFormulaOver(st.editor.line, cp866, clearFrom);
+    line::loadFormulaOver(st.line, cp866, clearFrom);
     editor::showFromStart(st);
     editor::resetTurn(st);
     result::copyFormula(st);

@@ -32,16 +32,14 @@ constexpr int RESULT_CLEARED = -2;
 using CommandKeys = std::optional<KeyFlow> (*)(ProgramState& st, const console::Key& key);
 
 struct EditorState {
-    line::LineText line;  // the text and its end; other folders change it by line:: only
-    int windowStart = 0;  // the window shows positions windowStart+1..+73
-    int cursorColumn = 1; // 1..73 on line 25
+    int windowStart = 0;               // the window shows positions windowStart+1..+73
+    int cursorColumn = 1;              // 1..73 on line 25
     int selectionStart = NO_SELECTION; // inclusive; no selection when >= 7301
     int selectionEnd = 0;
     int markColumn = 1;             // Alt+M, invisible
     int formulaStart = 0;           // the current formula begins at formulaStart+1 (locateFormula)
     int formulaEnd = 0;             // first position of the empty page after it
     int formulaTextEnd = 0;         // just after its last non-blank character
-    int usedLength = 0;             // column of the window's last non-blank character at ENTER
     bool limitMessageShown = false; // a refused insertion left its limit message on line 23
     bool skipClearing = false;      // the main loop must not clear the line after a result
     bool cursorToColumnOne = false; // next key-loop entry starts at column 1 (redraw-only turn)
@@ -64,7 +62,6 @@ struct EditorState {
     bool formulaApart = false;
     int apartStart = 0;            // formulaStart of the formula taken out
     int apartEnd = 0;              // its formulaEnd
-    int lineRoom = LINE_LENGTH;    // characters the evaluated text may grow to
     int resultPage = RESULT_ALONE; // where the last result stands among other formulas
     std::array<std::uint8_t, END_SLOT + 1> lineAside{};
 };

@@ -33,16 +33,16 @@ int textEndOf(const Line& text) {
 }
 
 // The line's non-empty pages form one run: it holds one formula.
-bool oneFormulaInLine(const EditorState& ed, int lineEnd) {
+bool oneFormulaInLine(const ProgramState& st, int lineEnd) {
     int first = 0;
     int last = 0;
     for (int page = 1; lineEnd > 1 && page <= pageOf(lineEnd - 1); ++page)
-        if (!line::pageIsEmpty(ed.line, page)) {
+        if (!line::pageIsEmpty(st.line, page)) {
             if (first == 0) first = page;
             last = page;
         }
     for (int page = first + 1; page < last; ++page)
-        if (line::pageIsEmpty(ed.line, page)) return false;
+        if (line::pageIsEmpty(st.line, page)) return false;
     return true;
 }
 
@@ -51,33 +51,33 @@ bool oneFormulaInLine(const EditorState& ed, int lineEnd) {
 void takeFormulaApart(ProgramState& st) {
     EditorState& ed = st.editor;
     ed.formulaApart = false;
-    ed.lineRoom = LINE_LENGTH;
+    st.line.room = LINE_LENGTH;
     locateFormula(st);
     const int start = ed.formulaStart;
     const int end = ed.formulaEnd;
     // Measured from the last character, not from endPosition: nothing after a stray end
     // mark may be taken for empty and lost.
-    const int lineEnd = textEndOf(ed.line.text);
-    const bool othersAfter = anyText(ed.line.text, end, lineEnd - 1);
-    if (!anyText(ed.line.text, 1, start) && !othersAfter)
+    const int lineEnd = textEndOf(st.line.text);
+    const bool othersAfter = anyText(st.line.text, end, lineEnd - 1);
+    if (!anyText(st.line.text, 1, start) && !othersAfter)
         return; // a formula alone is evaluated as the line stands
     // The blanks after its last character only pad its pages; alone it would end there.
     const int length = std::max(ed.formulaTextEnd - 1 - start, 0);
     // A cursor on empty pages away from the line's only formula still means that one.
-    if (length == 0 && oneFormulaInLine(ed, lineEnd)) return;
-    ed.lineAside = ed.line.text;
+    if (length == 0 && oneFormulaInLine(st, lineEnd)) return;
+    ed.lineAside = st.line.text;
     ed.apartStart = start;
     ed.apartEnd = end;
     if (othersAfter) {
         // Whatever the formula grows to must fit in whole pages before the formulas after it.
         int after = lineEnd - end;
-        ed.lineRoom = PAGE_LENGTH * ((LINE_LENGTH - start - after) / PAGE_LENGTH);
+        st.line.room = PAGE_LENGTH * ((LINE_LENGTH - start - after) / PAGE_LENGTH);
     } else {
-        ed.lineRoom = LINE_LENGTH - start;
+        st.line.room = LINE_LENGTH - start;
     }
-    std::memmove(&ed.line.text[1], &ed.line.text[start + 1], static_cast<std::size_t>(length));
-    std::memset(&ed.line.text[length + 1], END_MARK, static_cast<std::size_t>(END_SLOT - length));
-    ed.line.endPosition = length + 1;
+    std::memmove(&st.line.text[1], &st.line.text[start + 1], static_cast<std::size_t>(length));
+    std::memset(&st.line.text[length + 1], END_MARK, static_cast<std::size_t>(END_SLOT - length));
+    st.line.endPosition = length + 1;
     ed.windowStart = std::max(ed.windowStart - start, 0);
     ed.selectionStart = NO_SELECTION; // its positions belong to the whole line
     ed.formulaApart = true;
@@ -87,30 +87,30 @@ void rejoinFormula(ProgramState& st, bool result) {
     EditorState& ed = st.editor;
     if (!ed.formulaApart) return;
     ed.formulaApart = false;
-    ed.lineRoom = LINE_LENGTH;
-    const Line left = ed.line.text;
+    st.line.room = LINE_LENGTH;
+    const Line left = st.line.text;
     int length = textEndOf(left) - 1;
     const int start = ed.apartStart;
     const int end = ed.apartEnd;
     const int asideEnd = textEndOf(ed.lineAside);
-    ed.line.text = ed.lineAside;
-    // The room the evaluation had (lineRoom) keeps all this inside the line; the limits
+    st.line.text = ed.lineAside;
+    // The room the evaluation had (line.room) keeps all this inside the line; the limits
     // below only make sure of it.
     if (anyText(ed.lineAside, end, asideEnd - 1)) {
         int pages = (end - 1 - start) / PAGE_LENGTH;
         int needed = (length + PAGE_LENGTH - 1) / PAGE_LENGTH;
         int moved = std::min(end + std::max(needed - pages, 0) * PAGE_LENGTH, END_SLOT);
         int after = std::clamp(asideEnd - end, 0, END_SLOT - moved);
-        std::memmove(&ed.line.text[moved], &ed.lineAside[end], static_cast<std::size_t>(after));
-        std::memset(&ed.line.text[moved + after], END_MARK,
+        std::memmove(&st.line.text[moved], &ed.lineAside[end], static_cast<std::size_t>(after));
+        std::memset(&st.line.text[moved + after], END_MARK,
                     static_cast<std::size_t>(END_SLOT + 1 - moved - after));
-        std::memset(&ed.line.text[start + 1], ' ', static_cast<std::size_t>(moved - start - 1));
+        std::memset(&st.line.text[start + 1], ' ', static_cast<std::size_t>(moved - start - 1));
         length = std::min(length, moved - start - 1);
     } else {
-        std::memset(&ed.line.text[start + 1], END_MARK, static_cast<std::size_t>(END_SLOT - start));
+        std::memset(&st.line.text[start + 1], END_MARK, static_cast<std::size_t>(END_SLOT - start));
         length = std::min(length, LINE_LENGTH - start);
     }
-    std::memcpy(&ed.line.text[start + 1], &left[1], static_cast<std::size_t>(length));
+    std::memcpy(&st.line.text[start + 1], &left[1], static_cast<std::size_t>(length));
     normaliseLine(st);
 
     const screen::TurnState& turn = st.screen.turn;
@@ -140,10 +140,10 @@ bool clearResultAmongFormulas(ProgramState& st) {
     const int start = ed.resultPage;
     const int last = start + PAGE_LENGTH;
     ed.resultPage = RESULT_CLEARED;
-    if (anyText(ed.line.text, last + 1, textEndOf(ed.line.text) - 1))
-        std::memset(&ed.line.text[start + 1], ' ', PAGE_LENGTH);
+    if (anyText(st.line.text, last + 1, textEndOf(st.line.text) - 1))
+        std::memset(&st.line.text[start + 1], ' ', PAGE_LENGTH);
     else
-        std::memset(&ed.line.text[start + 1], END_MARK, static_cast<std::size_t>(END_SLOT - start));
+        std::memset(&st.line.text[start + 1], END_MARK, static_cast<std::size_t>(END_SLOT - start));
     normaliseLine(st);
     ed.selectionStart = NO_SELECTION;
     ed.windowStart = start;

@@ -29,8 +29,9 @@ bool cursorOnWorkingRow(const ProgramState& st) {
 }
 
 // Column of the end mark in the window: 73 when the text runs on, 1 when it ends before.
-int endOfShownText(const EditorState& ed) {
-    return std::clamp(ed.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+int endOfShownText(const ProgramState& st) {
+    const EditorState& ed = st.editor;
+    return std::clamp(st.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
 }
 
 int errorColumn(const ProgramState& st) {
@@ -43,7 +44,7 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
     EditorState& ed = st.editor;
     const screen::TurnState& turn = st.screen.turn;
     bool afterSearch = turn.command == CommandId::SearchLine;
-    bool redraw = ((ed.line.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
+    bool redraw = ((st.line.endPosition < END_SLOT && (!memoryKey || afterSearch)) ||
                    st.cycles.cycleMode == cycles::CycleMode::Running) &&
                   !ed.confirmationKept;
     if (redraw) {
@@ -55,7 +56,7 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
         else if (ed.entryColumn > 0)
             ed.cursorColumn = std::clamp(ed.entryColumn, 1, PAGE_LENGTH);
         else
-            ed.cursorColumn = endOfShownText(ed);
+            ed.cursorColumn = endOfShownText(st);
     }
     ed.entryColumn = 0;
     screen::forgetCommandKey(st);
@@ -82,7 +83,7 @@ void enterLoop(ProgramState& st) {
     else
         recomputeEndPosition(st);
     int column = ed.savedCursorColumn;
-    int endColumn = ed.line.endPosition - ed.windowStart;
+    int endColumn = st.line.endPosition - ed.windowStart;
     if (st.screen.turn.errorFlag)
         column = errorColumn(st);
     else if (ed.entryColumn > 0)
@@ -135,7 +136,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
 
 void copyWindowToAuxCell(ProgramState& st) {
     const EditorState& ed = st.editor;
-    cells::setAuxText(st, &ed.line.text[ed.windowStart + 1],
+    cells::setAuxText(st, &st.line.text[ed.windowStart + 1],
                       std::min(PAGE_LENGTH, END_SLOT - 1 - ed.windowStart));
     cells::redrawCell(st, cells::AUX_CELL);
     placeCursor(st);
@@ -150,8 +151,7 @@ KeyFlow enterKey(ProgramState& st) {
     bool cycleCopies = cy.cycleMode == cycles::CycleMode::Running &&
                        (cy.ctrlVariant || cy.altVariant) && ed.copySwitch == 1;
     if ((ed.freshFormula || cycleCopies) && !st.help.helpShown) copyWindowToAuxCell(st);
-    ed.usedLength = usedLengthOfWindow(st);
-    result::copyFormula(st);
+    result::copyFormula(st, usedLengthOfWindow(st));
     return KeyFlow::Return;
 }
 

@@ -9,13 +9,13 @@
 
 namespace editor {
 
-int lineLimit(const ProgramState& st) { return std::clamp(st.editor.lineRoom + 1, 1, END_SLOT); }
+int lineLimit(const ProgramState& st) { return std::clamp(st.line.room + 1, 1, END_SLOT); }
 
 void openGap(ProgramState& st, int at, int count) {
     EditorState& ed = st.editor;
-    line::LineText& t = ed.line;
+    line::LineText& t = st.line;
     at = std::clamp(at, 1, LINE_LENGTH);
-    if (at > t.endPosition) fillSpaces(ed, t.endPosition, at - 1);
+    if (at > t.endPosition) fillSpaces(st, t.endPosition, at - 1);
     count = std::clamp(count, 0, END_SLOT - t.endPosition);
     if (count == 0) return;
     std::memmove(&t.text[at + count], &t.text[at], static_cast<std::size_t>(t.endPosition - at));
@@ -27,13 +27,12 @@ void openGap(ProgramState& st, int at, int count) {
 }
 
 void putText(ProgramState& st, int at, const std::uint8_t* chars, int count) {
-    EditorState& ed = st.editor;
     count = std::min(count, END_SLOT - at);
     if (at < 1 || count <= 0) return;
-    if (at > ed.line.endPosition) fillSpaces(ed, ed.line.endPosition, at - 1);
+    if (at > st.line.endPosition) fillSpaces(st, st.line.endPosition, at - 1);
     for (int i = 0; i < count; ++i)
-        ed.line.text[at + i] = chars[i] == END_MARK ? ' ' : chars[i];
-    ed.line.endPosition = std::max(ed.line.endPosition, at + count);
+        st.line.text[at + i] = chars[i] == END_MARK ? ' ' : chars[i];
+    st.line.endPosition = std::max(st.line.endPosition, at + count);
     markTextChanged(st);
 }
 
@@ -42,7 +41,7 @@ void putChar(ProgramState& st, int p, std::uint8_t ch) { putText(st, p, &ch, 1);
 void insertPages(ProgramState& st, int first, int last, int count) {
     EditorState& ed = st.editor;
     if (count <= 0 || first < 1 || last + count > PAGE_COUNT) return;
-    std::uint8_t* text = ed.line.text.data();
+    std::uint8_t* text = st.line.text.data();
     const int from = PAGE_LENGTH * (first - 1) + 1;
     const int shift = PAGE_LENGTH * count;
     if (last >= first)
@@ -51,7 +50,7 @@ void insertPages(ProgramState& st, int first, int last, int count) {
     std::memset(text + from, ' ', static_cast<std::size_t>(shift));
     shiftSelection(ed, from, END_SLOT, shift);
     // The moved pages' end marks (after the text) now stand inside it as holes.
-    line::closeHoles(ed.line);
+    line::closeHoles(st.line);
     markTextChanged(st);
 }
 

@@ -25,7 +25,7 @@ void writeWindowCell(ProgramState& st, int position, bool& highlighted) {
         selected ? screen::highlightColour(st) : screen::normalColour(st);
         highlighted = selected;
     }
-    console::writeChar(screenOf(st), ed.line.text[position]);
+    console::writeChar(screenOf(st), st.line.text[position]);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void placeCursor(ProgramState& st) { screen::cursorToWorkingRow(st, st.editor.cu
 void redrawWindow(ProgramState& st) {
     const EditorState& ed = st.editor;
     screen::normalColour(st);
-    screen::drawWorkingRow(st, ed.line, ed.windowStart, {ed.selectionStart, ed.selectionEnd});
+    screen::drawWorkingRow(st, st.line, ed.windowStart, {ed.selectionStart, ed.selectionEnd});
     placeCursor(st);
 }
 
@@ -56,7 +56,7 @@ void showFault(ProgramState& st) {
     }
     ed.selectionStart = NO_SELECTION;
     ed.cursorColumn = position - ed.windowStart;
-    screen::showFault(st, fault, {&ed.line, ed.windowStart});
+    screen::showFault(st, fault, {&st.line, ed.windowStart});
 }
 
 void rewriteFromColumn(ProgramState& st, int column) {
@@ -72,17 +72,17 @@ void rewriteFromColumn(ProgramState& st, int column) {
         int first = ed.windowStart + column;
         int last = std::min(ed.windowStart + PAGE_LENGTH, END_SLOT);
         int p = first;
-        while (p <= last && ed.line.text[p] != END_MARK)
+        while (p <= last && st.line.text[p] != END_MARK)
             ++p;
         if (p > first) {
-            const char* run = reinterpret_cast<const char*>(&ed.line.text[first]);
+            const char* run = reinterpret_cast<const char*>(&st.line.text[first]);
             console::writeText(s, std::string_view(run, static_cast<std::size_t>(p - first)));
         }
         c += p - first;
     }
     for (; c <= PAGE_LENGTH; ++c) {
         int p = ed.windowStart + c;
-        if (p > END_SLOT || ed.line.text[p] == END_MARK) break;
+        if (p > END_SLOT || st.line.text[p] == END_MARK) break;
         writeWindowCell(st, p, highlighted);
     }
     screen::normalColour(st);
@@ -98,7 +98,7 @@ void drawPosition(ProgramState& st, int position) {
     console::gotoXY(screenOf(st), column, screen::WORKING_ROW);
     bool highlighted = false;
     screen::normalColour(st);
-    if (ed.line.text[position] == END_MARK)
+    if (st.line.text[position] == END_MARK)
         console::writeChar(screenOf(st), ' ');
     else
         writeWindowCell(st, position, highlighted);

@@ -13,9 +13,9 @@ namespace {
 // Right may extend the text by blanks only while it stays clear of the limit.
 constexpr int RIGHT_EXTENDS_BELOW = 7299;
 
-void appendBlankUnderCursor(EditorState& ed, int cursor) {
-    if (ed.line.text[cursor] == END_MARK && ed.line.endPosition < RIGHT_EXTENDS_BELOW)
-        fillSpaces(ed, ed.line.endPosition, cursor);
+void appendBlankUnderCursor(ProgramState& st, int cursor) {
+    if (st.line.text[cursor] == END_MARK && st.line.endPosition < RIGHT_EXTENDS_BELOW)
+        fillSpaces(st, st.line.endPosition, cursor);
 }
 
 } // namespace
@@ -23,10 +23,10 @@ void appendBlankUnderCursor(EditorState& ed, int cursor) {
 void cursorLeft(ProgramState& st) {
     EditorState& ed = st.editor;
     int cursor = cursorPosition(st);
-    if (ed.cursorColumn > 1 && ed.line.text[cursor] == END_MARK &&
-        ed.line.text[cursor - 1] == ' ') {
-        ed.line.text[cursor - 1] = END_MARK;
-        ed.line.endPosition = std::min(ed.line.endPosition, cursor - 1);
+    if (ed.cursorColumn > 1 && st.line.text[cursor] == END_MARK &&
+        st.line.text[cursor - 1] == ' ') {
+        st.line.text[cursor - 1] = END_MARK;
+        st.line.endPosition = std::min(st.line.endPosition, cursor - 1);
     }
     if (ed.cursorColumn > 1) {
         --ed.cursorColumn;
@@ -39,19 +39,19 @@ void cursorLeft(ProgramState& st) {
 
 void cursorRight(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (ed.line.endPosition == RIGHT_EXTENDS_BELOW) {
+    if (st.line.endPosition == RIGHT_EXTENDS_BELOW) {
         showLimitMessage(st, text::LIMIT_TYPING, false);
         return;
     }
     int cursor = cursorPosition(st);
     if (ed.cursorColumn < PAGE_LENGTH) {
-        appendBlankUnderCursor(ed, cursor);
+        appendBlankUnderCursor(st, cursor);
         ++ed.cursorColumn;
         placeCursor(st);
         return;
     }
     if (ed.windowStart + PAGE_LENGTH >= LINE_LENGTH) return;
-    appendBlankUnderCursor(ed, cursor);
+    appendBlankUnderCursor(st, cursor);
     ++ed.windowStart;
     redrawWindow(st);
 }
@@ -63,7 +63,7 @@ void cursorHome(ProgramState& st) {
 
 void cursorEnd(ProgramState& st) {
     EditorState& ed = st.editor;
-    ed.cursorColumn = std::clamp(ed.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+    ed.cursorColumn = std::clamp(st.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
     placeCursor(st);
 }
 
@@ -74,8 +74,8 @@ void cursorToMark(ProgramState& st) {
 
 void cursorToWindowEnd(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (ed.line.endPosition <= ed.windowStart + PAGE_LENGTH)
-        fillSpaces(ed, ed.line.endPosition, ed.windowStart + PAGE_LENGTH - 1);
+    if (st.line.endPosition <= ed.windowStart + PAGE_LENGTH)
+        fillSpaces(st, st.line.endPosition, ed.windowStart + PAGE_LENGTH - 1);
     ed.cursorColumn = PAGE_LENGTH;
     placeCursor(st);
 }
@@ -100,11 +100,11 @@ void pageDown(ProgramState& st) {
         showLimitMessage(st, text::LIMIT_SHIFT, false);
         return;
     }
-    if (ed.line.endPosition <= ed.windowStart + PAGE_LENGTH)
-        fillSpaces(ed, ed.line.endPosition, ed.windowStart + PAGE_LENGTH);
+    if (st.line.endPosition <= ed.windowStart + PAGE_LENGTH)
+        fillSpaces(st, st.line.endPosition, ed.windowStart + PAGE_LENGTH);
     ed.windowStart += PAGE_LENGTH;
-    if (ed.line.endPosition < cursorPosition(st))
-        fillSpaces(ed, ed.line.endPosition, cursorPosition(st) - 1);
+    if (st.line.endPosition < cursorPosition(st))
+        fillSpaces(st, st.line.endPosition, cursorPosition(st) - 1);
     redrawWindow(st);
 }
 
@@ -116,13 +116,13 @@ void windowToStart(ProgramState& st) {
 
 void windowToEnd(ProgramState& st) {
     EditorState& ed = st.editor;
-    if (ed.line.endPosition < PAGE_LENGTH + 1) {
+    if (st.line.endPosition < PAGE_LENGTH + 1) {
         ed.windowStart = 0;
-        ed.cursorColumn = ed.line.endPosition;
+        ed.cursorColumn = st.line.endPosition;
     } else {
         // The page of the last character; pageOf(endPosition) would miss it on a full line.
-        ed.windowStart = PAGE_LENGTH * (pageOf(ed.line.endPosition - 1) - 1);
-        ed.cursorColumn = std::min(ed.line.endPosition - ed.windowStart, PAGE_LENGTH);
+        ed.windowStart = PAGE_LENGTH * (pageOf(st.line.endPosition - 1) - 1);
+        ed.cursorColumn = std::min(st.line.endPosition - ed.windowStart, PAGE_LENGTH);
     }
     redrawWindow(st);
 }

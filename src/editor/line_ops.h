@@ -19,7 +19,7 @@ inline int cursorPosition(const ProgramState& st) {
     return st.editor.windowStart + st.editor.cursorColumn;
 }
 // The character at p; positions outside 0..7301 read as the end mark.
-inline std::uint8_t charAt(const EditorState& ed, int p) { return line::charAt(ed.line, p); }
+inline std::uint8_t charAt(const ProgramState& st, int p) { return line::charAt(st.line, p); }
 using line::isBlank;
 using line::pageOf;
 inline bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
@@ -33,7 +33,7 @@ int effectiveMark(const EditorState& ed);
 
 // Blanks into from..to; a gap between the end mark and `from` is filled too, so the text
 // never holds an end mark inside it. endPosition follows.
-void fillSpaces(EditorState& ed, int from, int to);
+void fillSpaces(ProgramState& st, int from, int to);
 // Selection ends lying in [from, to) move by delta (they follow the text they mark).
 void shiftSelection(EditorState& ed, int from, int to, int delta);
 // One empty page at formulaEnd: the text from there moves up by 73. The caller has

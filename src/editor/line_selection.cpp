@@ -12,7 +12,7 @@ namespace {
 // position ends the text.
 void stepAfterSelecting(ProgramState& st, int cursor) {
     EditorState& ed = st.editor;
-    if (ed.cursorColumn < PAGE_LENGTH && ed.line.text[cursor + 1] != END_MARK) ++ed.cursorColumn;
+    if (ed.cursorColumn < PAGE_LENGTH && st.line.text[cursor + 1] != END_MARK) ++ed.cursorColumn;
 }
 
 // SPACEBAR or ENTER; every other key is read and ignored.
@@ -30,7 +30,7 @@ std::uint8_t readClearingAnswer(ProgramState& st) {
 void selectRight(ProgramState& st) {
     EditorState& ed = st.editor;
     int cursor = cursorPosition(st);
-    bool inText = ed.line.text[cursor] != END_MARK;
+    bool inText = st.line.text[cursor] != END_MARK;
     if (!hasSelection(ed)) {
         if (!inText) return;
         ed.selectionStart = ed.selectionEnd = cursor;
@@ -41,7 +41,7 @@ void selectRight(ProgramState& st) {
         drawPosition(st, cursor);
         stepAfterSelecting(st, cursor);
     } else if (cursor >= ed.selectionStart && cursor <= ed.selectionEnd) {
-        if (ed.cursorColumn < PAGE_LENGTH && cursor < ed.line.endPosition - 1) ++ed.cursorColumn;
+        if (ed.cursorColumn < PAGE_LENGTH && cursor < st.line.endPosition - 1) ++ed.cursorColumn;
     } else if (inText) {
         ed.selectionStart = ed.selectionEnd = cursor;
         redrawWindow(st);
@@ -76,7 +76,7 @@ void clearWorkingLine(ProgramState& st) {
     EditorState& ed = st.editor;
     bool hadSelection = hasSelection(ed);
     ed.selectionStart = NO_SELECTION;
-    if (ed.line.endPosition > PAGE_LENGTH + 1) {
+    if (st.line.endPosition > PAGE_LENGTH + 1) {
         console::Screen& s = screenOf(st);
         screen::showMessage(st, text::CLEAR_CONFIRM_1, text::CLEAR_CONFIRM_2);
         for (auto& c : s.cells[screen::HINT_LINE - 1])

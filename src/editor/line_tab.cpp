@@ -13,10 +13,10 @@ namespace editor {
 namespace {
 
 // First non-blank position from p on, or the end slot.
-int firstTextFrom(const EditorState& ed, int p) {
-    while (p < ed.line.endPosition && ed.line.text[p] == ' ')
+int firstTextFrom(const ProgramState& st, int p) {
+    while (p < st.line.endPosition && st.line.text[p] == ' ')
         ++p;
-    return p < ed.line.endPosition ? p : END_SLOT;
+    return p < st.line.endPosition ? p : END_SLOT;
 }
 
 bool isPunctuation(std::uint8_t c) { return c > ' ' && c != 0x7F && !isLetter(c) && !isDigit(c); }
@@ -42,10 +42,10 @@ struct Split {
 Split splitAtWindowEdge(ProgramState& st) {
     const EditorState& ed = st.editor;
     int cursor = cursorPosition(st);
-    std::uint8_t c0 = charAt(ed, cursor);
-    std::uint8_t c1 = charAt(ed, cursor + 1);
-    std::uint8_t c2 = charAt(ed, cursor + 2);
-    std::uint8_t before = charAt(ed, ed.windowStart + PAGE_LENGTH - 1);
+    std::uint8_t c0 = charAt(st, cursor);
+    std::uint8_t c1 = charAt(st, cursor + 1);
+    std::uint8_t c2 = charAt(st, cursor + 2);
+    std::uint8_t before = charAt(st, ed.windowStart + PAGE_LENGTH - 1);
     Split split;
     if (isDigit(c1) || ((c1 == '.' || c1 == ' ') && isDigit(c2))) {
         if (!confirmSplit(st, text::NUMBER_WARNING_1, text::NUMBER_WARNING_2)) {
@@ -93,12 +93,12 @@ void moveToNextPage(ProgramState& st) {
     // New pages at formulaEnd make room for the moved text (a long shift can need two), and
     // for the blanks too: from a cursor on the separator page they would otherwise run
     // into the next formula.
-    int nextFormula = firstTextFrom(ed, ed.formulaEnd);
+    int nextFormula = firstTextFrom(st, ed.formulaEnd);
     int pages = 0;
     while (textEnd + shift > ed.formulaEnd + PAGE_LENGTH * pages ||
            fillTo >= nextFormula + PAGE_LENGTH * pages)
         ++pages;
-    if (pages > 0 && ed.line.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
+    if (pages > 0 && st.line.endPosition + PAGE_LENGTH * pages >= END_SLOT) {
         showLimitMessage(st, text::LIMIT_SHIFT, true);
         return;
     }
@@ -111,22 +111,22 @@ void moveToNextPage(ProgramState& st) {
         insertEmptyPage(st);
 
     if (from < textEnd && shift != 0) {
-        std::memmove(&ed.line.text[from + shift], &ed.line.text[from],
+        std::memmove(&st.line.text[from + shift], &st.line.text[from],
                      static_cast<std::size_t>(textEnd - from));
         if (shift < 0)
-            std::memset(&ed.line.text[textEnd + shift], ed.line.text[textEnd],
+            std::memset(&st.line.text[textEnd + shift], st.line.text[textEnd],
                         static_cast<std::size_t>(-shift));
     }
     for (int p = cursor + split.keep; p <= fillTo; ++p)
-        ed.line.text[p] = ' ';
+        st.line.text[p] = ' ';
     recomputeEndPosition(st);
-    if (cursor + split.keep > ed.line.endPosition) fillSpaces(ed, ed.line.endPosition, fillTo);
+    if (cursor + split.keep > st.line.endPosition) fillSpaces(st, st.line.endPosition, fillTo);
     ed.formulaTextEnd = textEnd + shift;
     markTextChanged(st);
 
     ed.windowStart += PAGE_LENGTH;
-    if (ed.line.endPosition < cursorPosition(st))
-        fillSpaces(ed, ed.line.endPosition, cursorPosition(st) - 1);
+    if (st.line.endPosition < cursorPosition(st))
+        fillSpaces(st, st.line.endPosition, cursorPosition(st) - 1);
     redrawWindow(st);
 }
 

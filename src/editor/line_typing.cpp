@@ -12,8 +12,9 @@
 namespace editor {
 namespace {
 
-bool atTypingLimit(const EditorState& ed) {
-    return ed.line.endPosition >= END_SLOT || ed.windowStart + PAGE_LENGTH >= END_SLOT;
+bool atTypingLimit(const ProgramState& st) {
+    const EditorState& ed = st.editor;
+    return st.line.endPosition >= END_SLOT || ed.windowStart + PAGE_LENGTH >= END_SLOT;
 }
 
 // Removes the character at p from the current formula. False when p is at or after the
@@ -24,8 +25,8 @@ bool removeFromFormula(ProgramState& st, int p) {
     if (p >= textEnd) return false;
     // p+1..textEnd move down; the vacated textEnd-1 takes what stood at textEnd, a blank
     // inside the line or the end mark at the end of the text.
-    std::memmove(&ed.line.text[p], &ed.line.text[p + 1], static_cast<std::size_t>(textEnd - p));
-    if (ed.line.text[textEnd - 1] == END_MARK) ed.line.endPosition = textEnd - 1;
+    std::memmove(&st.line.text[p], &st.line.text[p + 1], static_cast<std::size_t>(textEnd - p));
+    if (st.line.text[textEnd - 1] == END_MARK) st.line.endPosition = textEnd - 1;
     if (hasSelection(ed)) {
         if (ed.selectionStart > p && ed.selectionStart < textEnd) --ed.selectionStart;
         if (ed.selectionEnd >= p && ed.selectionEnd < textEnd) --ed.selectionEnd;
@@ -48,7 +49,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
         return true;
     // A paste refused at the limit sounds once; the click after the tone is for typing.
     bool withShortTone = from != Typed::Paste;
-    bool atLimit = atTypingLimit(ed);
+    bool atLimit = atTypingLimit(st);
     if (ed.limitMessageShown && !atLimit) {
         restorePromptLines(st);
         ed.limitMessageShown = false;
@@ -63,7 +64,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     bool betweenFormulas = ed.formulaTextEnd == ed.formulaEnd && cursor == ed.formulaEnd && space;
     if (!betweenFormulas &&
         (ed.formulaTextEnd >= ed.formulaEnd || (cursor >= ed.formulaEnd && !space))) {
-        if (ed.line.endPosition + PAGE_LENGTH >= END_SLOT) {
+        if (st.line.endPosition + PAGE_LENGTH >= END_SLOT) {
             showLimitMessage(st, text::LIMIT_SHIFT, withShortTone);
             if (!altMinus) ed.limitMessageShown = true;
             return false;
@@ -72,21 +73,21 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     }
     // A cursor left beyond the end of the text (the mark column, say) types after blanks,
     // never after end marks that would hide the character from the text.
-    if (cursor > ed.line.endPosition) fillSpaces(ed, ed.line.endPosition, cursor - 1);
+    if (cursor > st.line.endPosition) fillSpaces(st, st.line.endPosition, cursor - 1);
 
-    std::uint8_t under = ed.line.text[cursor];
+    std::uint8_t under = st.line.text[cursor];
     int textEnd = ed.formulaTextEnd;
     if (cursor < textEnd) {
-        std::memmove(&ed.line.text[cursor + 1], &ed.line.text[cursor],
+        std::memmove(&st.line.text[cursor + 1], &st.line.text[cursor],
                      static_cast<std::size_t>(textEnd - cursor));
         shiftSelection(ed, cursor, textEnd, 1);
         ed.formulaTextEnd = textEnd + 1;
     } else if (!space) {
         ed.formulaTextEnd = cursor + 1;
     }
-    ed.line.text[cursor] = ch;
-    ed.line.endPosition = std::max(ed.line.endPosition, ed.formulaTextEnd);
-    if (cursor >= ed.line.endPosition) ed.line.endPosition = cursor + 1;
+    st.line.text[cursor] = ch;
+    st.line.endPosition = std::max(st.line.endPosition, ed.formulaTextEnd);
+    if (cursor >= st.line.endPosition) st.line.endPosition = cursor + 1;
     markTextChanged(st);
 
     if (ed.cursorColumn < PAGE_LENGTH) {
@@ -97,7 +98,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     }
     // Column 73: a hyphen typed at the window's edge before more text stays put, so a
     // word can be split by hand without the window running away.
-    bool moreAfterWindow = ed.line.endPosition > ed.windowStart + PAGE_LENGTH + 1;
+    bool moreAfterWindow = st.line.endPosition > ed.windowStart + PAGE_LENGTH + 1;
     if (ch == '-' && !altMinus && under != ' ' && moreAfterWindow) {
         rewriteFromColumn(st, PAGE_LENGTH);
         return true;
@@ -115,10 +116,10 @@ void deleteBeforeCursor(ProgramState& st) {
     EditorState& ed = st.editor;
     if (ed.cursorColumn <= 1) return;
     int cursor = cursorPosition(st);
-    if (ed.line.text[cursor] == END_MARK && ed.line.text[cursor - 1] == ' ') {
+    if (st.line.text[cursor] == END_MARK && st.line.text[cursor - 1] == ' ') {
         // A trailing blank: the text just gets shorter.
-        ed.line.text[cursor - 1] = END_MARK;
-        ed.line.endPosition = std::min(ed.line.endPosition, cursor - 1);
+        st.line.text[cursor - 1] = END_MARK;
+        st.line.endPosition = std::min(st.line.endPosition, cursor - 1);
         markTextChanged(st);
         --ed.cursorColumn;
         placeCursor(st);
@@ -134,16 +135,16 @@ void deleteWindow(ProgramState& st, bool redraw) {
     EditorState& ed = st.editor;
     int first = ed.windowStart + 1;
     int last = ed.windowStart + PAGE_LENGTH;
-    int end = ed.line.endPosition;
+    int end = st.line.endPosition;
     bool textContinues = end > last + 1;
     if (textContinues) {
-        std::memmove(&ed.line.text[first], &ed.line.text[last + 1],
+        std::memmove(&st.line.text[first], &st.line.text[last + 1],
                      static_cast<std::size_t>(end - last));
-        std::memset(&ed.line.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
-        ed.line.endPosition = end - PAGE_LENGTH;
+        std::memset(&st.line.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
+        st.line.endPosition = end - PAGE_LENGTH;
     } else if (end >= first) {
-        std::memset(&ed.line.text[first], END_MARK, static_cast<std::size_t>(end - first + 1));
-        ed.line.endPosition = first;
+        std::memset(&st.line.text[first], END_MARK, static_cast<std::size_t>(end - first + 1));
+        st.line.endPosition = first;
     }
     if (hasSelection(ed) && ed.selectionEnd >= first) {
         int& s = ed.selectionStart;
@@ -167,8 +168,8 @@ void deleteWindow(ProgramState& st, bool redraw) {
     markTextChanged(st);
     if (!textContinues)
         ed.cursorColumn = 1;
-    else if (cursorPosition(st) > ed.line.endPosition)
-        ed.cursorColumn = std::clamp(ed.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
+    else if (cursorPosition(st) > st.line.endPosition)
+        ed.cursorColumn = std::clamp(st.line.endPosition - ed.windowStart, 1, PAGE_LENGTH);
     redrawWindow(st);
 }
 

@@ -24,7 +24,7 @@ void showFromStart(ProgramState& st) {
 void clearAfterResult(ProgramState& st) {
     if (clearResultAmongFormulas(st)) return;
     // 72 makes the clearing treat the text as one page: no multi-page warning.
-    st.editor.line.endPosition = 72;
+    st.line.endPosition = 72;
     clearWorkingLine(st);
 }
 
@@ -32,10 +32,10 @@ void dropSelection(ProgramState& st) { st.editor.selectionStart = NO_SELECTION; 
 
 void takeResultLine(ProgramState& st) {
     EditorState& ed = st.editor;
-    ed.line.endPosition = PAGE_LENGTH;
+    st.line.endPosition = PAGE_LENGTH;
     for (int p = 1; p <= PAGE_LENGTH; ++p)
-        if (ed.line.text[p] == END_MARK) {
-            ed.line.endPosition = p;
+        if (st.line.text[p] == END_MARK) {
+            st.line.endPosition = p;
             break;
         }
     ed.windowStart = 0;

@@ -10,12 +10,12 @@
 
 namespace editor {
 
-void recomputeEndPosition(ProgramState& st) { line::recomputeEnd(st.editor.line); }
+void recomputeEndPosition(ProgramState& st) { line::recomputeEnd(st.line); }
 
-void normaliseLine(ProgramState& st) { line::normalise(st.editor.line); }
+void normaliseLine(ProgramState& st) { line::normalise(st.line); }
 
 void emptyWorkingLine(ProgramState& st) {
-    line::empty(st.editor.line);
+    line::empty(st.line);
     st.editor.windowStart = 0;
 }
 
@@ -31,22 +31,22 @@ int effectiveMark(const EditorState& ed) {
 
 void locateFormula(ProgramState& st) {
     EditorState& ed = st.editor;
-    line::FormulaSpan span = line::locateFormula(ed.line, cursorPosition(st));
+    line::FormulaSpan span = line::locateFormula(st.line, cursorPosition(st));
     ed.formulaStart = span.start;
     ed.formulaEnd = span.end;
     ed.formulaTextEnd = span.textEnd;
 }
 
 int usedLengthOfWindow(const ProgramState& st) {
-    return line::usedColumns(st.editor.line, st.editor.windowStart);
+    return line::usedColumns(st.line, st.editor.windowStart);
 }
 
-void fillSpaces(EditorState& ed, int from, int to) {
-    from = std::max(1, std::min(from, ed.line.endPosition));
+void fillSpaces(ProgramState& st, int from, int to) {
+    from = std::max(1, std::min(from, st.line.endPosition));
     to = std::min(to, LINE_LENGTH);
     for (int p = from; p <= to; ++p)
-        ed.line.text[p] = ' ';
-    if (to >= ed.line.endPosition) ed.line.endPosition = to + 1;
+        st.line.text[p] = ' ';
+    if (to >= st.line.endPosition) st.line.endPosition = to + 1;
 }
 
 void shiftSelection(EditorState& ed, int from, int to, int delta) {
@@ -58,13 +58,13 @@ void shiftSelection(EditorState& ed, int from, int to, int delta) {
 void insertEmptyPage(ProgramState& st) {
     EditorState& ed = st.editor;
     int at = ed.formulaEnd;
-    int end = ed.line.endPosition;
+    int end = st.line.endPosition;
     // When nothing but blanks follows formulaEnd the new page lies beyond the text and
     // nothing has to move; moving trailing blanks would leave end marks inside the text.
     if (end > at + PAGE_LENGTH) {
-        std::memmove(&ed.line.text[at + PAGE_LENGTH], &ed.line.text[at],
+        std::memmove(&st.line.text[at + PAGE_LENGTH], &st.line.text[at],
                      static_cast<std::size_t>(end - at + 1));
-        ed.line.endPosition = end + PAGE_LENGTH;
+        st.line.endPosition = end + PAGE_LENGTH;
         shiftSelection(ed, at, END_SLOT, PAGE_LENGTH);
     }
     ed.formulaEnd = at + PAGE_LENGTH;
@@ -73,18 +73,18 @@ void insertEmptyPage(ProgramState& st) {
 void removePageBeforeFormulaEnd(ProgramState& st) {
     EditorState& ed = st.editor;
     int at = ed.formulaEnd;
-    int end = ed.line.endPosition;
+    int end = st.line.endPosition;
     if (end > at) {
-        std::memmove(&ed.line.text[at - PAGE_LENGTH], &ed.line.text[at],
+        std::memmove(&st.line.text[at - PAGE_LENGTH], &st.line.text[at],
                      static_cast<std::size_t>(end - at + 1));
-        std::memset(&ed.line.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
-        ed.line.endPosition = end - PAGE_LENGTH;
+        std::memset(&st.line.text[end - PAGE_LENGTH + 1], END_MARK, PAGE_LENGTH);
+        st.line.endPosition = end - PAGE_LENGTH;
         shiftSelection(ed, at, END_SLOT, -PAGE_LENGTH);
     } else if (end > at - PAGE_LENGTH) {
         // The removed page held the end of the text: its blanks go with it.
-        std::memset(&ed.line.text[at - PAGE_LENGTH], END_MARK,
+        std::memset(&st.line.text[at - PAGE_LENGTH], END_MARK,
                     static_cast<std::size_t>(end - (at - PAGE_LENGTH)));
-        ed.line.endPosition = at - PAGE_LENGTH;
+        st.line.endPosition = at - PAGE_LENGTH;
     }
     ed.formulaEnd = at - PAGE_LENGTH;
 }

@@ -35,7 +35,7 @@ Reduction reduceFormula(ProgramState& st) {
     return r;
 }
 
-void trustLoadedLine(ProgramState& st) { st.eval.lineClearFrom = st.editor.line.endPosition; }
+void trustLoadedLine(ProgramState& st) { st.eval.lineClearFrom = st.line.endPosition; }
 
 int clearFromAfterReduction(const ProgramState& st) { return st.eval.reducedClearFrom; }
 

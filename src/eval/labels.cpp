@@ -147,8 +147,8 @@ bool readCycleCell(ProgramState& st, CellLabel& label) {
 // The target and its := become a comment, or blanks when the line has no room for the
 // two braces.
 void hideTarget(ProgramState& st, int first, int equals) {
-    line::LineText& ln = st.editor.line;
-    if (ln.endPosition + 2 > st.editor.lineRoom) {
+    line::LineText& ln = st.line;
+    if (ln.endPosition + 2 > st.line.room) {
         line::blankSpan(ln, first, equals);
         st.eval.scan.position = equals;
         return;

@@ -95,8 +95,7 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     Extended scale = 10;
     for (;;) {
         // The step after the run sets the comment fields afresh.
-        ev.scan.position =
-            addDigitRun(st.editor.line.text.data(), ev.scan.position, fraction, scale);
+        ev.scan.position = addDigitRun(st.line.text.data(), ev.scan.position, fraction, scale);
         if (!stepAndSkipComments(st)) return;
         std::uint8_t c = currentChar(st);
         if (ev.scan.position == point + 1 || ev.scan.commentStart == point + 1) {
@@ -136,7 +135,7 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
 bool readWrittenForm(ProgramState& st) {
     EvalState& ev = st.eval;
     WrittenNumber n;
-    if (!readWrittenNumber(st.editor.line.text.data(), ev.scan.position, n)) return false;
+    if (!readWrittenNumber(st.line.text.data(), ev.scan.position, n)) return false;
     // The slots the steps leave behind: the exponent's digits and its factor.
     slot(st, SCRATCH_SLOT) = static_cast<Extended>(n.exponentDigits);
     slot(st, ev.currentSlot + 1) = n.factor;
@@ -152,7 +151,7 @@ bool readPlainDecimal(ProgramState& st) {
     EvalState& ev = st.eval;
     int end = 0;
     Extended value = 0;
-    if (!readPlainNumber(st.editor.line.text.data(), ev.scan.position, end, value)) return false;
+    if (!readPlainNumber(st.line.text.data(), ev.scan.position, end, value)) return false;
     slot(st, ev.currentSlot) = value;
     ev.scan.position = end;
     ev.scan.commentStart = 0;
@@ -278,7 +277,7 @@ void readDecimal(ProgramState& st) {
             whole = whole * 10 + static_cast<Extended>(digit);
         }
     };
-    const std::uint8_t* text = st.editor.line.text.data();
+    const std::uint8_t* text = st.line.text.data();
     for (;;) {
         addDigit(currentChar(st));
         // Digits that follow directly go on the same way: the step after each would find

@@ -81,8 +81,8 @@ bool substituteReference(ProgramState& st, const CellLabel& label) {
     } else {
         length = cellTextLength(st, label.cell);
     }
-    line::LineText& ln = st.editor.line;
-    if (ln.endPosition + length + MOST_ADDED > st.editor.lineRoom) {
+    line::LineText& ln = st.line;
+    if (ln.endPosition + length + MOST_ADDED > st.line.room) {
         reportError(st, text::INSERT_TOO_LONG, label.first, {{"limit", text::INSERT_LIMIT_SHOWN}});
         return false;
     }
@@ -124,7 +124,7 @@ bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
         if (!startsLabel(st, p)) {
             // The characters up to the next blank, comment, m or end mark are steps that
             // find nothing; the one before the next of them (it may be an m) comes first.
-            const int q = endOfLabelScanRun(st.editor.line.text.data(), p + 1);
+            const int q = endOfLabelScanRun(st.line.text.data(), p + 1);
             if (q > p + 1) {
                 if (ev.formulaStart == FormulaStart::Start) ev.formulaStart = FormulaStart::Other;
                 ev.scan.position = q - 1;
@@ -157,7 +157,7 @@ bool scanOnce(ProgramState& st, std::uint32_t before, bool& replaced) {
         if (!substituteReference(st, label)) return false;
         ++ev.substitutionCount;
     }
-    line::setEnd(st.editor.line, ev.scan.position);
+    line::setEnd(st.line, ev.scan.position);
     return true;
 }
 
@@ -171,7 +171,7 @@ void replaceLabels(ProgramState& st) {
         if (!scanOnce(st, before, replaced)) return;
     }
     if (cycleRunning(st) && st.cycles.assignmentOnly && !ev.assignmentPending)
-        reportError(st, text::NO_ASSIGNMENT, st.editor.line.endPosition);
+        reportError(st, text::NO_ASSIGNMENT, st.line.endPosition);
 }
 
 } // namespace

@@ -33,12 +33,12 @@ void reportScanFault(ProgramState& st, const line::ScanFault& fault) {
 } // namespace
 
 void skipCommentsForward(ProgramState& st) {
-    if (line::ScanFault fault = line::skipCommentsForward(st.editor.line, st.eval.scan))
+    if (line::ScanFault fault = line::skipCommentsForward(st.line, st.eval.scan))
         reportScanFault(st, fault);
 }
 
 void skipCommentsBackward(ProgramState& st) {
-    if (line::ScanFault fault = line::skipCommentsBackward(st.editor.line, st.eval.scan))
+    if (line::ScanFault fault = line::skipCommentsBackward(st.line, st.eval.scan))
         reportScanFault(st, fault);
 }
 
@@ -162,7 +162,7 @@ constexpr std::array<std::int8_t, PLAIN_CLASSES* PLAIN_CLASSES> DEPTH_STEP = [] 
 } // namespace
 
 bool precheckPlainFormula(ProgramState& st) {
-    const std::uint8_t* t = st.editor.line.text.data();
+    const std::uint8_t* t = st.line.text.data();
     int before = PLAIN_START * PLAIN_CLASSES; // the row of the class before
     int depth = 0;
     int lowest = 0;
@@ -194,7 +194,7 @@ void precheckSteps(ProgramState& st) {
     int lefts = 0;
     int rights = 0;
     ev.scan.position = 0;
-    const std::uint8_t* t = st.editor.line.text.data();
+    const std::uint8_t* t = st.line.text.data();
     do {
         // Each "(" that another follows at once is a step that only counts it and ends on
         // it; with no right bracket or sign in it, no fault can show. A run of them is taken
@@ -248,7 +248,7 @@ void precheckSteps(ProgramState& st) {
     } while (currentChar(st) != END_MARK && ev.scan.position != LINE_END);
 
     if (lefts != rights)
-        reportError(st, text::BRACKET_COUNT, st.editor.line.endPosition,
+        reportError(st, text::BRACKET_COUNT, st.line.endPosition,
                     {{"lefts", lefts}, {"rights", rights}});
 }
 

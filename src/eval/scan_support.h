@@ -21,7 +21,7 @@ constexpr std::uint8_t END_MARK = line::END_MARK;
 constexpr Extended PI = 3.141592653589793238462643383279502884L;
 
 inline std::uint8_t charAt(const ProgramState& st, int position) {
-    return st.editor.line.text[static_cast<std::size_t>(position)];
+    return st.line.text[static_cast<std::size_t>(position)];
 }
 inline std::uint8_t currentChar(const ProgramState& st) {
     return charAt(st, st.eval.scan.position);
@@ -66,11 +66,9 @@ inline void reportError(ProgramState& st, const screen::Message& message, int po
 }
 
 // The scanning primitives of the line over the evaluator's scan cursor.
-inline void skipBlanksForward(ProgramState& st) {
-    line::skipBlanksForward(st.editor.line, st.eval.scan);
-}
+inline void skipBlanksForward(ProgramState& st) { line::skipBlanksForward(st.line, st.eval.scan); }
 inline void skipBlanksBackward(ProgramState& st) {
-    line::skipBlanksBackward(st.editor.line, st.eval.scan);
+    line::skipBlanksBackward(st.line, st.eval.scan);
 }
 
 // skipCommentsForward, inline where no comment starts (the common case of a scan).

@@ -223,12 +223,12 @@ void locateInnermostBracket(ProgramState& st) {
     int& p = ev.scan.position;
     p = ev.bracketSearchFrom;
     ev.bracketSearchFrom = 1;
-    const char* chars = reinterpret_cast<const char*>(st.editor.line.text.data());
+    const char* chars = reinterpret_cast<const char*>(st.line.text.data());
     for (;;) {
         // Blanks and every other character are stepped over alike: only a comment, a
         // closing bracket or the end mark stops the scan. The end mark at 7301 ends the
         // search as it ends a C string.
-        p = nextCloseOrComment(st.editor.line.text.data(), p);
+        p = nextCloseOrComment(st.line.text.data(), p);
         if (currentChar(st) != '{') break;
         skipCommentsForward(st);
         if (failed(st)) return;
@@ -238,7 +238,7 @@ void locateInnermostBracket(ProgramState& st) {
         reportLineLimit(st, line::LINE_LENGTH);
         return;
     }
-    if (currentChar(st) == END_MARK) line::setEnd(st.editor.line, p);
+    if (currentChar(st) == END_MARK) line::setEnd(st.line, p);
     ev.regionEnd = p;
 
     int steps = 0;
@@ -285,7 +285,7 @@ void checkExpressionCharacters(ProgramState& st) {
     if (ev.regionEnd == 1) return;
     ev.scan.position = ev.seriesStart;
     if (charAt(st, ev.seriesStart) == '(') stepForward(st);
-    const std::uint8_t* t = st.editor.line.text.data();
+    const std::uint8_t* t = st.line.text.data();
     for (;;) {
         if (!skipBlanksAndComments(st)) return;
         if (ev.scan.position >= ev.regionEnd) return;
@@ -396,9 +396,9 @@ namespace {
 // A line loaded apart holds only end marks after its text: they need not be read.
 void closeLineHoles(ProgramState& st) {
     if (st.eval.lineClearFrom > 0)
-        line::closeHolesBelow(st.editor.line, st.eval.lineClearFrom);
+        line::closeHolesBelow(st.line, st.eval.lineClearFrom);
     else
-        line::closeHoles(st.editor.line);
+        line::closeHoles(st.line);
 }
 
 bool mayHoldLabel(const line::LineText& t, int clearFrom) {
@@ -419,7 +419,7 @@ void reduceAnyPass(ProgramState& st) {
     // Between the passes of one ENTER only replaceRegion writes the line, and it leaves
     // no holes and end marks above the text: closing the holes again would change
     // nothing, and would scan all 7300 positions once per bracket.
-    bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.editor.line.endPosition;
+    bool unchanged = ev.passCount > 0 && ev.closedTextEnd == st.line.endPosition;
     ev.closedTextEnd = 0;
     if (!unchanged) {
         closeLineHoles(st);
@@ -429,8 +429,7 @@ void reduceAnyPass(ProgramState& st) {
     if (ev.passCount == 0) {
         // A cell's text put in for a label may reach anywhere: a line without an m has
         // no label, and only its bound is kept.
-        if (ev.lineClearFrom > 0 && mayHoldLabel(st.editor.line, ev.lineClearFrom))
-            ev.lineClearFrom = 0;
+        if (ev.lineClearFrom > 0 && mayHoldLabel(st.line, ev.lineClearFrom)) ev.lineClearFrom = 0;
         substituteCellReferences(st);
         if (st.screen.turn.runState == screen::RunState::Exit || failed(st)) return;
     }
@@ -452,14 +451,14 @@ void reduceAnyPass(ProgramState& st) {
 
 void replaceRegion(ProgramState& st) {
     EvalState& ev = st.eval;
-    line::LineText& working = st.editor.line;
+    line::LineText& working = st.line;
     char value[result::EXPONENTIAL_LENGTH];
     result::exponentialText(ev.seriesValue, value);
     int length = ev.regionEnd - ev.nameStart + 1;
     // The text after the replacement; a formula evaluated apart from others in the line
     // may grow only as far as they leave room.
     int newLength = working.endPosition - 1 - length + result::EXPONENTIAL_LENGTH;
-    if (newLength > st.editor.lineRoom) {
+    if (newLength > st.line.room) {
         reportLineLimit(st, ev.nameStart);
         return;
     }

@@ -18,9 +18,9 @@ bool reduceWrittenBracket(ProgramState& st) {
     // As in the general pass: only a line that replaceRegion alone wrote since the last
     // pass keeps what that pass knew about it.
     if (ev.passCount == 0 || w < 2 || ev.bracketSearchFrom != w ||
-        ev.closedTextEnd != st.editor.line.endPosition)
+        ev.closedTextEnd != st.line.endPosition)
         return false;
-    const std::uint8_t* t = st.editor.line.text.data();
+    const std::uint8_t* t = st.line.text.data();
     const int bracket = w - 1;
     // Before the bracket: the line's start, another bracket or a sign, so no name.
     if (t[bracket] != '(' || (bracket > 1 && t[bracket - 1] != '(' && !isOperator(t[bracket - 1])))

@@ -18,6 +18,8 @@ constexpr std::uint8_t END_MARK = 0;
 struct LineText {
     std::array<std::uint8_t, END_SLOT + 1> text{}; // positions 0..7301
     int endPosition = 1;                           // first position holding the end mark
+    int room = LINE_LENGTH; // characters the evaluated text may grow to (less for a formula
+                            // evaluated apart from others in the line)
 };
 
 // Where a scan over the text stands, and what its last comment steps met.

@@ -35,7 +35,7 @@ void writePositions(Screen& s, const std::uint8_t* first, int count) {
 
 // Positions 1..73 of the working line := the text, end marks after it.
 void placeInWorkingLine(ProgramState& st, const ResultBuffer& text) {
-    line::writeFirstPage(st.editor.line, text.chars.data(), text.length);
+    line::writeFirstPage(st.line, text.chars.data(), text.length);
 }
 
 // Nothing can be shown without a text form of the number: the fault's message names the
@@ -52,9 +52,14 @@ void reportResultTooLong(ProgramState& st, int cell, int cursorColumn) {
 
 } // namespace
 
+void copyFormula(ProgramState& st, int usedColumns) {
+    st.result.formulaLength = usedColumns;
+    copyFormula(st);
+}
+
 void copyFormula(ProgramState& st) {
     for (int i = 0; i < FORMULA_COPY_LENGTH; ++i)
-        st.result.formulaCopy[i] = st.editor.line.text[i + 1];
+        st.result.formulaCopy[i] = st.line.text[i + 1];
 }
 
 void keepResult(ProgramState& st, Extended value) {
@@ -70,7 +75,7 @@ namespace {
 // It loads every formula into an emptied line, so the positions after them need no
 // clearing here.
 void placeResultOnly(ProgramState& st) {
-    line::setEnd(st.editor.line, RESULT_TEXT_LENGTH);
+    line::setEnd(st.line, RESULT_TEXT_LENGTH);
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     if (!f.ok) {
         placeInWorkingLine(st, f.exponential);
@@ -101,8 +106,8 @@ void showResult(ProgramState& st) {
         writePositions(s, st.result.formulaCopy.data(), FORMULA_COPY_LENGTH);
     }
 
-    line::empty(st.editor.line);
-    line::setEnd(st.editor.line, RESULT_TEXT_LENGTH);
+    line::empty(st.line);
+    line::setEnd(st.line, RESULT_TEXT_LENGTH);
     FormatOutcome f = formatResult(st.result, st.result.resultValue);
     placeInWorkingLine(st, f.exponential);
     if (!f.ok) {
@@ -118,7 +123,7 @@ void showResult(ProgramState& st) {
     // During automatic and reproducing cycles the text stays in the line for the cycle's
     // cell; with the clearing option the main loop empties the line itself.
     if (!automatic && !reproducing && st.options.afterResult == options::AfterResult::Keep)
-        screen::drawWorkingRow(st, st.editor.line, 0);
+        screen::drawWorkingRow(st, st.line, 0);
 }
 
 void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite what) {
@@ -130,8 +135,8 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
         if (cells::cellAt(st, cell, p) == cells::PIPE) pipe = p;
     const bool endsAtPipe = pipe != 0;
     const int room = endsAtPipe ? pipe - columnStart : cells::CELL_TEXT_LENGTH + 1 - columnStart;
-    const int length = line::usedColumns(st.editor.line, st.editor.windowStart);
-    const int formulaLength = std::clamp(st.editor.usedLength, 0, FORMULA_COPY_LENGTH);
+    const int length = line::usedColumns(st.line, st.editor.windowStart);
+    const int formulaLength = std::clamp(st.result.formulaLength, 0, FORMULA_COPY_LENGTH);
     const bool withFormula = what == CellWrite::FormulaAndResult;
     const int need = withFormula ? formulaLength + length + FORMULA_FRAME : length;
     if (need > room) {
@@ -155,7 +160,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
         put('}');
     }
     for (int i = 1; i <= length; ++i)
-        put(st.editor.line.text[st.editor.windowStart + i]);
+        put(st.line.text[st.editor.windowStart + i]);
     // The rest of a pipe-bounded column keeps its width; at the row's end the text stops.
     for (; p < columnStart + room; ++p)
         cells::setCellByte(st, cell, p, endsAtPipe ? cells::BLANK : cells::END_MARK);
@@ -164,7 +169,7 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
 
 void repaintWorkingLine(ProgramState& st, int cursorColumn) {
     const editor::EditorState& ed = st.editor;
-    screen::drawWorkingRow(st, ed.line, ed.windowStart, {ed.selectionStart, ed.selectionEnd});
+    screen::drawWorkingRow(st, st.line, ed.windowStart, {ed.selectionStart, ed.selectionEnd});
     screen::cursorToWorkingRow(st, cursorColumn);
 }
 

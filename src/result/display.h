@@ -9,6 +9,9 @@ namespace result {
 
 // ENTER: positions 1..73 of the working line become the formula copy.
 void copyFormula(ProgramState& st);
+// The same, noting how many columns of the window the formula used (a result cell written
+// with its formula takes that many).
+void copyFormula(ProgramState& st, int usedColumns);
 // A complete calculation handed over by the main loop: its value, and the formula copy
 // kept for writeResultToCell.
 void keepResult(ProgramState& st, Extended value);

@@ -23,6 +23,7 @@ struct ResultState {
     bool digitGroups = true; // blanks between groups of three digits
     std::array<std::uint8_t, FORMULA_COPY_LENGTH> formulaCopy{};    // first 73 positions at ENTER
     std::array<std::uint8_t, FORMULA_COPY_LENGTH> resultCellCopy{}; // copy for writeResultToCell
+    int formulaLength = 0;    // column of the window's last non-blank character at ENTER
     Extended resultValue = 0; // value of the last complete calculation
 };
 

@@ -163,7 +163,7 @@ TEST(FormulasApart, AFormulaRewrittenBeyondItsPagesMovesTheNextOneByWholePages) 
     EXPECT_EQ(span(h, 147, 170), " 1.00000000000000E+0000+");
     EXPECT_EQ(span(h, 435, 437), "2/0");
     EXPECT_EQ(span(h, 438, 514), std::string(74, ' ') + "3*3"); // page 7 empty, then page 8
-    EXPECT_EQ(h.st.editor.line.endPosition, 515);
+    EXPECT_EQ(h.st.line.endPosition, 515);
     EXPECT_EQ(h.workingText().substr(0, 1), "9");
 }
 
@@ -182,7 +182,7 @@ TEST(FormulasApart, AFormulaMayGrowOnlyIntoTheRoomTheOthersLeave) {
     EXPECT_EQ(span(h, 121, 146), "(1)+(1)+(1)+(1)+(1)" + std::string(7, ' '));
     EXPECT_EQ(span(h, 147, 219), std::string(73, ' '));
     EXPECT_EQ(span(h, 220, 7269), letters(7050));
-    EXPECT_EQ(h.st.editor.line.endPosition, 7270);
+    EXPECT_EQ(h.st.line.endPosition, 7270);
 }
 
 TEST(FormulasApart, AFormulaAloneIsTheWholeLineAsBefore) {
@@ -205,7 +205,7 @@ TEST(FormulasApart, EnterOnEmptyPagesAwayFromSeveralFormulasFindsNoFormula) {
     EXPECT_EQ(h.st.editor.windowStart, 438);
     EXPECT_EQ(h.cursorColumn(), 1);
     EXPECT_EQ(span(h, 1, 1) + span(h, 147, 147), "12");
-    EXPECT_EQ(h.st.editor.line.endPosition, 439);
+    EXPECT_EQ(h.st.line.endPosition, 439);
 }
 
 } // namespace

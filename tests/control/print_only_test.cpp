@@ -106,7 +106,7 @@ TEST(PrintOnly, TheReductionsReachBoundsWhatItWrote) {
         int reach = eval::clearFromAfterReduction(h.st);
         ASSERT_GT(reach, 0) << formula;
         for (int p = reach; p <= line::END_SLOT; ++p)
-            ASSERT_EQ(h.st.editor.line.text[static_cast<std::size_t>(p)], line::END_MARK)
+            ASSERT_EQ(h.st.line.text[static_cast<std::size_t>(p)], line::END_MARK)
                 << formula << " at " << p;
     }
 }

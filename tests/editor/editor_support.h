@@ -31,27 +31,26 @@ inline std::string letters(int count, char first = 'a') {
 
 // The working line holds `text` from position 1 on (the key loop's entry normalises it).
 inline void setText(testing_support::Harness& h, std::string_view text) {
-    h.st.editor.line.text.fill(0);
+    h.st.line.text.fill(0);
     for (std::size_t i = 0; i < text.size(); ++i)
-        h.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
-    h.st.editor.line.endPosition = static_cast<int>(text.size()) + 1;
+        h.st.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
+    h.st.line.endPosition = static_cast<int>(text.size()) + 1;
 }
 
 // `text` placed from position `from` on, blanks before it (a later formula).
 inline void placeText(testing_support::Harness& h, int from, std::string_view text) {
-    for (int p = h.st.editor.line.endPosition; p < from; ++p)
-        h.st.editor.line.text[p] = ' ';
+    for (int p = h.st.line.endPosition; p < from; ++p)
+        h.st.line.text[p] = ' ';
     for (std::size_t i = 0; i < text.size(); ++i)
-        h.st.editor.line.text[from + i] = static_cast<std::uint8_t>(text[i]);
-    h.st.editor.line.endPosition = from + static_cast<int>(text.size());
+        h.st.line.text[from + i] = static_cast<std::uint8_t>(text[i]);
+    h.st.line.endPosition = from + static_cast<int>(text.size());
 }
 
 // Working-line positions from..to as text (end marks shown as '~').
 inline std::string span(const testing_support::Harness& h, int from, int to) {
     std::string s;
     for (int p = from; p <= to; ++p)
-        s.push_back(h.st.editor.line.text[p] == 0 ? '~'
-                                                  : static_cast<char>(h.st.editor.line.text[p]));
+        s.push_back(h.st.line.text[p] == 0 ? '~' : static_cast<char>(h.st.line.text[p]));
     return s;
 }
 

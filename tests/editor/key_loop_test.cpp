@@ -174,7 +174,7 @@ TEST(Enter, CopiesTheWindowIntoTheAuxCellAndTheFormulaCopyAndReturns) {
     EXPECT_EQ(std::string(aux.begin() + 2, aux.begin() + 29), letters(100).substr(73));
     EXPECT_EQ(aux[29], 0);
     EXPECT_EQ(aux[74], 0);
-    EXPECT_EQ(h.st.editor.usedLength, 27);
+    EXPECT_EQ(h.st.result.formulaLength, 27);
     EXPECT_EQ(std::string(h.st.result.formulaCopy.begin(), h.st.result.formulaCopy.end()),
               letters(73));
     EXPECT_TRUE(h.con.scriptEmpty());
@@ -210,7 +210,7 @@ TEST(Enter, CopiesIntoTheAuxCellOnlyAFreshFormulaOrACopyingCycle) {
         EXPECT_EQ(h.st.cells.rows[cells::AUX_CELL][2], c.copied ? '7' : 'q')
             << c.fresh << static_cast<char>(c.cycleMode);
         EXPECT_EQ(h.st.result.formulaCopy[0], '7');
-        EXPECT_EQ(h.st.editor.usedLength, 3);
+        EXPECT_EQ(h.st.result.formulaLength, 3);
     }
 }
 
@@ -350,7 +350,7 @@ TEST(Entry, APendingErrorPutsTheCursorOnItsPosition) {
     setText(h, letters(100));
     h.showFormulaError("error", "", 80);
     h.run("X");
-    EXPECT_EQ(h.st.editor.line.text[80], 'X');
+    EXPECT_EQ(h.st.line.text[80], 'X');
     EXPECT_EQ(h.st.editor.windowStart, 73);
     EXPECT_EQ(h.cursorColumn(), 8);
     EXPECT_EQ(h.line(23), "error");
@@ -360,7 +360,7 @@ TEST(Entry, ZerosInsideTheTextBecomeBlanks) {
     Harness h;
     h.start();
     setText(h, "ab");
-    h.st.editor.line.text[6] = 'c';
+    h.st.line.text[6] = 'c';
     h.run("");
     EXPECT_EQ(h.workingText(), "ab   c");
     EXPECT_EQ(h.cursorColumn(), 7);

@@ -42,9 +42,9 @@ TEST(TypeAheadOnATerminal, KeysOfOneReadAreAllTyped) {
 
     EXPECT_EQ(console::lineText(term.screen(), 21).substr(0, 23), " 4.20000000000000E+0001");
     EXPECT_EQ(console::lineText(term.screen(), 22).substr(0, 4), "2*21");
-    EXPECT_EQ(st.editor.line.text[1], ' ');
-    EXPECT_EQ(st.editor.line.text[2], '4');
-    EXPECT_EQ(st.editor.line.text[3], '2');
+    EXPECT_EQ(st.line.text[1], ' ');
+    EXPECT_EQ(st.line.text[2], '4');
+    EXPECT_EQ(st.line.text[3], '2');
 }
 
 } // namespace

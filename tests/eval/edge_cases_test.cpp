@@ -371,15 +371,14 @@ TEST(EvaluatorPasses, OnePassPerBracketAndTheFormulaLineKeepsTheText) {
     ev.evaluate("");
     const std::string formula = "2*(3+4)-sin(0)";
     for (std::size_t i = 0; i < formula.size(); ++i)
-        ev.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
-    ev.st.editor.line.endPosition = static_cast<int>(formula.size()) + 1;
+        ev.st.line.text[i + 1] = static_cast<std::uint8_t>(formula[i]);
+    ev.st.line.endPosition = static_cast<int>(formula.size()) + 1;
     ev.st.screen.turn.errorFlag = false;
     ev.st.eval.passCount = 0;
     do {
         eval::reducePass(ev.st);
         ASSERT_FALSE(ev.st.screen.turn.errorFlag);
-        if (ev.st.eval.reductionPending == 1)
-            eval::replaceRegion(ev.st);
+        if (ev.st.eval.reductionPending == 1) eval::replaceRegion(ev.st);
     } while (ev.st.eval.reductionPending != 0);
     EXPECT_EQ(ev.workingText(), "2* 7.00000000000000E+0000- 0.00000000000000E+0000");
 }

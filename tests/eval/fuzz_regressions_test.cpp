@@ -28,8 +28,8 @@ TEST(FuzzRegressions, EveryFoundInputEndsWithPositionsOnTheLine) {
         SCOPED_TRACE(entry.path().filename().string());
         Evaluator ev(bytes.size() % 2 == 0 ? eval_test::RAD : eval_test::DEG);
         eval_test::Outcome o = ev.evaluate(bytes);
-        EXPECT_EQ(ev.st.editor.line.text[0], 0);
-        EXPECT_EQ(ev.st.editor.line.text[editor::END_SLOT], 0);
+        EXPECT_EQ(ev.st.line.text[0], 0);
+        EXPECT_EQ(ev.st.line.text[editor::END_SLOT], 0);
         if (o.kind == control::Evaluation::Error) {
             EXPECT_GE(o.errorPosition, 1);
             EXPECT_LE(o.errorPosition, editor::LINE_LENGTH);

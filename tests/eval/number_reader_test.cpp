@@ -61,11 +61,11 @@ class Reader : public testing_support::Harness {
     Outcome read(std::string_view number, void (*reader)(ProgramState&)) {
         std::size_t n = number.size();
         for (std::size_t i = 0; i < n; ++i)
-            st.editor.line.text[i + 1] = static_cast<std::uint8_t>(number[i]);
+            st.line.text[i + 1] = static_cast<std::uint8_t>(number[i]);
         for (std::size_t i = n + 1; i <= written_; ++i)
-            st.editor.line.text[i] = 0;
+            st.line.text[i] = 0;
         written_ = n;
-        st.editor.line.endPosition = static_cast<int>(n) + 1;
+        st.line.endPosition = static_cast<int>(n) + 1;
         st.screen.turn.errorFlag = false;
         st.eval.scan.position = 1;
         st.eval.currentSlot = FIRST;

@@ -31,7 +31,7 @@ struct Scanned {
 Scanned scan(const std::string& line, int writtenAt) {
     testing_support::Harness h;
     ProgramState& st = h.st;
-    line::loadFormula(st.editor.line, line);
+    line::loadFormula(st.line, line);
     st.eval.writtenValueAt = writtenAt;
     eval::locateInnermostBracket(st);
     if (!st.screen.turn.errorFlag) eval::checkExpressionCharacters(st);

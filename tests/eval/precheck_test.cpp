@@ -20,7 +20,7 @@ struct Checked {
 };
 
 void prepare(ProgramState& st, const std::string& formula) {
-    line::loadFormula(st.editor.line, formula);
+    line::loadFormula(st.line, formula);
     st.screen.turn.errorFlag = false;
     st.eval.scan = line::ScanCursor{7, 7, 7, 7};
 }

@@ -185,7 +185,7 @@ void expectReplacement(const TextCase& c) {
     eval::substituteCellReferences(ev.st);
     EXPECT_FALSE(ev.st.screen.turn.errorFlag) << ev.line(23);
     EXPECT_EQ(ev.workingText(), c.text);
-    EXPECT_EQ(ev.st.editor.line.endPosition, static_cast<int>(c.text.size()) + 1);
+    EXPECT_EQ(ev.st.line.endPosition, static_cast<int>(c.text.size()) + 1);
     EXPECT_EQ(ev.st.eval.substitutionCount, 0u);
 }
 

@@ -68,8 +68,8 @@ void expectSameState(const ProgramState& a, const ProgramState& b, const std::st
     EXPECT_EQ(x.groupOpen, y.groupOpen);
     EXPECT_EQ(a.screen.turn.errorFlag, b.screen.turn.errorFlag);
     EXPECT_EQ(a.screen.turn.errorPosition, b.screen.turn.errorPosition);
-    EXPECT_EQ(a.editor.line.endPosition, b.editor.line.endPosition);
-    EXPECT_TRUE(a.editor.line.text == b.editor.line.text);
+    EXPECT_EQ(a.line.endPosition, b.line.endPosition);
+    EXPECT_TRUE(a.line.text == b.line.text);
 }
 
 // The passes of `formula` in two evaluators, one allowed the shortcut and one not, compared

@@ -180,10 +180,10 @@ TEST(ShowResult, ValueWithoutTextFormWaitsForAltXAndLeaves) {
 
 // The window's text as the working line holds it after a result or typed data.
 void setWindow(Harness& h, const std::string& text) {
-    h.st.editor.line.text.fill(0);
+    h.st.line.text.fill(0);
     h.st.editor.windowStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        h.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
+        h.st.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
 }
 
 void setCell(Harness& h, int c, const std::string& text) {
@@ -268,7 +268,7 @@ TEST(WriteResultToCell, FormulaWithItsResultInBraces) {
     const std::string formula = "2+3    "; // trailing blanks are not part of the formula
     for (std::size_t i = 0; i < formula.size(); ++i)
         h.st.result.resultCellCopy[i] = static_cast<std::uint8_t>(formula[i]);
-    h.st.editor.usedLength = 3;
+    h.st.result.formulaLength = 3;
     setWindow(h, " 5");
     result::writeResultToCell(h.st, 8, 1, result::CellWrite::FormulaAndResult);
     EXPECT_EQ(cellRow(h, 8), "{2+3=} 5" + marks(65));
@@ -303,15 +303,15 @@ TEST(RepaintWorkingLine, WindowWithSelectionAndTheCursorColumn) {
     result::repaintWorkingLine(h.st, 5);
     EXPECT_EQ(h.fullLine(25).substr(0, 74), "abcdef" + std::string(67, ' ') + "]");
     for (int column = 1; column <= 6; ++column)
-        EXPECT_EQ(h.cell(column, 25).fg, column == 3 || column == 4 ? console::colour::GREEN
-                                                                    : console::colour::LIGHT_GREY)
+        EXPECT_EQ(h.cell(column, 25).fg,
+                  column == 3 || column == 4 ? console::colour::GREEN : console::colour::LIGHT_GREY)
             << column;
     EXPECT_EQ(h.cursorColumn(), 5);
     EXPECT_EQ(h.cursorLine(), 25);
 
     // The second page through a window that starts at 73; the cursor stays in the window.
     for (int p = 74; p <= 146; ++p)
-        h.st.editor.line.text[p] = 'z';
+        h.st.line.text[p] = 'z';
     h.st.editor.windowStart = 73;
     h.st.editor.selectionStart = editor::NO_SELECTION;
     result::repaintWorkingLine(h.st, 73);

@@ -54,7 +54,7 @@ TEST(ErrorPage, PositionPicksThePageAndTheCursorColumn) {
     for (Case c : {Case{1, 0, 1}, Case{73, 0, 73}, Case{74, 73, 1}, Case{7300, 7227, 73}}) {
         Harness h;
         for (int p = 1; p <= editor::LINE_LENGTH; ++p)
-            h.st.editor.line.text[p] = static_cast<std::uint8_t>('a' + (p - 1) / 73 % 26);
+            h.st.line.text[p] = static_cast<std::uint8_t>('a' + (p - 1) / 73 % 26);
         h.showFormulaError("e", "", c.position);
         EXPECT_EQ(h.st.editor.windowStart, c.windowStart) << c.position;
         EXPECT_EQ(h.cursorColumn(), c.column) << c.position;

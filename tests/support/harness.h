@@ -58,8 +58,8 @@ class Harness {
     // Working-line text from position 1 to the end mark.
     std::string workingText() const {
         std::string s;
-        for (int p = 1; p <= editor::LINE_LENGTH && st.editor.line.text[p] != 0; ++p)
-            s.push_back(static_cast<char>(st.editor.line.text[p]));
+        for (int p = 1; p <= editor::LINE_LENGTH && st.line.text[p] != 0; ++p)
+            s.push_back(static_cast<char>(st.line.text[p]));
         return s;
     }
 

@@ -38,7 +38,7 @@ void stopAfterRefusal(ProgramState& st) {
 
 // The "+" after the previous cell's text gives way to a sign that opens this one.
 void addSumSeparator(ProgramState& st, int at, int gap) {
-    const line::LineText& t = st.editor.line;
+    const line::LineText& t = st.line;
     line::ScanCursor ahead;
     ahead.position = at;
     line::skipBlanksForward(t, ahead);
@@ -73,7 +73,7 @@ void insertCellText(ProgramState& st, int c) {
     }
     const int gap = !rn.boundedByPipe && n >= FULL_CELL && !sumPending(st) ? n : n + 2;
     const int at = rn.insertPosition;
-    if (std::max(st.editor.line.endPosition, at) + gap >= editor::lineLimit(st)) {
+    if (std::max(st.line.endPosition, at) + gap >= editor::lineLimit(st)) {
         reportTooLongAfterCopy(st);
         waitForEsc(st);
         stopAfterRefusal(st);
@@ -90,7 +90,7 @@ void insertCellText(ProgramState& st, int c) {
 }
 
 void finishSum(ProgramState& st) {
-    const line::LineText& t = st.editor.line;
+    const line::LineText& t = st.line;
     int p = t.endPosition - 1;
     while (p > 1 && line::isBlank(t.text[p]))
         --p;
@@ -121,7 +121,7 @@ void runShiftF4(ProgramState& st) {
     RunnerState& rn = st.runner;
     screen::clearKeyName(st);
     rn.currentPage = currentPage(st);
-    const int end = st.editor.line.endPosition;
+    const int end = st.line.endPosition;
     const int lastPage = line::pageOf(end);
     // The empty line's only page is the first of the new ones.
     const int added = end <= 1 ? rn.cellCount - 1 : rn.cellCount;
@@ -148,7 +148,7 @@ void copySelectionToLine(ProgramState& st) {
         stopAfterRefusal(st);
         return;
     }
-    if (std::max(ed.line.endPosition, at) + gap >= editor::lineLimit(st)) {
+    if (std::max(st.line.endPosition, at) + gap >= editor::lineLimit(st)) {
         reportTooLongAfterCopy(st);
         waitForEsc(st);
         stopAfterRefusal(st);
@@ -156,7 +156,7 @@ void copySelectionToLine(ProgramState& st) {
     }
     // A selection at or after the cursor moves on with the text; the copy never overlaps it.
     editor::openGap(st, at, gap);
-    editor::putText(st, at, &ed.line.text[ed.selectionStart], n);
+    editor::putText(st, at, &st.line.text[ed.selectionStart], n);
     screen::endTurn(st);
     screen::showInputHint(st);
     result::repaintWorkingLine(st, ed.savedCursorColumn);

@@ -22,12 +22,12 @@ int cellsFromTop(const ProgramState& st) {
 int currentPage(const ProgramState& st) { return st.editor.windowStart / line::PAGE_LENGTH + 1; }
 
 int freePages(const ProgramState& st) {
-    const int end = st.editor.line.endPosition;
+    const int end = st.line.endPosition;
     return end <= 1 ? line::PAGE_COUNT : line::PAGE_COUNT - line::pageOf(end);
 }
 
 int pagesToCopy(const ProgramState& st) {
-    const int end = st.editor.line.endPosition;
+    const int end = st.line.endPosition;
     const int pages = line::pageOf(end) - currentPage(st);
     // A text that ends exactly at a page's end leaves the page after it empty.
     return end % line::PAGE_LENGTH == 1 ? pages : pages + 1;

@@ -28,7 +28,7 @@ bool selectionInWindow(const editor::EditorState& ed) {
            ed.selectionEnd >= ed.windowStart + 1;
 }
 
-std::uint8_t lineAt(const ProgramState& st, int p) { return line::charAt(st.editor.line, p); }
+std::uint8_t lineAt(const ProgramState& st, int p) { return line::charAt(st.line, p); }
 
 // Positions s..73 of `text` from the window or its selection. The cell's part ends before
 // a pipe when the write is bounded by one (z is then the position before it).
@@ -175,7 +175,7 @@ void runF5(ProgramState& st) {
 
 void copyPageToCell(ProgramState& st, int page, int c) {
     const RunnerState& rn = st.runner;
-    const int lastPage = line::pageOf(st.editor.line.endPosition);
+    const int lastPage = line::pageOf(st.line.endPosition);
     if (page > lastPage) {
         screen::reportCommandFault(st, screen::makeFault(text::SHIFT_F5_FINISHED, 0,
                                                          {{"page", lastPage + 1}, {"cell", c}}));
@@ -209,7 +209,7 @@ void runShiftF5(ProgramState& st) {
     RunnerState& rn = st.runner;
     screen::clearKeyName(st);
     rn.currentPage = currentPage(st);
-    const int lastPage = line::pageOf(st.editor.line.endPosition);
+    const int lastPage = line::pageOf(st.line.endPosition);
     const int n = std::min(rn.cellCount, lastPage - rn.currentPage + 1);
     if (n < 1) return;
     if (n + st.cells.topCell - 1 > CELL_COUNT) {

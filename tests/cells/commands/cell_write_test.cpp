@@ -42,7 +42,7 @@ std::string shown(const std::string& label, const std::string& after) {
 void loadLine(ProgramState& st, std::string text) {
     for (char& ch : text)
         if (ch == '~') ch = '\0';
-    line::loadFormula(st.editor.line, text);
+    line::loadFormula(st.line, text);
 }
 
 struct WriteCase {

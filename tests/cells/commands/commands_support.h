@@ -51,10 +51,10 @@ inline std::string cellText(const Harness& h, int c) {
 
 // The working line holds `text` from position 1 on.
 inline void setLine(Harness& h, std::string_view text) {
-    h.st.editor.line.text.fill(0);
+    h.st.line.text.fill(0);
     for (std::size_t i = 0; i < text.size(); ++i)
-        h.st.editor.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
-    h.st.editor.line.endPosition = static_cast<int>(text.size()) + 1;
+        h.st.line.text[i + 1] = static_cast<std::uint8_t>(text[i]);
+    h.st.line.endPosition = static_cast<int>(text.size()) + 1;
 }
 
 // Started, with the cells filled before the memory screen is drawn again.
