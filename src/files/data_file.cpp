@@ -119,8 +119,8 @@ void emptyRow(CellRow& row) {
 }
 
 // Line n into `row`; the fault when the line is not in the file's format.
-std::optional<LoadFault> decodeLine(const LineBuffer& b, std::size_t length, int saveOption,
-                                    int n, CellRow& row) {
+std::optional<LoadFault> decodeLine(const LineBuffer& b, std::size_t length, int saveOption, int n,
+                                    CellRow& row) {
     const LoadFault wrongFormat{LoadFault::Kind::FormatError, n};
     std::uint8_t mark = cells::SIGN_NORMAL;
     std::uint8_t m = b[MARK_COLUMN];
@@ -293,8 +293,8 @@ EncodedFile encodeDataFile(const CellRows& rows, const WriteRequest& r) {
     const int L = existingLines;
     // A save goes on to the last cell with text, and with the format that keeps signs
     // to the last protected one, so that a sign on an empty cell is not lost.
-    const int saveStop = std::max(
-        r.lastFilledCell, option == OPTION_MARKS ? lastProtectedCell(rows) : 0);
+    const int saveStop =
+        std::max(r.lastFilledCell, option == OPTION_MARKS ? lastProtectedCell(rows) : 0);
     result.firstLine = L + 1;
     result.lastLine = L;
     for (int n = L + 1;; ++n) {

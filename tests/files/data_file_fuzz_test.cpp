@@ -76,7 +76,8 @@ TEST(DataFileFuzzRegressions, RandomlyEditedFilesHoldTheRoundTrip) {
             int labelled = random() % 8 == 0 ? n + 1 : n;
             char label[8];
             if (format == 1)
-                std::snprintf(label, sizeof label, "%4s:", ("m" + std::to_string(labelled)).c_str());
+                std::snprintf(label, sizeof label,
+                              "%4s:", ("m" + std::to_string(labelled)).c_str());
             else if (format == 2)
                 std::snprintf(label, sizeof label, "%-5d", labelled);
             else

@@ -174,7 +174,8 @@ TEST(DataFileRead, FilesEditedByHandReadAsTheirPlainForm) {
         {"no 0x1A", "  m1: one\0\r\n  m2! two  x\0\r\n  m3:|\0\r\n"s},
         {"no line end after the last line", "  m1: one\r\n  m2! two  x\r\n  m3:|"},
         {"the last line after 0x1A", "  m1: one\r\n  m2! two  x\r\n\x1a  m3:|\r\n\x1a"},
-        {"line ends and blanks after 0x1A", "  m1: one\r\n  m2! two  x\r\n  m3:|\r\n\x1a\r\n \0\x1a\n"s},
+        {"line ends and blanks after 0x1A",
+         "  m1: one\r\n  m2! two  x\r\n  m3:|\r\n\x1a\r\n \0\x1a\n"s},
         {"byte 0 gaps become blanks", "  m1: one\0\0\0\r\n  m2! two\0\0x\0\0\r\n  m3:|\0\0\r\n"s},
         {"byte 0 for empty label positions", "\0\0m1: one\r\n\0\0m2! two  x\r\n\0\0m3:|"s},
         {"CR right before 0x1A", "  m1: one\r\n  m2! two  x\r\n  m3:|\r\x1a"},
@@ -234,13 +235,19 @@ TEST(DataFileRead, WhatFollowsAnEndMarkIsReadOnNeverDropped) {
         int lines; // as countLines counts them
     };
     const Refused refusals[] = {
-        {"a line of no format appended to 29", savedFile(29) + "  m30: 3+4\r\n",
-         {LoadFault::Kind::FormatError, 30}, 30},
+        {"a line of no format appended to 29",
+         savedFile(29) + "  m30: 3+4\r\n",
+         {LoadFault::Kind::FormatError, 30},
+         30},
         {"text that is no line", "  m1: a\0\r\n\x1aGarbage"s, {LoadFault::Kind::FormatError, 2}, 2},
-        {"a line end, then text", "  m1: a\0\r\n\x1a\r\n  m2: b\r\n"s,
-         {LoadFault::Kind::FormatError, 2}, 3},
-        {"one line more than 500", savedFile(500) + "m501: x\r\n",
-         {LoadFault::Kind::TooManyLines, 501}, 501},
+        {"a line end, then text",
+         "  m1: a\0\r\n\x1a\r\n  m2: b\r\n"s,
+         {LoadFault::Kind::FormatError, 2},
+         3},
+        {"one line more than 500",
+         savedFile(500) + "m501: x\r\n",
+         {LoadFault::Kind::TooManyLines, 501},
+         501},
     };
     for (const Refused& c : refusals) {
         SCOPED_TRACE(c.what);
@@ -262,7 +269,9 @@ TEST(DataFileRead, AFirstFormatLabelNamesTheCellOfItsLine) {
     };
     const Case cases[] = {
         {"m5 in line 2", "  m1: 1\r\n  m5: 5\r\n", {LoadFault::Kind::WrongLabel, 2, 5}},
-        {"m12 in line 3", "  m1: 1\r\n  m2: 2\r\n m12! c\r\n", {LoadFault::Kind::WrongLabel, 3, 12}},
+        {"m12 in line 3",
+         "  m1: 1\r\n  m2: 2\r\n m12! c\r\n",
+         {LoadFault::Kind::WrongLabel, 3, 12}},
         {"m123 in line 2", "  m1: 1\r\nm123: 5\r\n", {LoadFault::Kind::WrongLabel, 2, 123}},
         {"m1 in line 10", nine + "  m1: x\r\n", {LoadFault::Kind::WrongLabel, 10, 1}},
         {"m1 twice", "  m1: 1\r\n  m1: 5\r\n", {LoadFault::Kind::WrongLabel, 2, 1}},
@@ -281,8 +290,10 @@ TEST(DataFileRead, AFirstFormatLabelNamesTheCellOfItsLine) {
         int cell; // holds "5"
     };
     const Loads loads[] = {
-        {"  m1: 1\r\n\0\0m2! 5\r\n"s, 2}, {"  m1: 1\r\n  m2: 5"s, 2},
-        {nine + " m10: 5\r\n", 10},         {"1     1\r\n5     5\r\n"s, 2},
+        {"  m1: 1\r\n\0\0m2! 5\r\n"s, 2},
+        {"  m1: 1\r\n  m2: 5"s, 2},
+        {nine + " m10: 5\r\n", 10},
+        {"1     1\r\n5     5\r\n"s, 2},
         {"      1\r\n  m5  5\r\nxyzw  5\r\n"s, 3},
     };
     for (const Loads& c : loads) {
