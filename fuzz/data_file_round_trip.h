@@ -3,8 +3,9 @@
 //
 // - Counting and decoding end, with a count of 1..501 and faults only in lines that exist.
 // - A file that loads, written again in its own format, loads to the same cells (cells
-//   after the last filled one come back empty: a save does not write them), and writing
-//   those gives the same bytes.
+//   after the last filled one come back empty: a save does not write them, except with
+//   the first format up to the last protected cell), and writing those gives the same
+//   bytes.
 // - Written in each format, with pipes kept or not, it loads in that format with the signs
 //   and pipes that format keeps.
 // - Appending cells to it with the copy command gives a file that still loads, with its
@@ -14,6 +15,7 @@
 #include "cells/cell_store.h"
 #include "files/data_file.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -24,6 +26,12 @@ inline int lastFilledCell(const files::CellRows& rows) {
     static const std::unique_ptr<ProgramState> st = std::make_unique<ProgramState>();
     st->cells.rows = rows;
     return cells::scanCells(*st).lastFilledCell;
+}
+
+inline int lastProtectedCell(const files::CellRows& rows) {
+    for (int c = cells::CELL_COUNT; c >= 1; --c)
+        if (rows[c][0] == cells::SIGN_PROTECTED) return c;
+    return 0;
 }
 
 inline cells::CellRow emptyRow() {
@@ -64,10 +72,12 @@ inline const char* roundTripFault(files::Bytes input) {
     if (!std::holds_alternative<int>(detected) || std::get<int>(detected) != first->saveOption)
         return "detected option differs from the loaded one";
     const int lastFilled = lastFilledCell(first->rows);
-    const int written = std::max(1, lastFilled);
+    const int lastProtected = lastProtectedCell(first->rows);
 
     for (int option = OPTION_MARKS; option <= OPTION_BLANK; ++option)
         for (bool pipesKept : {true, false}) {
+            const int written =
+                std::max({1, lastFilled, option == OPTION_MARKS ? lastProtected : 0});
             WriteRequest save;
             save.saveOption = option;
             save.pipesKept = pipesKept;

@@ -31,8 +31,21 @@ std::string loadFaultLine(const ProgramState& st, const LoadFault& fault) {
     if (fault.kind == LoadFault::Kind::TooManyLines)
         return text::fillFields(text::LOAD_TOO_MANY_LINES,
                                 {{"file", st.files.activeFile}, {"limit", MAX_FILE_LINES}});
+    if (fault.kind == LoadFault::Kind::WrongLabel)
+        return text::fillFields(
+            text::LOAD_WRONG_LABEL,
+            {{"file", st.files.activeFile}, {"label", fault.label}, {"line", fault.line}});
     return text::fillFields(text::LOAD_FORMAT_ERROR,
                             {{"file", st.files.activeFile}, {"line", fault.line}});
+}
+
+// The same faults for the non-interactive mode, after the file's path.
+std::string scriptFault(const LoadFault& fault) {
+    if (fault.kind == LoadFault::Kind::TooManyLines) return std::string(text::SCRIPT_TOO_MANY.text);
+    if (fault.kind == LoadFault::Kind::WrongLabel)
+        return text::fillFields(text::SCRIPT_WRONG_LABEL,
+                                {{"line", fault.line}, {"label", fault.label}});
+    return text::fillFields(text::SCRIPT_BAD_FORMAT, {{"line", fault.line}});
 }
 
 std::string_view loadFollowUp(Moment moment) {
@@ -176,9 +189,7 @@ bool readCellsOnly(ProgramState& st, int fileNumber, std::string& error) {
     }
     std::variant<LoadedFile, LoadFault> decoded = decodeDataFile(read.bytes);
     if (const LoadFault* fault = std::get_if<LoadFault>(&decoded)) {
-        error = path + (fault->kind == LoadFault::Kind::TooManyLines
-                            ? std::string(text::SCRIPT_TOO_MANY.text)
-                            : text::fillFields(text::SCRIPT_BAD_FORMAT, {{"line", fault->line}}));
+        error = path + scriptFault(*fault);
         return false;
     }
     const LoadedFile& loaded = std::get<LoadedFile>(decoded);

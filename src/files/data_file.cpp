@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace files {
 namespace {
@@ -22,30 +23,51 @@ struct Line {
     std::size_t length = 0;
 };
 
-// Lines of a file up to its first 0x1A. CR LF, a lone LF and a lone CR each end a line.
+bool nothingToRead(std::uint8_t b) {
+    return b == CR || b == LF || b == BLANK_BYTE || b == NO_CHARACTER || b == END_OF_FILE;
+}
+
+// The bytes that the lines are read from. A 0x1A with nothing after it but line ends,
+// blanks, bytes 0 and more 0x1A ends the file, as the one a save writes does. Any other
+// 0x1A is read as if it were not there: lines added after the mark of a saved file are
+// lines of the file, loaded or refused by their line, and never left unread for the next
+// save to overwrite.
+std::vector<std::uint8_t> fileContent(Bytes file) {
+    std::size_t last = file.size();
+    while (last > 0 && nothingToRead(file[last - 1]))
+        --last;
+    std::size_t end = static_cast<std::size_t>(
+        std::find(file.begin() + static_cast<std::ptrdiff_t>(last), file.end(), END_OF_FILE) -
+        file.begin());
+    std::vector<std::uint8_t> content;
+    content.reserve(end);
+    for (std::size_t i = 0; i < end; ++i)
+        if (file[i] != END_OF_FILE) content.push_back(file[i]);
+    return content;
+}
+
+// Lines of a file's content. CR LF, a lone LF and a lone CR each end a line.
 class LineReader {
   public:
-    explicit LineReader(Bytes file)
-        : file_(file), end_(static_cast<std::size_t>(
-                           std::find(file.begin(), file.end(), END_OF_FILE) - file.begin())) {}
+    explicit LineReader(Bytes file) : content_(fileContent(file)) {}
 
     bool next(Line& line) {
-        if (pos_ >= end_) return false;
+        const std::size_t end = content_.size();
+        if (pos_ >= end) return false;
         std::size_t start = pos_;
-        while (pos_ < end_ && file_[pos_] != CR && file_[pos_] != LF)
+        while (pos_ < end && content_[pos_] != CR && content_[pos_] != LF)
             ++pos_;
         line = {start, pos_ - start};
-        if (pos_ < end_) {
-            bool crlf = file_[pos_] == CR && pos_ + 1 < end_ && file_[pos_ + 1] == LF;
+        if (pos_ < end) {
+            bool crlf = content_[pos_] == CR && pos_ + 1 < end && content_[pos_ + 1] == LF;
             pos_ += crlf ? 2 : 1;
         }
         return true;
     }
-    std::size_t end() const { return end_; }
+    Bytes content() const { return content_; }
 
   private:
-    Bytes file_;
-    std::size_t end_;
+    std::vector<std::uint8_t> content_;
     std::size_t pos_ = 0;
 };
 
@@ -61,6 +83,7 @@ LineBuffer readIntoBuffer(Bytes file, const Line& line) {
 }
 
 bool blankOrEmpty(std::uint8_t b) { return b == BLANK_BYTE || b == NO_CHARACTER; }
+bool isDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
 
 // The save option that positions 1..4 of line 1 stand for, 0 when none.
 int optionOfFirstLine(const LineBuffer& b) {
@@ -74,25 +97,46 @@ int optionOfFirstLine(const LineBuffer& b) {
     return 0;
 }
 
+// The cell that positions 1..4 of a line of the first format name: blanks, "m" and the
+// cell number, then blanks; 0 when they name none.
+int labelledCell(const LineBuffer& b) {
+    int i = 1;
+    while (i <= OPTION_COLUMNS && blankOrEmpty(b[i]))
+        ++i;
+    if (i > OPTION_COLUMNS || b[i] != 'm') return 0;
+    int cell = 0;
+    for (++i; i <= OPTION_COLUMNS && isDigit(b[i]); ++i)
+        cell = cell * 10 + (b[i] - '0');
+    while (i <= OPTION_COLUMNS && blankOrEmpty(b[i]))
+        ++i;
+    return i > OPTION_COLUMNS ? cell : 0;
+}
+
 void emptyRow(CellRow& row) {
     row.fill(NO_CHARACTER);
     row[0] = cells::SIGN_NORMAL;
     row[1] = BLANK_BYTE;
 }
 
-// One line into `row`; false when the line is not in the file's format.
-bool decodeLine(const LineBuffer& b, std::size_t length, int saveOption, CellRow& row) {
+// Line n into `row`; the fault when the line is not in the file's format.
+std::optional<LoadFault> decodeLine(const LineBuffer& b, std::size_t length, int saveOption, int n,
+                                    CellRow& row) {
+    const LoadFault wrongFormat{LoadFault::Kind::FormatError, n};
     std::uint8_t mark = cells::SIGN_NORMAL;
     std::uint8_t m = b[MARK_COLUMN];
     if (saveOption == OPTION_MARKS) {
-        if (m != cells::SIGN_NORMAL && m != cells::SIGN_PROTECTED) return false;
+        if (m != cells::SIGN_NORMAL && m != cells::SIGN_PROTECTED) return wrongFormat;
         mark = m;
+        // A label of another cell would put the line silently where it does not belong.
+        int cell = labelledCell(b);
+        if (cell == 0) return wrongFormat;
+        if (cell != n) return LoadFault{LoadFault::Kind::WrongLabel, n, cell};
     } else if (!blankOrEmpty(m)) {
-        return false;
+        return wrongFormat;
     }
     std::uint8_t zero = b[ZERO_COLUMN];
-    if (!blankOrEmpty(zero) && zero != cells::PIPE) return false;
-    if (length >= LINE_BUFFER) return false;
+    if (!blankOrEmpty(zero) && zero != cells::PIPE) return wrongFormat;
+    if (length >= LINE_BUFFER) return wrongFormat;
 
     row.fill(NO_CHARACTER);
     row[0] = mark;
@@ -102,7 +146,14 @@ bool decodeLine(const LineBuffer& b, std::size_t length, int saveOption, CellRow
         --last;
     for (int col = FIRST_TEXT_COLUMN; col <= last; ++col)
         row[col - FIRST_TEXT_COLUMN + 2] = b[col] == NO_CHARACTER ? BLANK_BYTE : b[col];
-    return true;
+    return std::nullopt;
+}
+
+// The last cell with a prohibition sign, 0 when none.
+int lastProtectedCell(const CellRows& rows) {
+    for (int c = CELL_COUNT; c >= 1; --c)
+        if (rows[c][0] == cells::SIGN_PROTECTED) return c;
+    return 0;
 }
 
 int normalOption(int option) {
@@ -172,7 +223,7 @@ LineCount countLines(Bytes file) {
     result.count = std::max(count, 1);
     result.singleEmptyLine = false;
     if (result.count == 1) {
-        LineBuffer b = readIntoBuffer(file, first);
+        LineBuffer b = readIntoBuffer(reader.content(), first);
         result.singleEmptyLine = true;
         for (int i = ZERO_COLUMN; i <= LINE_BUFFER; ++i)
             result.singleEmptyLine = result.singleEmptyLine && blankOrEmpty(b[i]);
@@ -186,7 +237,7 @@ std::variant<int, LoadFault> detectSaveOption(Bytes file) {
     LineReader reader(file);
     Line line;
     reader.next(line); // a file without lines reads as one line without characters
-    int option = optionOfFirstLine(readIntoBuffer(file, line));
+    int option = optionOfFirstLine(readIntoBuffer(reader.content(), line));
     if (option == 0) return LoadFault{LoadFault::Kind::FormatError, 1};
     return option;
 }
@@ -200,13 +251,14 @@ std::variant<LoadedFile, LoadFault> decodeDataFile(Bytes file) {
     for (int n = 1; n <= lines; ++n) {
         Line line;
         reader.next(line);
-        LineBuffer b = readIntoBuffer(file, line);
+        LineBuffer b = readIntoBuffer(reader.content(), line);
         if (n == 1) {
             loaded.saveOption = optionOfFirstLine(b);
             if (loaded.saveOption == 0) return LoadFault{LoadFault::Kind::FormatError, 1};
         }
-        if (!decodeLine(b, line.length, loaded.saveOption, loaded.rows[n]))
-            return LoadFault{LoadFault::Kind::FormatError, n};
+        if (std::optional<LoadFault> fault =
+                decodeLine(b, line.length, loaded.saveOption, n, loaded.rows[n]))
+            return *fault;
     }
     for (int c = lines + 1; c <= CELL_COUNT; ++c)
         emptyRow(loaded.rows[c]);
@@ -224,10 +276,11 @@ EncodedFile encodeDataFile(const CellRows& rows, const WriteRequest& r) {
         if (!lc.singleEmptyLine) {
             result.appended = true;
             existingLines = lc.count;
-            // The old 0x1A and anything after it give way to the new lines; a last line
-            // left without its line end gets one, so the separator starts a line of its own.
+            // The old lines stay, those after an old 0x1A too; the marks give way to the
+            // new lines, and a last line left without its line end gets one, so the
+            // separator starts a line of its own.
             LineReader reader(r.existing);
-            out.assign(r.existing.begin(), r.existing.begin() + reader.end());
+            out.assign(reader.content().begin(), reader.content().end());
             if (!out.empty() && out.back() != CR && out.back() != LF) {
                 out.push_back(CR);
                 out.push_back(LF);
@@ -238,6 +291,10 @@ EncodedFile encodeDataFile(const CellRows& rows, const WriteRequest& r) {
     const bool separator = result.appended;
     const int option = normalOption(r.saveOption);
     const int L = existingLines;
+    // A save goes on to the last cell with text, and with the format that keeps signs
+    // to the last protected one, so that a sign on an empty cell is not lost.
+    const int saveStop =
+        std::max(r.lastFilledCell, option == OPTION_MARKS ? lastProtectedCell(rows) : 0);
     result.firstLine = L + 1;
     result.lastLine = L;
     for (int n = L + 1;; ++n) {
@@ -249,7 +306,7 @@ EncodedFile encodeDataFile(const CellRows& rows, const WriteRequest& r) {
         else
             writeCellLine(out, r, option, n, rows[cell]);
         result.lastLine = n;
-        int stopLine = !copy ? r.lastFilledCell : L + r.count + (separator ? 1 : 0);
+        int stopLine = !copy ? saveStop : L + r.count + (separator ? 1 : 0);
         if (n >= stopLine || n >= MAX_FILE_LINES || (!separatorLine && cell >= CELL_COUNT)) break;
     }
     out.push_back(END_OF_FILE);

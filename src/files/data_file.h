@@ -5,9 +5,15 @@
 //
 // Files edited by hand are read by these rules, so that any bytes load or give a fault
 // and never more:
-// - A line ends at CR LF, at a lone LF or at a lone CR; 0x1A ends the file and whatever
-//   follows it is ignored; a file without 0x1A ends with its last byte, and a last line
-//   without a line end is still a line.
+// - A line ends at CR LF, at a lone LF or at a lone CR; a file without 0x1A ends with its
+//   last byte, and a last line without a line end is still a line.
+// - A 0x1A ends the file when nothing follows it but line ends, blanks, bytes 0 and more
+//   0x1A. Any other 0x1A is read as if it were not there, so that lines added after the
+//   mark of a saved file load or are refused like the lines before it, and count towards
+//   the 500; none is passed over unseen for the next save to overwrite.
+// - With the first format every label names the cell of its own line ("  m5:" in line
+//   5); one that names another cell is refused with that cell, so that no line goes
+//   silently into a cell its label does not name.
 // - A byte 0 is a position without a character, the same as the end mark a save writes:
 //   inside a text it becomes a blank like any other gap; at the end of the text it is the
 //   end mark.
@@ -51,7 +57,8 @@ struct LineCount {
 };
 LineCount countLines(Bytes file);
 
-// What a write does. Save: line n holds cell n, up to lastFilledCell (at least one line).
+// What a write does. Save: line n holds cell n, up to lastFilledCell (at least one line),
+// and with the first format up to the last protected cell if that comes later.
 // CopyRewrite: the file is rewritten with `count` cells from topCell. CopyAppend: the
 // lines of `existing` stay, then a separator line and `count` cells from topCell; an
 // existing file of a single empty line is rewritten instead.
@@ -76,9 +83,11 @@ struct EncodedFile {
 EncodedFile encodeDataFile(const CellRows& rows, const WriteRequest& request);
 
 struct LoadFault {
-    enum class Kind { TooManyLines, FormatError };
+    // WrongLabel: a line of the first format labelled as another cell than its own.
+    enum class Kind { TooManyLines, FormatError, WrongLabel };
     Kind kind;
-    int line; // the line in a wrong format; COUNT_STOP for too many lines
+    int line;      // the line in a wrong format; COUNT_STOP for too many lines
+    int label = 0; // WrongLabel: the cell that the label names
     bool operator==(const LoadFault&) const = default;
 };
 struct LoadedFile {

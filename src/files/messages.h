@@ -15,7 +15,7 @@ struct Field {
     std::string_view name; // without the '%'
     int width = 0;
 };
-constexpr int MAX_FIELDS = 2;
+constexpr int MAX_FIELDS = 3;
 struct Message {
     std::string_view text;
     std::array<Field, MAX_FIELDS> fields{};
@@ -40,6 +40,11 @@ constexpr Message LOAD_TOO_MANY_LINES{
 constexpr Message LOAD_FORMAT_ERROR{
     "during editing file number %file an error was made in line number %line",
     {{{"file", NUMBER_WIDTH}, {"line", NUMBER_WIDTH}}}};
+// A line of the first format whose label names another cell than the line's own; %label
+// is that cell's number, written whole after its "m".
+constexpr Message LOAD_WRONG_LABEL{
+    "during editing file number %file the label m%label was written in line number %line",
+    {{{"file", NUMBER_WIDTH}, {"label", 1}, {"line", NUMBER_WIDTH}}}};
 // Line 24 of a load error, at start-up and later.
 constexpr Message LOAD_AT_START{"press ESC to return to DOS and then correct this error."};
 constexpr Message LOAD_LATER{
@@ -123,6 +128,8 @@ constexpr Message RECOVERY_UNUSED{"Press ESC: the data file is loaded instead, t
 // The non-interactive mode, after "quorbel: " and the file's path.
 constexpr Message SCRIPT_BAD_FORMAT{": line %line is not in the format of a data file",
                                     {{{"line", 1}}}};
+constexpr Message SCRIPT_WRONG_LABEL{": line %line has the label m%label of another cell",
+                                     {{{"line", 1}, {"label", 1}}}};
 constexpr Message SCRIPT_TOO_MANY{": more lines than the 500 cells"};
 constexpr std::string_view SCRIPT_CANNOT_READ = ": cannot read it: ";
 

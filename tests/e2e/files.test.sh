@@ -2,8 +2,8 @@
 # The data files end to end, in tmux as the terminal: a file edited by hand loaded at
 # start-up and rewritten by F2 (its bytes checked afterwards), a second program on the same
 # directory refused, the recovery file written when the terminal is closed or SIGHUP or
-# SIGTERM come with unsaved cells, its offer at the next start, and a bad file that ends
-# the start-up with nothing written.
+# SIGTERM come with unsaved cells, its offer at the next start, lines added after a saved
+# file's 0x1A, and a bad file that ends the start-up with nothing written.
 # Usage: files.test.sh path/to/quorbel
 set -u
 bin=$(realpath "${1:?path of quorbel}")
@@ -155,6 +155,27 @@ check "then saves and ends" 'poll dead && status_is 0'
 check "the data file holds the recovered cells" \
   'bytes_are "$data/qrb001.txt" "1     kept\0\r\n2     signed\0\r\n\032"'
 check "and the recovery file is done with" '[ ! -e "$data/qrb001.txt.save" ]'
+
+# --- lines added after the 0x1A of a saved file ---------------------------------------------
+printf '3     5*7\r\n' >>"$data/qrb001.txt"
+"$bin" --dir "$data" -e 'm3+1' >"$tmp/batch" 2>&1
+check "-e reads a line added after the 0x1A" '[ $? = 0 ] && [ "$(cat "$tmp/batch")" = 36 ]'
+run_program
+check "so does the start-up" 'wait_line 5 "  m3: 5*7"'
+key M-x
+check "and Alt+X saves it with the other lines, before the one 0x1A" \
+  'poll dead && status_is 0 && bytes_are "$data/qrb001.txt" "1     kept\0\r\n2     signed\0\r\n3     5*7\0\r\n\032"'
+printf '  m30: 3+4\r\n' >>"$data/qrb001.txt"
+before=$(listing)
+run_program
+check "an added line in no format is named at start-up" \
+  'wait_line 23 "during editing file number   1 an error was made in line number   4"'
+key Escape
+check "ESC ends the program without saving over it" \
+  'poll dead && status_is 1 && [ "$(listing)" = "$before" ]'
+"$bin" --dir "$data" -e 1 >"$tmp/batch" 2>&1
+check "-e names the same line" \
+  '[ $? != 0 ] && grep -qF "qrb001.txt: line 4 is not in the format of a data file" "$tmp/batch"'
 
 # --- a bad file ends the start-up, nothing written -----------------------------------------
 printf '  m1: a\r\n  m2: b\r\n  m3; c\r\n\032' >"$data/qrb001.txt"

@@ -30,6 +30,16 @@ std::string lines(int n, const std::string& text = "x") {
     return s + "\x1a";
 }
 
+// Lines 1 to n "x" in the first format as a save writes them, without the 0x1A.
+std::string savedLines(int n) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) {
+        std::string label = "m" + std::to_string(i) + ":";
+        s += std::string(5 - label.size(), ' ') + label + " x\0\r\n"s;
+    }
+    return s;
+}
+
 TEST_F(ActiveFile, AFileFromDiskIsLoadedAtStartUpAndShownUntouched) {
     const std::string file = fileOf({"1     3*7", "2    |a|b", "3    ", "4      x  y"});
     write(dataFile(), file);
@@ -107,6 +117,15 @@ TEST_F(ActiveFile, AFileEditedIntoAWrongShapeEndsTheStartUpAndStaysAsItWas) {
         {"501 lines", lines(501),
          "attention: file number  1 may not be used -it contains more than500 lines",
          "Press ESC key, then delete in this file lines with numbers greater than 500"},
+        {"a line appended after the 0x1A of a saved file", savedLines(29) + "\x1a  m30: 3+4\r\n",
+         "during editing file number   1 an error was made in line number  30"},
+        {"line 2 labelled as cell 5", fileOf({"  m1: 1", "  m5: 5"}),
+         "during editing file number   1 the label m5 was written in line number   2"},
+        {"line 7 labelled as cell 123", savedLines(6) + "m123: 5\r\n",
+         "during editing file number   1 the label m123 was written in line number   7"},
+        {"501 lines, the last after the 0x1A", lines(500) + "      x\r\n",
+         "attention: file number  1 may not be used -it contains more than500 lines",
+         "Press ESC key, then delete in this file lines with numbers greater than 500"},
         {"501 lines of bare line feeds", "  m1: a" + std::string(501, '\n'),
          "attention: file number  1 may not be used -it contains more than500 lines",
          "Press ESC key, then delete in this file lines with numbers greater than 500"},
@@ -167,7 +186,8 @@ TEST_F(ActiveFile, OddBytesThatStillLoadAreKeptAndTheFileIsNotRewritten) {
         {"lone line ends", "  m1: a\n  m2: b\r", "a", "b"},
         {"code page 866 bytes", "  m1: \x80\xAF\xE0\xFF\r\n", "\x80\xAF\xE0\xFF", ""},
         {"a gap of NULs becomes blanks", "  m1: a\0\0b\0\r\n"s, "a  b", ""},
-        {"anything after 0x1A", "  m1: a\r\n\x1a  m2: never\r\n", "a", ""},
+        {"a line after 0x1A", "  m1: a\r\n\x1a  m2: b\r\n", "a", "b"},
+        {"a line end after 0x1A", "  m1: a\r\n  m2: b\r\n\x1a\n", "a", "b"},
         {"a last line without its end", "  m1: a\r\n  m2: b", "a", "b"},
         {"a line of 79 characters", "  m1: " + std::string(73, 'q'), std::string(73, 'q'), ""},
     };
@@ -252,9 +272,35 @@ TEST_F(ActiveFile, TheCellsAreReadOnlyForScripts) {
     write(dataFile(8), lines(600));
     EXPECT_FALSE(files::readCellsOnly(h.st, 8, error));
     EXPECT_EQ(error, dataFile(8) + ": more lines than the 500 cells");
+    // Read as the start-up reads it: on after a 0x1A, and every label its own line's.
+    write(dataFile(9), fileOf({"  m1: 2"}) + "  m2: 3\r\n  m3 x\r\n");
+    EXPECT_FALSE(files::readCellsOnly(h.st, 9, error));
+    EXPECT_EQ(error, dataFile(9) + ": line 3 is not in the format of a data file");
+    write(dataFile(10), fileOf({"  m1: 2"}) + "  m2: 3\r\n");
+    ASSERT_TRUE(files::readCellsOnly(h.st, 10, error)) << error;
+    EXPECT_EQ(cell(2), "3");
+    write(dataFile(11), fileOf({"  m1: 2", " m12: 3"}));
+    EXPECT_FALSE(files::readCellsOnly(h.st, 11, error));
+    EXPECT_EQ(error, dataFile(11) + ": line 2 has the label m12 of another cell");
 
-    EXPECT_EQ(names(), (std::vector<std::string>{"qrb005.txt", "qrb007.txt", "qrb008.txt"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"qrb005.txt", "qrb007.txt", "qrb008.txt",
+                                                 "qrb009.txt", "qrb010.txt", "qrb011.txt"}));
     EXPECT_EQ(read(dataFile(5)), file);
+}
+
+// A protected cell with nothing in it, after the last one with text: the save keeps its
+// sign and the next run has it again.
+TEST_F(ActiveFile, AProhibitionSignOnAnEmptyLastCellLastsPastARestart) {
+    write(dataFile(), fileOf({"  m1: a\0"s}));
+    ASSERT_TRUE(start());
+    h.st.cells.rows[12][0] = '!';
+    run("<F2>");
+    EXPECT_TRUE(read(dataFile()).ends_with("\r\n m12! \0\r\n\x1a"s));
+    newRun();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(h.st.cells.rows[12][0], '!');
+    EXPECT_EQ(cell(12), "");
+    EXPECT_EQ(h.st.cells.rows[13][0], ':');
 }
 
 TEST(FaultLine, NamesThePathWhenItFitsElseTheFileAndNeverRunsPastTheLine) {

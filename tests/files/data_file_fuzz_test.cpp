@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,7 @@ TEST(DataFileFuzzRegressions, HostileFilesHoldTheRoundTrip) {
         "  m1: " + full,
         "  m1: " + full + "\r\n  m2! " + full,
         "  m1:|\r\n|\r\n",
+        "  m1: a\r\n  m2! \r\n  m3:\r\n\x1a  m4!",
         "1\r\n\r\n\r\n",
         "\0\0\0\0\0\0\0\0\0\0\r\n"s,
         "      \x80\x81\xff\t\x01\x7f\r\n\x1a\x1a",
@@ -68,10 +70,19 @@ TEST(DataFileFuzzRegressions, RandomlyEditedFilesHoldTheRoundTrip) {
     for (int round = 0; round < 300; ++round) {
         std::string file;
         int lines = static_cast<int>(random() % 12);
-        const char* labels[] = {"  m1:", "1    ", "     "};
-        const char* label = labels[random() % 3];
+        const int format = static_cast<int>(random() % 3) + 1;
         for (int n = 1; n <= lines; ++n) {
-            file += n == 1 ? label : "  mx:";
+            // The label of its line mostly, now and then that of another line.
+            int labelled = random() % 8 == 0 ? n + 1 : n;
+            char label[8];
+            if (format == 1)
+                std::snprintf(label, sizeof label,
+                              "%4s:", ("m" + std::to_string(labelled)).c_str());
+            else if (format == 2)
+                std::snprintf(label, sizeof label, "%-5d", labelled);
+            else
+                std::snprintf(label, sizeof label, "%5s", "");
+            file += label;
             int length = static_cast<int>(random() % 85);
             for (int i = 0; i < length; ++i)
                 file.push_back(random() % 4 == 0 ? alphabet[random() % alphabet.size()]

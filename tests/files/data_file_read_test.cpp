@@ -6,6 +6,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -88,7 +89,8 @@ TEST(DataFileRead, LineCountStopsAt501AndTellsASingleEmptyLine) {
         {"text beyond position 80 is not read", std::string(80, ' ') + "x", 1, true},
         {"text at position 80", std::string(79, ' ') + "x", 1, false},
         {"600 lines", many, 501, false},
-        {"lines after 0x1A", "a\r\n\x1a" + many, 1, true},
+        {"lines after 0x1A count on", "a\r\n\x1a" + many, 501, false},
+        {"only line ends after 0x1A", "a\r\n\x1a\r\n\n\x1a", 1, true},
         {"lone LF", "a\nb\nc\n", 3, false},
         {"lone CR", "a\rb\rc", 3, false},
         {"CR CR LF is two line ends", "a\r\r\nb", 3, false},
@@ -140,12 +142,13 @@ TEST(DataFileRead, FormatErrorsNameTheirLine) {
         {"option 2 with a digit after the 1", "12   a\r\n", 1},
         {"option 1 without a mark", "  m1", 1},
         {"option 1 with a wrong mark", "  m1; a\r\n", 1},
-        {"wrong mark in line 3", ok + ok + "  m3? c\r\n", 3},
+        {"wrong mark in line 3", ok + "  m2: b\r\n  m3? c\r\n", 3},
         {"an empty line in option 1", ok + "\r\n" + ok, 2},
         {"option 2 with a mark", "1     a\r\n2   ! b\r\n", 2},
         {"option 3 with a mark", "      a\r\n    : b\r\n", 2},
         {"position 6 neither blank nor pipe", ok + "  m2:xb\r\n", 2},
-        {"a line of 80 characters", ok + ok + ok + "  m4: " + std::string(74, 'x') + "\r\n", 4},
+        {"a line of 80 characters",
+         ok + "  m2: b\r\n  m3: c\r\n  m4: " + std::string(74, 'x') + "\r\n", 4},
         {"80 characters ending in a byte 0", "  m1: " + std::string(73, 'x') + "\0"s, 1},
         {"a line of 100 000 characters", "  m1: " + std::string(100000, 'x'), 1},
     };
@@ -170,7 +173,9 @@ TEST(DataFileRead, FilesEditedByHandReadAsTheirPlainForm) {
         {"mixed line ends", "  m1: one\n  m2! two  x\r  m3:|\r\n"},
         {"no 0x1A", "  m1: one\0\r\n  m2! two  x\0\r\n  m3:|\0\r\n"s},
         {"no line end after the last line", "  m1: one\r\n  m2! two  x\r\n  m3:|"},
-        {"bytes after 0x1A", "  m1: one\r\n  m2! two  x\r\n  m3:|\r\n\x1a  m4: lost\r\n\xff\x1a"},
+        {"the last line after 0x1A", "  m1: one\r\n  m2! two  x\r\n\x1a  m3:|\r\n\x1a"},
+        {"line ends and blanks after 0x1A",
+         "  m1: one\r\n  m2! two  x\r\n  m3:|\r\n\x1a\r\n \0\x1a\n"s},
         {"byte 0 gaps become blanks", "  m1: one\0\0\0\r\n  m2! two\0\0x\0\0\r\n  m3:|\0\0\r\n"s},
         {"byte 0 for empty label positions", "\0\0m1: one\r\n\0\0m2! two  x\r\n\0\0m3:|"s},
         {"CR right before 0x1A", "  m1: one\r\n  m2! two  x\r\n  m3:|\r\x1a"},
@@ -184,6 +189,116 @@ TEST(DataFileRead, FilesEditedByHandReadAsTheirPlainForm) {
         LoadedFile f = loaded(c.file);
         EXPECT_EQ(f.saveOption, 1);
         EXPECT_EQ(f.rows, expected.rows);
+    }
+}
+
+// A file the program wrote, of `lines` lines "x", ending in its 0x1A.
+std::string savedFile(int lines) {
+    files::CellRows rows = emptyRows();
+    for (int c = 1; c <= lines; ++c)
+        rows[c] = row("x");
+    files::WriteRequest r;
+    r.lastFilledCell = lines;
+    return textOf(files::encodeDataFile(rows, r).bytes);
+}
+
+// Lines added after the 0x1A of a saved file are lines of the file like any other: what
+// is in the format loads, what is not is refused by its line, and the line count holds
+// them too. Nothing after the mark but line ends and blanks is nothing to read.
+TEST(DataFileRead, WhatFollowsAnEndMarkIsReadOnNeverDropped) {
+    struct Loads {
+        const char* what;
+        std::string file;
+        std::vector<std::string> cells;
+    };
+    const Loads loads[] = {
+        {"a line appended", "  m1: a\0\r\n\x1a  m2: b\r\n"s, {"a", "b"}},
+        {"appended twice", "  m1: a\0\r\n\x1a  m2: b\r\n\x1a  m3: c\r\n\x1a"s, {"a", "b", "c"}},
+        {"two saved files one after the other", "  m1: a\0\r\n\x1a  m2! b\0\r\n\x1a"s, {"a", "b"}},
+        {"a mark inside a line", "  m1: a\x1a b\r\n  m2: c"s, {"a b", "c"}},
+        {"an editor's line end after the mark", "  m1: a\0\r\n\x1a\n"s, {"a"}},
+        {"blanks, byte 0 and marks after the mark", "  m1: a\0\r\n\x1a \0\x1a\r\n"s, {"a"}},
+    };
+    for (const Loads& c : loads) {
+        SCOPED_TRACE(c.what);
+        LoadedFile f = loaded(c.file);
+        for (std::size_t i = 0; i < c.cells.size(); ++i)
+            EXPECT_EQ(cellText(f.rows[i + 1]), c.cells[i]) << "cell " << i + 1;
+        EXPECT_EQ(f.rows[c.cells.size() + 1], row(""));
+    }
+    EXPECT_EQ(loaded("  m1: a\0\r\n\x1a  m2! b\r\n"s).rows[2][0], '!');
+
+    struct Refused {
+        const char* what;
+        std::string file;
+        LoadFault fault;
+        int lines; // as countLines counts them
+    };
+    const Refused refusals[] = {
+        {"a line of no format appended to 29",
+         savedFile(29) + "  m30: 3+4\r\n",
+         {LoadFault::Kind::FormatError, 30},
+         30},
+        {"text that is no line", "  m1: a\0\r\n\x1aGarbage"s, {LoadFault::Kind::FormatError, 2}, 2},
+        {"a line end, then text",
+         "  m1: a\0\r\n\x1a\r\n  m2: b\r\n"s,
+         {LoadFault::Kind::FormatError, 2},
+         3},
+        {"one line more than 500",
+         savedFile(500) + "m501: x\r\n",
+         {LoadFault::Kind::TooManyLines, 501},
+         501},
+    };
+    for (const Refused& c : refusals) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refused(c.file), c.fault);
+        EXPECT_EQ(files::countLines(bytesOf(c.file)).count, c.lines);
+    }
+    EXPECT_EQ(loaded(savedFile(499) + "m500: y\r\n").rows[500], row("y"));
+}
+
+// With the first format every label is the cell of its line: one that names another cell
+// is refused by its line and that cell, one that names none like any format error. The
+// other formats do not look at positions 1 to 4 after line 1.
+TEST(DataFileRead, AFirstFormatLabelNamesTheCellOfItsLine) {
+    const std::string nine = savedFile(9).substr(0, savedFile(9).size() - 1);
+    struct Case {
+        const char* what;
+        std::string file;
+        LoadFault fault;
+    };
+    const Case cases[] = {
+        {"m5 in line 2", "  m1: 1\r\n  m5: 5\r\n", {LoadFault::Kind::WrongLabel, 2, 5}},
+        {"m12 in line 3",
+         "  m1: 1\r\n  m2: 2\r\n m12! c\r\n",
+         {LoadFault::Kind::WrongLabel, 3, 12}},
+        {"m123 in line 2", "  m1: 1\r\nm123: 5\r\n", {LoadFault::Kind::WrongLabel, 2, 123}},
+        {"m1 in line 10", nine + "  m1: x\r\n", {LoadFault::Kind::WrongLabel, 10, 1}},
+        {"m1 twice", "  m1: 1\r\n  m1: 5\r\n", {LoadFault::Kind::WrongLabel, 2, 1}},
+        {"no cell number", "  m1: 1\r\n  mx: 5\r\n", {LoadFault::Kind::FormatError, 2}},
+        {"no m", "  m1: 1\r\n   2: 5\r\n", {LoadFault::Kind::FormatError, 2}},
+        {"blanks for the label", "  m1: 1\r\n    : 5\r\n", {LoadFault::Kind::FormatError, 2}},
+        {"the digit before the m", "  m1: 1\r\n  2m: 5\r\n", {LoadFault::Kind::FormatError, 2}},
+        {"a capital M", "  m1: 1\r\n  M2: 5\r\n", {LoadFault::Kind::FormatError, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refused(c.file), c.fault);
+    }
+    struct Loads {
+        std::string file;
+        int cell; // holds "5"
+    };
+    const Loads loads[] = {
+        {"  m1: 1\r\n\0\0m2! 5\r\n"s, 2},
+        {"  m1: 1\r\n  m2: 5"s, 2},
+        {nine + " m10: 5\r\n", 10},
+        {"1     1\r\n5     5\r\n"s, 2},
+        {"      1\r\n  m5  5\r\nxyzw  5\r\n"s, 3},
+    };
+    for (const Loads& c : loads) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(cellText(loaded(c.file).rows[c.cell]), "5");
     }
 }
 
@@ -204,7 +319,7 @@ TEST(DataFileRead, BytesOfAnyValueAreKeptInTheText) {
 
 TEST(DataFileRead, EmptyAndDegenerateFilesLoadAsEmptyCells) {
     // No line is one line without characters: all label positions empty, the blank format.
-    for (const std::string& file : {""s, "\x1a"s, "\x1a\x1a garbage"s, "\0\0\0"s}) {
+    for (const std::string& file : {""s, "\x1a"s, "\x1a\x1a  \r\n"s, "\0\0\0"s}) {
         SCOPED_TRACE(file.size());
         LoadedFile f = loaded(file);
         EXPECT_EQ(f.saveOption, 3);

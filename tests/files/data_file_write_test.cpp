@@ -130,7 +130,7 @@ TEST(DataFileWrite, EveryCellEmptyWritesExactlyOneLine) {
 TEST(DataFileWrite, SaveWritesUpToTheLastFilledCellAndNeverPastCell500) {
     files::CellRows rows = emptyRows();
     rows[5] = row("e");
-    rows[6] = row("   ", ' ', '!'); // empty to scanCells: not written
+    rows[6] = row("   "); // blanks only, empty to scanCells: not written
     std::vector<std::string> lines = linesOf(files::encodeDataFile(rows, save(1, 5)).bytes);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[4], "  m5: e\0"s);
@@ -143,6 +143,31 @@ TEST(DataFileWrite, SaveWritesUpToTheLastFilledCellAndNeverPastCell500) {
     EXPECT_EQ(f.lastLine, 500);
     // A last filled cell beyond the store stops at 500 all the same.
     EXPECT_EQ(linesOf(files::encodeDataFile(rows, save(1, 900)).bytes).size(), 500u);
+}
+
+// The first format keeps prohibition signs, so a save goes on to the last protected cell
+// even when it is empty; the other formats cannot keep them and stop at the last filled.
+TEST(DataFileWrite, AProhibitionSignOnAnEmptyCellIsSavedWhereTheFormatKeepsIt) {
+    files::CellRows rows = emptyRows();
+    rows[3] = row("c");
+    rows[12] = row("", ' ', '!');
+    rows[20] = row("   ", '|'); // not empty to scanCells: saved when it is the last filled
+    struct Case {
+        int option, lastFilled;
+        std::size_t lines;
+    };
+    for (Case c : {Case{1, 3, 12}, Case{2, 3, 3}, Case{3, 3, 3}, Case{1, 20, 20}, Case{1, 0, 12}}) {
+        SCOPED_TRACE(testing::Message() << "option " << c.option << " last " << c.lastFilled);
+        EncodedFile f = files::encodeDataFile(rows, save(c.option, c.lastFilled));
+        std::vector<std::string> lines = linesOf(f.bytes);
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(f.lastLine, static_cast<int>(c.lines));
+        if (c.option == 1) {
+            EXPECT_EQ(lines[11], " m12! \0"s);
+        }
+    }
+    rows[500] = row("", ' ', '!');
+    EXPECT_EQ(linesOf(files::encodeDataFile(rows, save(1, 3)).bytes).back(), "m500! \0"s);
 }
 
 WriteRequest copy(WriteMode mode, int topCell, int count, const std::string& existing = {},
@@ -246,8 +271,8 @@ TEST(DataFileWrite, CopyAppendToASingleEmptyLineRewritesFromLineOne) {
     }
 }
 
-// The old lines stay as they were up to the old 0x1A; a last line without its line end
-// gets one, so that the separator is a line of its own.
+// The old lines stay as they were, those after an old 0x1A too, without the mark; a last
+// line without its line end gets one, so that the separator is a line of its own.
 TEST(DataFileWrite, CopyAppendKeepsTheOldLinesOfAFileEditedByHand) {
     files::CellRows rows = emptyRows();
     rows[1] = row("new");
@@ -261,7 +286,8 @@ TEST(DataFileWrite, CopyAppendKeepsTheOldLinesOfAFileEditedByHand) {
         {"last line without line end", "  m1: a\r\n  m2: b"s, "  m1: a\r\n  m2: b\r\n"s},
         {"lone LF line ends", "  m1: a\n  m2: b\n\x1a"s, "  m1: a\n  m2: b\n"s},
         {"lone CR at the end", "  m1: a\r  m2: b\r"s, "  m1: a\r  m2: b\r"s},
-        {"bytes after 0x1A", "  m1: a\r\n  m2: b\x1a  m3: c\r\n"s, "  m1: a\r\n  m2: b\r\n"s},
+        {"a line after 0x1A", "  m1: a\r\n\x1a  m2: b\r\n"s, "  m1: a\r\n  m2: b\r\n"s},
+        {"only line ends after 0x1A", "  m1: a\r\n  m2: b\r\n\x1a\r\n"s, "  m1: a\r\n  m2: b\r\n"s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -42,21 +42,16 @@ TEST(DataFileMessages, FieldsWithoutValuesStayAndWideNumbersAreWrittenWhole) {
 }
 
 TEST(DataFileMessages, EveryTextFitsItsLineOnceFilled) {
-    const Message all[] = {LOAD_TOO_MANY_LINES,
-                           LOAD_FORMAT_ERROR,
-                           LOAD_AT_START,
-                           LOAD_LATER,
-                           SAME_FILE,
-                           TOO_FULL_TOO_MANY,
-                           TOO_FULL_FOR_COPY,
-                           TOO_FULL_AT_START,
-                           TOO_FULL_LATER,
-                           PROTECTION_AUTOSAVE,
-                           PROTECTION_1,
-                           PROTECTION_2,
-                           SAVED};
+    const Message all[] = {LOAD_TOO_MANY_LINES, LOAD_FORMAT_ERROR,
+                           LOAD_WRONG_LABEL,    LOAD_AT_START,
+                           LOAD_LATER,          SAME_FILE,
+                           TOO_FULL_TOO_MANY,   TOO_FULL_FOR_COPY,
+                           TOO_FULL_AT_START,   TOO_FULL_LATER,
+                           PROTECTION_AUTOSAVE, PROTECTION_1,
+                           PROTECTION_2,        SAVED};
     for (const Message& m : all) {
-        std::string filled = fillFields(m, {{"file", 999}, {"line", 500}, {"limit", 500}});
+        std::string filled =
+            fillFields(m, {{"file", 999}, {"line", 500}, {"limit", 500}, {"label", 500}});
         EXPECT_EQ(filled.find('%'), std::string::npos) << m.text;
         EXPECT_LE(filled.size(), 80u) << m.text;
     }
