@@ -148,6 +148,7 @@ TEST(TerminalSignals, StopFromOutsideGivesTheTerminalBackAndResumingTakesItAndRe
     kill(pid, SIGCONT);
     std::string again = pty.outputUntil("running");
     EXPECT_NE(again.find("\x1b[?1049h"), std::string::npos);
+    EXPECT_NE(again.find("\x1b[?1h\x1b="), std::string::npos) << "the keypad transmits again";
     EXPECT_NE(again.find("running"), std::string::npos) << "the screen is drawn anew";
     EXPECT_EQ(pty_support::modesOf(pty.slave).c_lflag & ICANON, 0u);
 
