@@ -440,8 +440,10 @@ TEST(KeyDecoder, TheTerminalTypeGivesTheBytesThatDifferBetweenTerminalsTheirMean
 TEST(KeyDecoder, NoOtherKeyChangesItsMeaningWithTheTerminalType) {
     // The only sequences that a terminal type reads otherwise.
     auto redefined = [](std::string_view term, const std::string& bytes) {
-        if (term.substr(0, 2) == "st") return bytes == "\x1b[P" || bytes == "\x1b[J";
-        return bytes.substr(0, 4) == "\x1b[23" || bytes.substr(0, 4) == "\x1b[24";
+        if (term.starts_with("st")) return bytes == "\x1b[P" || bytes == "\x1b[J";
+        if (term.starts_with("rxvt"))
+            return bytes.starts_with("\x1b[23") || bytes.starts_with("\x1b[24");
+        return false;
     };
     for (const char* term : {"st-256color", "rxvt-unicode-256color", "tmux-256color"}) {
         for (const KeyCase& c : terminalCases()) {
