@@ -20,7 +20,7 @@ constexpr int MAX_MODIFIER_PARAMETER = 1 + modifier::ALL;
 
 // What one complete piece of input means, before the paste and the latch have had their say.
 struct Event {
-    enum class Kind : std::uint8_t { Char, Special, Alt, Esc, PasteStart, PasteEnd };
+    enum class Kind : std::uint8_t { Char, Special, Alt, Esc, PasteStart, PasteEnd, NoCp866 };
     Kind kind = Kind::Char;
     std::uint8_t code = 0; // Char: the character code; Alt: the byte after ESC
     SpecialKey key = SpecialKey::F1;
@@ -150,6 +150,9 @@ void deliver(DecoderState& st, const Event& e, std::vector<Key>& out) {
     case Event::Kind::Esc:
         push(out, code::ESC, 0);
         return;
+    case Event::Kind::NoCp866:
+        push(out, 0, scan::NO_CP866_CHARACTER);
+        return;
     default:
         return;
     }
@@ -211,7 +214,7 @@ void finishTilde(DecoderState& st, const std::array<int, 2>& p, char final, std:
     } else if (p[1] == ABSENT) {
         mods = rxvtFinalModifiers(final);
     }
-    std::optional<SequenceKey> k = tildeKey(number);
+    std::optional<SequenceKey> k = tildeKey(number, st.dialect);
     if (!mods || !k) return;
     std::uint8_t held = heldModifiers(st, *mods != 0 || st.altPrefix);
     if (held & modifier::SHIFT)
@@ -227,7 +230,7 @@ void finishCsi(DecoderState& st, char final, std::vector<Key>& out) {
         if ((*p)[0] != ABSENT) finishTilde(st, *p, final, out);
         return;
     }
-    std::optional<SequenceKey> k = csiLetterKey(final);
+    std::optional<SequenceKey> k = csiLetterKey(final, st.dialect, st.parameters.empty());
     std::optional<std::uint8_t> mods = modifiersOfParameter((*p)[1]);
     if (!k || !mods || ((*p)[0] != ABSENT && (*p)[0] != 1)) return;
     emitSequenceKey(st, *k, *mods, out);
@@ -305,6 +308,16 @@ bool startUtf8(DecoderState& st, std::uint8_t lead, bool afterEscape) {
 bool validCodePoint(char32_t cp, int length) {
     constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
     return cp >= SMALLEST[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+}
+
+// A whole typed character: its CP866 byte; failing that, where xterm's 8-bit Alt arrives,
+// the Alt key it stands for; failing that, a character the program has no byte for.
+Event characterEvent(const DecoderState& st, char32_t cp) {
+    if (int c = unicodeToCp866(cp); c >= 0) return charEvent(static_cast<std::uint8_t>(c), true);
+    if (st.eightBitMeta)
+        if (std::optional<std::uint8_t> k = eightBitAltKey(cp))
+            return kindEvent(Event::Kind::Alt, *k);
+    return kindEvent(Event::Kind::NoCp866);
 }
 
 void groundByte(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
@@ -399,8 +412,7 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
             char32_t cp = st.utf8Code;
             bool keep = !st.utf8AfterEscape && validCodePoint(cp, st.utf8Length);
             clearSequence(st);
-            int c = keep ? unicodeToCp866(cp) : -1;
-            if (c >= 0) deliver(st, charEvent(static_cast<std::uint8_t>(c), true), out);
+            if (keep) deliver(st, characterEvent(st, cp), out);
         }
         return true;
     }
@@ -408,6 +420,12 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
 }
 
 } // namespace
+
+void configureForTerminal(DecoderState& st, std::string_view term, bool multiplexed) {
+    st.dialect = keyDialectOf(term);
+    // Inside tmux or screen $TERM names the multiplexer; $TMUX and $STY catch the rest.
+    st.eightBitMeta = multiplexed || term.substr(0, 6) == "screen" || term.substr(0, 4) == "tmux";
+}
 
 void feedByte(DecoderState& st, std::uint8_t byte, double nowSeconds, std::vector<Key>& out) {
     if (std::optional<double> due = decoderDeadline(st); due && nowSeconds >= *due)

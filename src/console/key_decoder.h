@@ -10,6 +10,7 @@
 #pragma once
 
 #include "console/keys.h"
+#include "console/terminal_key_tables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,11 @@ enum class DecoderPhase : std::uint8_t {
 struct DecoderState {
     double escTimeoutSeconds = DEFAULT_ESC_TIMEOUT_SECONDS;
     double pasteIdleSeconds = DEFAULT_PASTE_IDLE_SECONDS;
+    // Whose meanings the sequences that differ between terminals take.
+    KeyDialect dialect = KeyDialect::Common;
+    // Latin-1 letters and the soft hyphen are Alt+letter and Alt+minus: xterm's 8-bit Alt as
+    // it reaches a program inside tmux or GNU screen, which takes the mode asking for ESC.
+    bool eightBitMeta = false;
 
     DecoderPhase phase = DecoderPhase::Ground;
     double lastByteSeconds = 0;
@@ -64,6 +70,10 @@ struct DecoderState {
     // terminal can tell them; they give F-keys and cursor keys their Shift, Ctrl and Alt.
     std::optional<std::uint8_t> linuxShiftState;
 };
+
+// Sets what the terminal's type tells the decoder: `term` is $TERM, `multiplexed` says that
+// the program runs inside tmux or GNU screen ($TMUX or $STY set) whatever $TERM says.
+void configureForTerminal(DecoderState& st, std::string_view term, bool multiplexed);
 
 void feedByte(DecoderState& st, std::uint8_t byte, double nowSeconds, std::vector<Key>& out);
 void feedBytes(DecoderState& st, std::string_view bytes, double nowSeconds, std::vector<Key>& out);

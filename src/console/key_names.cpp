@@ -56,6 +56,7 @@ constexpr NamedScan SCANS[] = {
     {scan::CTRL_F12, "Ctrl+F12", "C-F12"},
     {scan::ALT_F11, "Alt+F11", "M-F11"},
     {scan::ALT_F12, "Alt+F12", "M-F12"},
+    {scan::NO_CP866_CHARACTER, "not in CP866", "NoCp866"},
 };
 
 // Alt+letter scan codes, indexed by letter.

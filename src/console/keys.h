@@ -57,6 +57,9 @@ constexpr std::uint8_t CTRL_UP = 141, CTRL_DOWN = 145, CTRL_DELETE = 147;
 constexpr std::uint8_t ALT_HOME = 151, ALT_UP = 152, ALT_PGUP = 153, ALT_LEFT = 155,
                        ALT_RIGHT = 157, ALT_END = 159, ALT_DOWN = 160, ALT_PGDN = 161,
                        ALT_DELETE = 163;
+// A typed character that code page 866 has no byte for (€, é). No PC key gives one, so it
+// takes a code that no PC key uses; the program refuses it as it refuses unusable typing.
+constexpr std::uint8_t NO_CP866_CHARACTER = 255;
 } // namespace scan
 
 // "Shift+F7", "Alt+F4", "Ctrl+Left", "a", "Ctrl+C": the name shown by --test-keys.

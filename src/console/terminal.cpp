@@ -25,8 +25,16 @@ void (*onHangup)() = nullptr;
 
 namespace {
 
-constexpr std::string_view ENTER_MODES = "\x1b[?1049h\x1b[?2004h\x1b[?1036h";
-constexpr std::string_view RESTORE_MODES = "\x1b[?2004l\x1b[0m\x1b[?25h\x1b[?1049l";
+// The alternate screen, bracketed paste, and xterm's Alt as ESC before the key (mode 1036,
+// saved first: xterm keeps it after the program ends).
+constexpr std::string_view ENTER_MODES = "\x1b[?1049h\x1b[?2004h\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view RESTORE_MODES = "\x1b[?1036r\x1b[?2004l\x1b[0m\x1b[?25h\x1b[?1049l";
+// The keypad in transmit mode, as full-screen programs set it: st then sends Delete and
+// Ctrl+End as CSI 3~ and CSI 1;5F, not as bytes that are other keys elsewhere. The cursor
+// keys come as SS3 A..D. Not on the Linux console, whose keypad then sends the digits'
+// sequences for its cursor keys too.
+constexpr std::string_view KEYPAD_TRANSMIT = "\x1b[?1h\x1b=";
+constexpr std::string_view KEYPAD_LOCAL = "\x1b>\x1b[?1l";
 constexpr std::string_view LINUX_TONE_RESET = "\x1b[10]\x1b[11]";
 constexpr std::size_t READ_CHUNK = 4096;
 constexpr char TIOCLINUX_SHIFT_STATE = 6;
@@ -67,12 +75,19 @@ termios rawModes(const termios& saved) {
     return raw;
 }
 
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 bool isLinuxConsole(int fd) {
-    const char* term = std::getenv("TERM");
-    if (term && std::string_view(term) == "linux") return true;
+    if (environment("TERM") == "linux") return true;
     char type = 0;
     return ioctl(fd, KDGKBTYPE, &type) == 0;
 }
+
+// Inside tmux or GNU screen, whatever $TERM says.
+bool multiplexed() { return !environment("TMUX").empty() || !environment("STY").empty(); }
 
 // The keys read and not yet taken. A deque allocated and freed a block for nearly every key
 // typed alone; this keeps one buffer and starts it over each time it runs empty.
@@ -118,7 +133,8 @@ struct TerminalConsole::Impl {
     termios saved{};
     termios raw{};
     bool linuxConsole = false;
-    std::string restore;
+    std::string enterModes; // what takes the terminal, at the start and on every resume
+    std::string restore;    // what gives it back, on every way out
     bool toneChanged = false;
     bool readCannotWait = false; // the key wait polls before it reads
 
@@ -180,7 +196,7 @@ void updateSize(Impl& t) {
 
 void takeModes(Impl& t) {
     tcsetattr(t.in, TCSANOW, &t.raw);
-    writeAll(t.out, ENTER_MODES);
+    writeAll(t.out, t.enterModes);
 }
 
 void serviceSignals(Impl& t) {
@@ -332,7 +348,14 @@ bool TerminalConsole::enter(std::string& error) {
     }
     t.raw = rawModes(t.saved);
     t.linuxConsole = isLinuxConsole(t.in);
-    t.restore = std::string(RESTORE_MODES) + (t.linuxConsole ? std::string(LINUX_TONE_RESET) : "");
+    t.enterModes = std::string(ENTER_MODES);
+    t.restore.clear();
+    if (!t.linuxConsole) {
+        t.enterModes += KEYPAD_TRANSMIT;
+        t.restore += KEYPAD_LOCAL;
+    }
+    t.restore += RESTORE_MODES;
+    if (t.linuxConsole) t.restore += LINUX_TONE_RESET;
     if (!installTerminalSignals(t.in, t.out, t.saved, t.restore)) {
         error = "cannot watch for signals (another terminal console is active?)";
         return false;
@@ -344,8 +367,9 @@ bool TerminalConsole::enter(std::string& error) {
     }
     t.entered = true;
     t.readCannotWait = false;
-    writeAll(t.out, ENTER_MODES);
+    writeAll(t.out, t.enterModes);
     t.decoder = DecoderState{};
+    configureForTerminal(t.decoder, environment("TERM"), multiplexed());
     t.keys.clear();
     t.heldKeys = 0;
     forgetShown(t.shown);

@@ -3,6 +3,7 @@
 #include "console/keys.h"
 
 #include <array>
+#include <string>
 
 namespace console {
 namespace {
@@ -26,10 +27,16 @@ constexpr TildeEntry TILDE[] = {
     {32, {SK::F8, S}}, {33, {SK::F9, S}}, {34, {SK::F10, S}},
 };
 
+// rxvt's Shift+F1 and Shift+F2, which are F11 and F12 elsewhere.
+constexpr TildeEntry RXVT_TILDE[] = {{23, {SK::F1, S}}, {24, {SK::F2, S}}};
+
 struct LetterEntry {
     char final;
     SequenceKey key;
 };
+
+// st's Delete and Ctrl+End while its keypad is not in transmit mode (CSI P is F1 elsewhere).
+constexpr LetterEntry ST_BARE_CSI[] = {{'P', {SK::Delete}}, {'J', {SK::End, C}}};
 
 // clang-format off
 constexpr LetterEntry CSI_LETTERS[] = {
@@ -103,9 +110,27 @@ template <typename Table> std::optional<SequenceKey> findLetter(const Table& tab
     return std::nullopt;
 }
 
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+// A terminal type or one of its variants ("st" or "st-256color", not "stv52").
+bool isTypeOrVariant(std::string_view term, std::string_view name) {
+    return term == name || startsWith(term, std::string(name) + "-");
+}
+
 } // namespace
 
-std::optional<SequenceKey> tildeKey(int number) {
+KeyDialect keyDialectOf(std::string_view term) {
+    if (isTypeOrVariant(term, "st") || isTypeOrVariant(term, "stterm")) return KeyDialect::St;
+    if (startsWith(term, "rxvt")) return KeyDialect::Rxvt;
+    return KeyDialect::Common;
+}
+
+std::optional<SequenceKey> tildeKey(int number, KeyDialect dialect) {
+    if (dialect == KeyDialect::Rxvt)
+        for (const TildeEntry& e : RXVT_TILDE)
+            if (e.number == number) return e.key;
     for (const TildeEntry& e : TILDE)
         if (e.number == number) return e.key;
     return std::nullopt;
@@ -117,7 +142,11 @@ std::optional<SpecialKey> shiftedTildeKey(int number) {
     return std::nullopt;
 }
 
-std::optional<SequenceKey> csiLetterKey(char final) { return findLetter(CSI_LETTERS, final); }
+std::optional<SequenceKey> csiLetterKey(char final, KeyDialect dialect, bool bare) {
+    if (dialect == KeyDialect::St && bare)
+        if (std::optional<SequenceKey> k = findLetter(ST_BARE_CSI, final)) return k;
+    return findLetter(CSI_LETTERS, final);
+}
 
 std::optional<SequenceKey> ss3LetterKey(char final) { return findLetter(SS3_LETTERS, final); }
 
@@ -144,6 +173,15 @@ std::optional<std::uint8_t> rxvtFinalModifiers(char final) {
     default:
         return std::nullopt;
     }
+}
+
+std::optional<std::uint8_t> eightBitAltKey(char32_t cp) {
+    constexpr char32_t EIGHTH_BIT = 0x80;
+    if (cp < EIGHTH_BIT) return std::nullopt;
+    char32_t key = cp - EIGHTH_BIT;
+    if (key == '-' || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'))
+        return static_cast<std::uint8_t>(key);
+    return std::nullopt;
 }
 
 std::uint8_t pcScanOf(SpecialKey key, std::uint8_t modifiers) {

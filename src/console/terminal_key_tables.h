@@ -5,8 +5,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace console {
+
+// Terminals whose bytes for some keys mean another key everywhere else. st sends Delete and
+// Ctrl+End as CSI P and CSI J while its keypad is not in transmit mode; rxvt sends Shift+F1
+// and Shift+F2 as CSI 23~ and CSI 24~, which are F11 and F12 elsewhere.
+enum class KeyDialect : std::uint8_t { Common, St, Rxvt };
+
+// The dialect of a terminal type ($TERM): st, st-256color, stterm..., rxvt, rxvt-unicode...
+KeyDialect keyDialectOf(std::string_view term);
 
 // Keys that terminals send as escape sequences, before modifiers are applied.
 // clang-format off
@@ -31,12 +40,12 @@ struct SequenceKey {
 };
 
 // CSI n ~ (and rxvt's CSI n ^ / n @ / n $).
-std::optional<SequenceKey> tildeKey(int number);
+std::optional<SequenceKey> tildeKey(int number, KeyDialect dialect);
 // The Linux console and rxvt send Shift+F1 and Shift+F2 as F11 and F12 do; when the held
 // Shift is known, this gives the key actually meant.
 std::optional<SpecialKey> shiftedTildeKey(int number);
-// CSI [1;m] X for a final letter X.
-std::optional<SequenceKey> csiLetterKey(char final);
+// CSI [1;m] X for a final letter X; `bare`: the sequence has no parameters at all.
+std::optional<SequenceKey> csiLetterKey(char final, KeyDialect dialect, bool bare);
 // SS3 [m] X.
 std::optional<SequenceKey> ss3LetterKey(char final);
 // SS3 X of the application keypad: the character the key is labelled with.
@@ -45,6 +54,10 @@ std::optional<std::uint8_t> ss3KeypadChar(char final);
 std::optional<SpecialKey> linuxFunctionKey(char final);
 // rxvt puts the modifiers in the final byte: ^ Ctrl, @ Ctrl+Shift, $ Shift.
 std::optional<std::uint8_t> rxvtFinalModifiers(char final);
+
+// The character key that xterm's 8-bit Alt sends as the code point `cp` (0x80 | the key's
+// byte): a letter of either case, or '-' for U+00AD; nullopt for any other code point.
+std::optional<std::uint8_t> eightBitAltKey(char32_t cp);
 
 // The PC code of a key with modifiers; 0 when the PC keyboard has none. Alt wins over Ctrl
 // and Ctrl over Shift, as the PC keyboard reports a key with several held.

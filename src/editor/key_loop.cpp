@@ -110,10 +110,10 @@ void showRepeatGuardMessage(ProgramState& st) {
 
 // The typing path: the same character again within the interval is refused, so a key
 // that bounces or repeats by itself does not type twice.
-void typeCharacter(ProgramState& st, std::uint8_t ch) {
+void typeCharacter(ProgramState& st, std::uint8_t ch, Typed from = Typed::Key) {
     EditorState& ed = st.editor;
     if (!st.options.repeatGuard) {
-        insertCharacter(st, ch, Typed::Key);
+        insertCharacter(st, ch, from);
         return;
     }
     Extended t = screen::timeOfDaySeconds(st);
@@ -131,7 +131,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch) {
     }
     // The prompt comes back before the insertion, so a limit message it shows stays.
     restorePromptLines(st);
-    insertCharacter(st, ch, Typed::Key);
+    insertCharacter(st, ch, from);
 }
 
 void copyWindowToAuxCell(ProgramState& st) {
@@ -210,8 +210,10 @@ KeyFlow dispatch(ProgramState& st, const console::Key& key) {
     }
     if (st.editor.commandKeys)
         if (std::optional<KeyFlow> flow = st.editor.commandKeys(st, key)) return *flow;
-    // The typing path, where a key without an action counts as character 0.
-    typeCharacter(st, key.code);
+    // The typing path, where a key without an action counts as character 0; a character
+    // that code page 866 lacks is refused there.
+    bool noCp866 = key.code == 0 && key.scan == console::scan::NO_CP866_CHARACTER;
+    typeCharacter(st, key.code, noCp866 ? Typed::NoCp866 : Typed::Key);
     return KeyFlow::Continue;
 }
 

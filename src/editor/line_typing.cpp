@@ -42,6 +42,12 @@ bool removeFromFormula(ProgramState& st, int p) {
 
 bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
     EditorState& ed = st.editor;
+    if (from == Typed::NoCp866) {
+        // Nothing could show it or keep it in a file; it must not vanish without a sign.
+        screen::shortTone(st);
+        placeCursor(st);
+        return false;
+    }
     bool altMinus = from == Typed::AltMinus;
     if (altMinus)
         ch = '-';

@@ -30,8 +30,9 @@ void writePageIndicator(ProgramState& st);
 int usedLengthOfWindow(const ProgramState& st);
 
 // Where a typed character comes from: a key (repeat guard passed), Alt+minus (always "-",
-// leaves no limit message to restore), or a paste (refused quietly, with one tone).
-enum class Typed { Key, AltMinus, Paste };
+// leaves no limit message to restore), a paste (refused quietly, with one tone), or a key
+// whose character code page 866 has no byte for (always refused, with the short tone).
+enum class Typed { Key, AltMinus, Paste, NoCp866 };
 // False when the line refused the character at its limit.
 bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from);
 void cursorLeft(ProgramState& st);

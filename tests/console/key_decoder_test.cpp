@@ -51,6 +51,19 @@ Key ctrlF(int n) { return extKey(static_cast<std::uint8_t>(scan::CTRL_F1 + n - 1
 Key altF(int n) { return extKey(static_cast<std::uint8_t>(scan::ALT_F1 + n - 1)); }
 Key f(int n) { return extKey(static_cast<std::uint8_t>(scan::F1 + n - 1)); }
 
+std::vector<Key> pasted(std::string_view cp866) {
+    std::vector<Key> keys;
+    for (char c : cp866)
+        keys.push_back(Key{static_cast<std::uint8_t>(c), 0, true});
+    return keys;
+}
+
+bool allPasted(const std::vector<Key>& keys) {
+    for (const Key& k : keys)
+        if (!k.pasted) return false;
+    return true;
+}
+
 struct KeyCase {
     const char* terminal;
     std::string bytes;
@@ -344,9 +357,7 @@ TEST(KeyDecoder, UnknownBrokenAndUnmappableInputGivesNothingAndLeavesNothingBehi
         "\xf4\x90\x80\x80", // beyond Unicode
         "\xf5\x80",
         "\xff",
-        "\xc3",             // cut short
-        "\xc3\xa9",         // é: no CP866 byte
-        "\xf0\x9f\x98\x80", // an emoji
+        "\xc3", // cut short
         std::string(1, '\0'),
     };
     for (const std::string& bytes : cases) {
@@ -354,6 +365,142 @@ TEST(KeyDecoder, UnknownBrokenAndUnmappableInputGivesNothingAndLeavesNothingBehi
         EXPECT_TRUE(decodeAll(bytes).empty());
         EXPECT_TRUE(decodeOneByOne(bytes).empty());
         EXPECT_EQ(Feeder{}.all(bytes).pause().all("z").keys, std::vector<Key>{ch('z')});
+    }
+}
+
+TEST(KeyDecoder, ACharacterWithoutACp866ByteIsAKeyOfItsOwnNotNothing) {
+    const Key refused = ext(scan::NO_CP866_CHARACTER);
+    const std::string cases[] = {
+        "\xc3\xa9",         // é
+        "\xe2\x82\xac",     // €
+        "\xf0\x9f\x98\x80", // an emoji
+        "\xc2\x85",         // a C1 control
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_EQ(decodeAll(bytes), std::vector<Key>{refused});
+        EXPECT_EQ(decodeOneByOne(bytes), std::vector<Key>{refused});
+        EXPECT_EQ(decodeAll(bytes + "z"), (std::vector<Key>{refused, ch('z')}));
+    }
+    // Pasted text stays characters only, and Alt with such a character is no key.
+    EXPECT_EQ(decodeAll("\x1b[200~a\xe2\x82\xac\x1b[201~"), pasted("a"));
+    EXPECT_TRUE(decodeAll("\x1b\xc3\xa9").empty());
+}
+
+// A decoder set up for a terminal type, with its own clock.
+Feeder on(std::string_view term, bool multiplexed = false) {
+    Feeder fd;
+    configureForTerminal(fd.st, term, multiplexed);
+    return fd;
+}
+
+TEST(KeyDecoder, TheTerminalTypeGivesTheBytesThatDifferBetweenTerminalsTheirMeaning) {
+    struct Case {
+        const char* term;
+        std::string bytes;
+        Key key;
+    };
+    const Case cases[] = {
+        // st with its keypad not in transmit mode
+        {"st-256color", "\x1b[P", ext(scan::DELETE)},
+        {"st", "\x1b[P", ext(scan::DELETE)},
+        {"stterm-256color", "\x1b[P", ext(scan::DELETE)},
+        {"st-256color", "\x1b[J", ext(scan::CTRL_END)},
+        {"st-256color", "\x1b[H", ext(scan::HOME)},
+        // st in keypad transmit mode, and its keys that are the same everywhere
+        {"st-256color", "\x1b[3~", ext(scan::DELETE)},
+        {"st-256color", "\x1b[1;5F", ext(scan::CTRL_END)},
+        {"st-256color", "\x1bOP", f(1)},
+        {"st-256color", "\x1b[1;2P", shiftF(1)},
+        {"st-256color", "\x1b[1;5P", ctrlF(1)},
+        {"st-256color", "\x1bOA", ext(scan::UP)},
+        // xterm's tables elsewhere
+        {"xterm-256color", "\x1b[P", f(1)},
+        {"stv52", "\x1b[P", f(1)},
+        {"xterm-256color", "\x1b[J", {}},
+        // rxvt: its Shift+F1 and Shift+F2 are F11 and F12 elsewhere
+        {"rxvt-unicode-256color", "\x1b[23~", shiftF(1)},
+        {"rxvt-unicode", "\x1b[24~", shiftF(2)},
+        {"rxvt", "\x1b[23~", shiftF(1)},
+        {"rxvt-unicode", "\x1b[23^", ctrlF(1)}, // Ctrl+Shift+F1: Ctrl, as on the PC
+        {"rxvt-unicode", "\x1b\x1b[24~", altF(2)},
+        {"rxvt-unicode", "\x1b[11~", f(1)},
+        {"xterm-256color", "\x1b[23~", ext(scan::F11)},
+        {"linux", "\x1b[24~", ext(scan::F12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " " + testing::PrintToString(c.bytes));
+        std::vector<Key> want;
+        if (!(c.key == Key{})) want.push_back(c.key);
+        EXPECT_EQ(on(c.term).all(c.bytes).pause().keys, want);
+        EXPECT_EQ(on(c.term).oneByOne(c.bytes).pause().keys, want);
+    }
+}
+
+TEST(KeyDecoder, NoOtherKeyChangesItsMeaningWithTheTerminalType) {
+    // The only sequences that a terminal type reads otherwise.
+    auto redefined = [](std::string_view term, const std::string& bytes) {
+        if (term.starts_with("st")) return bytes == "\x1b[P" || bytes == "\x1b[J";
+        if (term.starts_with("rxvt"))
+            return bytes.starts_with("\x1b[23") || bytes.starts_with("\x1b[24");
+        return false;
+    };
+    for (const char* term : {"st-256color", "rxvt-unicode-256color", "tmux-256color"}) {
+        for (const KeyCase& c : terminalCases()) {
+            if (redefined(term, c.bytes)) continue;
+            SCOPED_TRACE(std::string(term) + " " + testing::PrintToString(c.bytes));
+            EXPECT_EQ(on(term).all(c.bytes).pause().keys, std::vector<Key>{c.key});
+        }
+    }
+}
+
+TEST(KeyDecoder, InsideAMultiplexerXtermsEightBitAltIsAltLetterAndAltMinus) {
+    const Key refused = ext(scan::NO_CP866_CHARACTER);
+    struct Case {
+        std::string bytes;
+        Key key;
+    };
+    const Case cases[] = {
+        {"\xc3\xb8", ext(scan::ALT_X)}, // U+00F8 = 0x80 | 'x'
+        {"\xc2\xad", ext(scan::ALT_MINUS)},
+        {"\xc3\xa1", ext(scan::ALT_A)},
+        {"\xc3\xba", ext(scan::ALT_Z)},
+        {"\xc3\x81", ext(scan::ALT_A)}, // Alt+Shift+A
+        {"\xc3\x9a", ext(scan::ALT_Z)},
+        {"\xc3\xa0", refused}, // 0x80 | '`'
+        {"\xc3\xbb", refused}, // 0x80 | '{'
+        {"\xc3\x80", refused}, // 0x80 | '@'
+        {"\xc2\xbd", refused}, // 0x80 | '=': the program has no use for Alt+=
+        // What code page 866 has stays a character.
+        {"\xc2\xb0", ch(0xF8)}, // °
+        {"\xc2\xa0", ch(0xFF)}, // no-break space
+        {"\xc2\xb7", ch(0xFA)}, // ·
+        {"\xd0\x96", ch(0x86)}, // Ж
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(on("tmux-256color", true).all(c.bytes).keys, std::vector<Key>{c.key});
+        EXPECT_EQ(on("tmux-256color", true).oneByOne(c.bytes).keys, std::vector<Key>{c.key});
+    }
+    // Pasted, they are text: a character code page 866 lacks is left out.
+    EXPECT_EQ(on("screen", true)
+                  .all("\x1b[200~\xc3\xb8"
+                       "a\x1b[201~")
+                  .keys,
+              pasted("a"));
+
+    struct Where {
+        const char* term;
+        bool multiplexed;
+        bool eightBitAlt;
+    };
+    for (Where w :
+         {Where{"tmux-256color", false, true}, Where{"screen.xterm-256color", false, true},
+          Where{"xterm-256color", true, true}, Where{"xterm-256color", false, false},
+          Where{"st-256color", false, false}}) {
+        SCOPED_TRACE(std::string(w.term) + (w.multiplexed ? " in a multiplexer" : ""));
+        EXPECT_EQ(on(w.term, w.multiplexed).all("\xc3\xb8").keys,
+                  std::vector<Key>{w.eightBitAlt ? ext(scan::ALT_X) : refused});
     }
 }
 
@@ -450,19 +597,6 @@ TEST(KeyDecoder, LatchTextShowsWhatIsLatched) {
     fd.all("4");
     EXPECT_EQ(latchText(fd.st), "");
     EXPECT_EQ(fd.keys, std::vector<Key>{altF(4)});
-}
-
-std::vector<Key> pasted(std::string_view cp866) {
-    std::vector<Key> keys;
-    for (char c : cp866)
-        keys.push_back(Key{static_cast<std::uint8_t>(c), 0, true});
-    return keys;
-}
-
-bool allPasted(const std::vector<Key>& keys) {
-    for (const Key& k : keys)
-        if (!k.pasted) return false;
-    return true;
 }
 
 TEST(KeyDecoder, PasteIsTypedTextWithoutLineBreaksControlsOrSequences) {

@@ -115,23 +115,35 @@ inline termios modesOf(int fd) {
     return t;
 }
 
-// The back end reads TERM; tests run as if on an xterm whatever started them.
+// The back end reads TERM, and TMUX and STY for a multiplexer around it; tests run as if on
+// a plain xterm (or the terminal type given) whatever started them.
 struct XtermEnvironment {
-    std::string previous;
-    bool had = false;
-    XtermEnvironment() {
-        if (const char* t = std::getenv("TERM")) {
-            had = true;
-            previous = t;
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool had = false;
+    };
+    Saved saved[3] = {{"TERM", "", false}, {"TMUX", "", false}, {"STY", "", false}};
+    explicit XtermEnvironment(const char* term = "xterm-256color") {
+        for (Saved& v : saved) {
+            if (const char* now = std::getenv(v.name)) {
+                v.had = true;
+                v.value = now;
+            }
+            unsetenv(v.name);
         }
-        setenv("TERM", "xterm-256color", 1);
+        setenv("TERM", term, 1);
     }
     ~XtermEnvironment() {
-        if (had)
-            setenv("TERM", previous.c_str(), 1);
-        else
-            unsetenv("TERM");
+        for (const Saved& v : saved) {
+            if (v.had)
+                setenv(v.name, v.value.c_str(), 1);
+            else
+                unsetenv(v.name);
+        }
     }
+    XtermEnvironment(const XtermEnvironment&) = delete;
+    XtermEnvironment& operator=(const XtermEnvironment&) = delete;
 };
 
 } // namespace pty_support

@@ -17,6 +17,20 @@ using namespace console;
 
 namespace {
 
+// The next key, waiting a bounded time so that a missing key fails instead of hanging.
+Key nextKey(TerminalConsole& term) {
+    auto end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(pty_support::PATIENCE_MS);
+    while (!term.keyWaiting()) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "no key came";
+            return Key{};
+        }
+        usleep(2000);
+    }
+    return term.readKey();
+}
+
 class TerminalInput : public ::testing::Test {
   protected:
     pty_support::XtermEnvironment env;
@@ -31,19 +45,7 @@ class TerminalInput : public ::testing::Test {
         vt::feed(shown, pty.output());
     }
     void catchUp() { vt::feed(shown, pty.output()); }
-    // The next key, waiting a bounded time so that a missing key fails instead of hanging.
-    Key next() {
-        auto end =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(pty_support::PATIENCE_MS);
-        while (!term.keyWaiting()) {
-            if (std::chrono::steady_clock::now() > end) {
-                ADD_FAILURE() << "no key came";
-                return Key{};
-            }
-            usleep(2000);
-        }
-        return term.readKey();
-    }
+    Key next() { return nextKey(term); }
 };
 
 TEST_F(TerminalInput, EnterTakesRawModeAndTheAlternateScreenAndLeaveGivesThemBack) {
@@ -54,15 +56,67 @@ TEST_F(TerminalInput, EnterTakesRawModeAndTheAlternateScreenAndLeaveGivesThemBac
     EXPECT_EQ(raw.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
     EXPECT_EQ(raw.c_cc[VMIN], 1);
     EXPECT_EQ(raw.c_cc[VTIME], 0);
-    EXPECT_EQ(shown.modes, (std::vector<std::string>{"?1049h", "?2004h", "?1036h"}));
+    // xterm's mode 1036 is saved before it is set, and the keypad transmits.
+    const std::vector<std::string> entered = {"?1049h", "?2004h", "?1036s",
+                                              "?1036h", "?1h",    "ESC ="};
+    EXPECT_EQ(shown.modes, entered);
+    EXPECT_TRUE(shown.unknown.empty());
 
     term.leave();
     EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
     catchUp();
-    EXPECT_EQ(shown.modes,
-              (std::vector<std::string>{"?1049h", "?2004h", "?1036h", "?2004l", "?25h", "?1049l"}));
+    std::vector<std::string> left = entered;
+    for (const char* m : {"ESC >", "?1l", "?1036r", "?2004l", "?25h", "?1049l"})
+        left.push_back(m);
+    EXPECT_EQ(shown.modes, left);
+    EXPECT_TRUE(shown.unknown.empty());
     term.leave();
     EXPECT_EQ(pty.output(), "") << "leaving twice gives back once";
+}
+
+TEST(TerminalType, DecidesTheKeysWhoseBytesDifferBetweenTerminals) {
+    struct Case {
+        const char* term;
+        const char* multiplexer; // $TMUX, or nullptr
+        std::string bytes;
+        Key key;
+    };
+    const Case cases[] = {
+        {"st-256color", nullptr, "\x1b[P", extKey(scan::DELETE)},
+        {"xterm-256color", nullptr, "\x1b[P", extKey(scan::F1)},
+        {"rxvt-unicode-256color", nullptr, "\x1b[23~", extKey(scan::SHIFT_F1)},
+        {"xterm-256color", nullptr, "\x1b[23~", extKey(scan::F11)},
+        {"xterm-256color", nullptr, "\xe2\x82\xac", extKey(scan::NO_CP866_CHARACTER)},
+        {"xterm-256color", "/tmp/tmux-0/default,1,0", "\xc3\xb8", extKey(scan::ALT_X)},
+        {"tmux-256color", nullptr, "\xc2\xad", extKey(scan::ALT_MINUS)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " " + testing::PrintToString(c.bytes));
+        pty_support::XtermEnvironment env(c.term);
+        if (c.multiplexer) setenv("TMUX", c.multiplexer, 1);
+        pty_support::Pty pty;
+        TerminalConsole term(pty.slave, pty.slave);
+        std::string error;
+        ASSERT_TRUE(term.enter(error)) << error;
+        pty.type(c.bytes);
+        EXPECT_EQ(nextKey(term), c.key);
+        term.leave();
+    }
+}
+
+TEST(TerminalType, TheLinuxConsoleKeepsItsKeypadAsItIs) {
+    // In application mode its keypad sends the sequences of the digits even for the cursor
+    // keys that NumLock off gives it.
+    pty_support::XtermEnvironment env("linux");
+    pty_support::Pty pty;
+    TerminalConsole term(pty.slave, pty.slave);
+    std::string error;
+    ASSERT_TRUE(term.enter(error)) << error;
+    term.leave();
+    vt::Terminal shown;
+    vt::feed(shown, pty.output());
+    EXPECT_EQ(shown.modes, (std::vector<std::string>{"?1049h", "?2004h", "?1036s", "?1036h",
+                                                     "?1036r", "?2004l", "?25h", "?1049l"}));
 }
 
 TEST_F(TerminalInput, EnterRefusesWhatIsNotATerminal) {

@@ -19,7 +19,8 @@ using namespace console;
 
 namespace {
 
-constexpr std::string_view RESTORE = "\x1b[?2004l\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view RESTORE =
+    "\x1b>\x1b[?1l\x1b[?1036r\x1b[?2004l\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr int CHILD_PATIENCE_MS = 5000;
 
 // Waits for the child to end or stop; kills it if it does neither in time.
@@ -147,6 +148,7 @@ TEST(TerminalSignals, StopFromOutsideGivesTheTerminalBackAndResumingTakesItAndRe
     kill(pid, SIGCONT);
     std::string again = pty.outputUntil("running");
     EXPECT_NE(again.find("\x1b[?1049h"), std::string::npos);
+    EXPECT_NE(again.find("\x1b[?1h\x1b="), std::string::npos) << "the keypad transmits again";
     EXPECT_NE(again.find("running"), std::string::npos) << "the screen is drawn anew";
     EXPECT_EQ(pty_support::modesOf(pty.slave).c_lflag & ICANON, 0u);
 

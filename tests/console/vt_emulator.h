@@ -30,7 +30,9 @@ struct Terminal {
     int bg = 49;
     bool cursorVisible = true;
     bool scrolled = false;
-    std::vector<std::string> modes;   // private modes set and reset, in order ("?1049h")
+    // Private modes set, reset, saved and restored, and the keypad modes, in order ("?1049h",
+    // "?1036s", "ESC =").
+    std::vector<std::string> modes;
     std::vector<std::string> unknown; // sequences this emulator does not know
     // UTF-8 being read
     char32_t code = 0;
@@ -74,7 +76,7 @@ inline void csi(Terminal& t, std::string_view body, char final) {
         }
     }
     p.push_back(cur);
-    if (priv && (final == 'h' || final == 'l')) {
+    if (priv && (final == 'h' || final == 'l' || final == 's' || final == 'r')) {
         if (p[0] == 25) t.cursorVisible = final == 'h';
         t.modes.push_back("?" + std::to_string(p[0]) + final);
         return;
@@ -138,6 +140,9 @@ inline void feed(Terminal& t, std::string_view bytes) {
             }
             csi(t, bytes.substr(i + 2, j - i - 2), bytes[j]);
             i = j;
+        } else if (b == 0x1B && i + 1 < bytes.size() &&
+                   (bytes[i + 1] == '=' || bytes[i + 1] == '>')) {
+            t.modes.push_back(std::string("ESC ") + bytes[++i]);
         } else if (b == 0x1B) {
             t.unknown.push_back("ESC " + std::string(1, i + 1 < bytes.size() ? bytes[i + 1] : '?'));
         } else if (b == '\a') {

@@ -108,8 +108,11 @@ for entry in "${keys[@]}"; do
   check "key $name shows as $shown" "wait_line 3 'key: $shown '"
 done
 
-# Bytes of other terminals, sent raw: Konsole Shift+F1, rxvt Ctrl+F2, Linux console F3, Ж.
-raw=("1b 4f 32 50|Shift+F1" "1b 5b 31 32 5e|Ctrl+F2" "1b 5b 5b 43|F3" "d0 96|Ж")
+# Bytes of other terminals, sent raw: Konsole Shift+F1, rxvt Ctrl+F2, Linux console F3, Ж,
+# xterm's 8-bit Alt+X and Alt+minus as they come through a multiplexer, and a character
+# that code page 866 lacks.
+raw=("1b 4f 32 50|Shift+F1" "1b 5b 31 32 5e|Ctrl+F2" "1b 5b 5b 43|F3" "d0 96|Ж"
+  "c3 b8|Alt+X" "c2 ad|Alt+-" "e2 82 ac|not in CP866")
 for entry in "${raw[@]}"; do
   bytes=${entry%%|*}
   shown=${entry#*|}
@@ -145,11 +148,29 @@ T set-buffer 'pq'
 T paste-buffer -p -t a
 check "a bracketed paste arrives as pasted characters" 'wait_line 3 "key: q " && [[ "$(line 3)" == *pasted* ]]'
 
+check "the keypad transmits while the program runs" '[ "$(T display -p -t a "#{keypad_flag}#{keypad_cursor_flag}")" = 11 ]'
 key Escape
 sleep 0.1
 key Escape
 check "ESC twice ends --test-keys" 'wait_dead'
 check "--test-keys exits with 0" 'wait_file "$tmp/keys.status" && [ "$(cat "$tmp/keys.status")" = 0 ]'
+check "the keypad is given back at the end" '[ "$(T display -p -t a "#{keypad_flag}#{keypad_cursor_flag}")" = 00 ]'
+
+# Bytes that mean one key on one terminal type and another elsewhere.
+for entry in "st-256color|1b 5b 50|Delete" "st-256color|1b 5b 4a|Ctrl+End" \
+  "rxvt-unicode-256color|1b 5b 32 33 7e|Shift+F1" "rxvt-unicode-256color|1b 5b 32 34 7e|Shift+F2" \
+  "xterm-256color|1b 5b 50|F1" "xterm-256color|1b 5b 32 33 7e|F11"; do
+  IFS='|' read -r term bytes shown <<<"$entry"
+  start "env TERM=$term $bin --test-keys"
+  wait_line 2 "press keys" >/dev/null
+  # shellcheck disable=SC2086
+  key -H $bytes
+  check "on $term, bytes $bytes show as $shown" "wait_line 3 'key: $shown '"
+  key Escape
+  sleep 0.1
+  key Escape
+  wait_dead || echo "  --test-keys on $term did not end"
+done
 
 # --- (b) the program itself ----------------------------------------------------------------
 

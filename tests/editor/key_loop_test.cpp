@@ -55,7 +55,9 @@ TEST(RepeatGuard, WhichKeysPass) {
                    // Alt+minus and pasted text bypass the guard.
                    Case{"<M--><M--><M-->", "---"}, Case{"<paste>111</paste>", "111"},
                    // Keys without an action count as character 0.
-                   Case{"1<F6>1", "11"}, Case{"1<F6><F6>1", "11"}}) {
+                   Case{"1<F6>1", "11"}, Case{"1<F6><F6>1", "11"},
+                   // So does a refused character.
+                   Case{"1<NoCp866>1", "11"}}) {
         Harness h;
         h.start();
         guardOn(h, 0.5L);

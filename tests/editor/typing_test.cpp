@@ -105,6 +105,19 @@ TEST(Typing, TheLineHolds7300CharactersAndRefusesTheNext) {
     EXPECT_EQ(h.con.tones()[1].hertz, 1000);
 }
 
+TEST(Typing, ACharacterThatCodePage866LacksIsRefusedWithTheShortTone) {
+    Harness h;
+    h.start();
+    h.run("1<NoCp866>2");
+    EXPECT_EQ(h.workingText(), "12");
+    EXPECT_EQ(h.cursorLine(), 25);
+    EXPECT_EQ(h.cursorColumn(), 3);
+    EXPECT_EQ(h.line(23), INPUT_HINT) << "a click, no message";
+    ASSERT_EQ(h.con.tones().size(), 1u);
+    EXPECT_EQ(h.con.tones()[0].hertz, 1000);
+    EXPECT_LT(h.con.tones()[0].lengthSeconds, 0.05);
+}
+
 TEST(Typing, AfterADeletionTheNextAcceptedCharacterRestoresThePrompt) {
     struct Case {
         const char* keys;
