@@ -96,6 +96,12 @@ constexpr Message SETTINGS_FAILED_GO_ON{
     "The cells are saved, the options are not: they stay in memory. Press ESC."};
 constexpr Message SETTINGS_FAILED_AT_EXIT{
     "ESC - back to work; Alt+X again - leave, the cells saved, the options not."};
+// A replace whose rename went through but whose directory could not be synced: the file
+// holds the new bytes, but a crash of the system may still undo the rename. Line 23 is the
+// file's fault line with this in the place of NOT_SAVED, line 24 says what it means.
+constexpr std::string_view SAVED_NOT_SYNCED = " is saved but not synced (";
+constexpr Message NOT_SYNCED_FOLLOW_UP{
+    "The new file is in place; a crash of the system may still lose it. Press ESC."};
 // Line 24 when the settings file could not be written at start-up.
 constexpr Message SETTINGS_FAILED_AT_START{
     "The options stay in memory and are written with the next save. Press ESC."};

@@ -39,7 +39,9 @@ bool keepForRecovery(ProgramState& st, const SystemCalls& calls) {
     request.pipesKept = true;
     request.lastFilledCell = cells::scanCells(st).lastFilledCell;
     EncodedFile encoded = encodeDataFile(st.cells.rows, request);
-    return !replaceFile(activeRecoveryPath(st), encoded.bytes, calls);
+    // A directory that could not be synced after the rename still has the file.
+    std::optional<SaveFailure> failed = replaceFile(activeRecoveryPath(st), encoded.bytes, calls);
+    return !failed || failed->replaced;
 }
 
 bool takeRecoveryAtStart(ProgramState& st) {

@@ -58,6 +58,11 @@ SaveOutcome reportFailure(ProgramState& st, SaveFor why, const std::string& firs
     return leave ? SaveOutcome::LeaveUnsaved : SaveOutcome::Failed;
 }
 
+// A replace that went through up to its rename, its directory not synced.
+std::string notSyncedLine(const std::string& path, const SaveFailure& failed) {
+    return faultLine(path, text::SAVED_NOT_SYNCED, saveStepName(failed.step), failed.reason);
+}
+
 // The format to save in, read from the active file as it is now: option 1 for a missing
 // or empty file. Nothing when the save stops (a refused read, or ESC at a file whose
 // format cannot be told).
@@ -138,19 +143,30 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
     request.lastFilledCell = scan.lastFilledCell;
     EncodedFile encoded = encodeDataFile(st.cells.rows, request);
     const std::string path = activeFilePath(st);
-    if (std::optional<SaveFailure> failed = replaceFile(saveTarget(path), encoded.bytes, calls))
+    std::optional<SaveFailure> failed = replaceFile(saveTarget(path), encoded.bytes, calls);
+    if (failed && !failed->replaced)
         return reportFailure(
             st, why, faultLine(path, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
             CELLS_NOT_SAVED);
+    // From here on the data file holds the cells, synced or not.
+    std::string unsynced = failed ? notSyncedLine(path, *failed) : std::string();
     f.saveOption = detected.option;
     cells::markCellsSaved(st);
     recoverySaved(st);
 
-    if (std::optional<SaveFailure> failed = writeSettings(st, calls))
-        return reportFailure(st, why,
-                             faultLine(f.dataDirectory + "/" + SETTINGS_FILE_NAME, text::NOT_SAVED,
-                                       saveStepName(failed->step), failed->reason),
-                             OPTIONS_NOT_SAVED);
+    const std::string settingsPath = f.dataDirectory + "/" + SETTINGS_FILE_NAME;
+    failed = writeSettings(st, calls);
+    if (failed && !failed->replaced)
+        return reportFailure(
+            st, why,
+            faultLine(settingsPath, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
+            OPTIONS_NOT_SAVED);
+    if (failed && unsynced.empty()) unsynced = notSyncedLine(settingsPath, *failed);
+    if (!unsynced.empty()) {
+        screen::showCommandErrorAndWait(st, unsynced, text::NOT_SYNCED_FOLLOW_UP.text);
+        endWait(st);
+        screen::showInputHint(st);
+    }
     return SaveOutcome::Saved;
 }
 

@@ -214,6 +214,49 @@ TEST_F(Save, AFailedSaveKeepsTheOldFileSaysWhyAndKeepsTheCells) {
     EXPECT_EQ(h.line(23), SAVED);
 }
 
+// The rename went through but the directory could not be synced: the file on disk is the
+// new one, so the save says so (and why), and the cells count as saved.
+TEST_F(Save, ADirectoryNotSyncedAfterTheRenameIsASaveWithItsReason) {
+    struct Case {
+        const char* what;
+        int nth; // which fsync fails: the data file's directory, or the settings file's
+        const char* name;
+        bool exit;
+    };
+    const Case cases[] = {
+        {"the data file, F2", 2, "qrb001.txt", false},
+        {"the settings file, F2", 4, "s_mem01.wrk", false},
+        {"the data file, Alt+X", 2, "qrb001.txt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(dataFile(), OLD);
+        cells::markCellsChanged(h.st);
+        failing = Failing{FSYNC, c.nth, EIO};
+        h.con.type("a");
+        EXPECT_THROW(c.exit ? (void)files::exitSave(h.st, FAILING)
+                            : files::saveAndConfirm(h.st, FAILING),
+                     console::ScriptEnded);
+        const std::string fault =
+            c.name + " is saved but not synced (sync directory): "s + std::strerror(EIO);
+        EXPECT_EQ(h.line(23).substr(0, 7), "error: ");
+        EXPECT_EQ(h.line(23).substr(h.line(23).size() - fault.size()), fault);
+        EXPECT_EQ(h.line(24).substr(0, 77),
+                  "The new file is in place; a crash of the system may still lose it. Press ESC.");
+        EXPECT_EQ(read(dataFile()), NEW);
+        EXPECT_FALSE(h.st.cells.dirty);
+        failing = Failing{FSYNC, c.nth, EIO};
+        h.con.type("<Esc>");
+        if (c.exit) {
+            EXPECT_EQ(files::exitSave(h.st, FAILING), files::ExitChoice::Leave);
+        } else {
+            files::saveAndConfirm(h.st, FAILING);
+            EXPECT_EQ(h.line(23), SAVED);
+        }
+        EXPECT_EQ(names(), (std::vector<std::string>{"qrb001.txt", "s_mem01.wrk"}));
+    }
+}
+
 TEST_F(Save, AVanishedDirectoryIsAFailedSaveAndAltXOffersToLeaveAnyway) {
     std::filesystem::remove_all(dir);
     EXPECT_FALSE(run("<F2>"));
