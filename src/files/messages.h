@@ -108,8 +108,9 @@ constexpr Message SETTINGS_FAILED_AT_START{
 // Line 24 when the empty data file could not be made at start-up.
 constexpr Message NOT_MADE_GO_ON{"The cells start empty and stay in memory. Press ESC."};
 
-// Line 24 when the active file, read before a save to learn its format, has a line 1
-// that fits none or more lines than cells: the cells can still be saved over it.
+// Line 24 when the file a save replaces, read first to learn its format, has a line 1
+// that fits none or more lines than cells (line 23 names it): the cells can still be saved
+// over it.
 constexpr Message SAVE_OVER_BAD_FILE{
     "ENTER - save the cells over it with the 1-st option, ESC - do not save now."};
 
@@ -119,10 +120,12 @@ constexpr std::string_view RECOVERY_START = "attention: ";
 constexpr std::string_view RECOVERY_MIDDLE = " holds unsaved cells newer than ";
 constexpr Message RECOVERY_CHOICE{
     "ENTER - go on with them (F2 saves them), ESC - use the file as it is."};
-// A recovery file that cannot be used: line 23 names it with its fault, line 24 this.
-constexpr Message RECOVERY_BAD_FORMAT{": line %line is not in the format of a data file",
-                                      {{{"line", NUMBER_WIDTH}}}};
-constexpr Message RECOVERY_TOO_MANY{": it has more lines than there are cells"};
+// What is wrong with a file that is no data file, after its name on line 23: a recovery
+// file that cannot be used, or a file a save would replace.
+constexpr Message BAD_FORMAT_FAULT{": line %line is not in the format of a data file",
+                                   {{{"line", NUMBER_WIDTH}}}};
+constexpr Message TOO_MANY_LINES_FAULT{": it has more lines than there are cells"};
+// Line 24 under a recovery file that cannot be used.
 constexpr std::string_view RECOVERY_GONE_REASON = "it is gone";
 constexpr Message RECOVERY_UNUSED{"Press ESC: the data file is loaded instead, this one stays."};
 

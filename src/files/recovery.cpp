@@ -64,8 +64,8 @@ bool takeRecoveryAtStart(ProgramState& st) {
         std::string first =
             std::string(text::FILE_FAULT_START) + baseName(recovery) +
             (fault->kind == LoadFault::Kind::TooManyLines
-                 ? std::string(text::RECOVERY_TOO_MANY.text)
-                 : text::fillFields(text::RECOVERY_BAD_FORMAT, {{"line", fault->line}}));
+                 ? std::string(text::TOO_MANY_LINES_FAULT.text)
+                 : text::fillFields(text::BAD_FORMAT_FAULT, {{"line", fault->line}}));
         refuseRecovery(st, first);
         return false;
     }

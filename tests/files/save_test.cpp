@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <variant>
@@ -291,7 +292,9 @@ TEST_F(Save, AFileEditedIntoNoFormatMeanwhileAsksBeforeItIsSavedOver) {
     const std::string edited = fileOf({"garbage"});
     write(dataFile(), edited);
     run("<F2>");
-    EXPECT_EQ(h.line(23), "during editing file number   1 an error was made in line number   1");
+    EXPECT_EQ(h.line(23).substr(0, 10), "error: ...");
+    const std::string fault = "/qrb001.txt: line   1 is not in the format of a data file";
+    EXPECT_EQ(h.line(23).substr(h.line(23).size() - fault.size()), fault);
     EXPECT_EQ(h.line(24),
               "ENTER - save the cells over it with the 1-st option, ESC - do not save now.  ]");
     run("<Esc>");
@@ -301,6 +304,85 @@ TEST_F(Save, AFileEditedIntoNoFormatMeanwhileAsksBeforeItIsSavedOver) {
     run("<F2><Enter>");
     EXPECT_EQ(read(dataFile()), fileOf({"  m1: 3*7\0"s, "  m2:|a|b\0"s, "  m3: new\0"s}));
     EXPECT_EQ(h.line(23), SAVED);
+}
+
+// A data file linked in from another folder: the save replaces the link's target and keeps
+// the link, the target's mode and owner; a message names the target. A target that is no
+// data file is named in the question before anything replaces it, and so is a data file
+// edited into a line that is no data file's.
+TEST_F(Save, ThroughALinkTheTargetIsReplacedKeepingItsModeAndOwnerAndIsNamed) {
+    std::filesystem::create_directory(path("elsewhere"));
+    const std::string target = path("elsewhere/mine.txt");
+    write(target, OLD);
+    ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(target.c_str(), 1234, 2345), 0);
+    }
+    std::filesystem::remove(dataFile());
+    std::filesystem::create_symlink(target, dataFile());
+
+    run("<F2>");
+    EXPECT_EQ(h.line(23), SAVED);
+    EXPECT_TRUE(std::filesystem::is_symlink(dataFile()));
+    EXPECT_EQ(read(target), NEW);
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    if (root) {
+        EXPECT_EQ(info.st_uid, 1234u);
+        EXPECT_EQ(info.st_gid, 2345u);
+    }
+    EXPECT_EQ(names(std::filesystem::path(target).parent_path()),
+              (std::vector<std::string>{"mine.txt"}));
+
+    cells::markCellsChanged(h.st);
+    failing = Failing{WRITE, 1, ENOSPC};
+    h.con.type("<Esc>");
+    files::saveAndConfirm(h.st, FAILING);
+    EXPECT_EQ(h.line(23), INPUT_HINT);
+    failing = Failing{WRITE, 1, ENOSPC};
+    h.con.type("a");
+    EXPECT_THROW(files::saveAndConfirm(h.st, FAILING), console::ScriptEnded);
+    EXPECT_NE(h.line(23).find("mine.txt is not saved (write)"), std::string::npos) << h.line(23);
+    h.con.type("<Esc>");
+    files::saveAndConfirm(h.st, FAILING);
+
+    struct Case {
+        const char* what;
+        std::string bytes; // what the link points to
+    };
+    const Case cases[] = {
+        {"notes of the user's", "my notes\n"},
+        {"a word of five letters", "notes"},
+        {"too many lines", std::string(501 * 2, '\n')},
+    };
+    cells::markCellsChanged(h.st);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(target, c.bytes);
+        run("<F2>");
+        EXPECT_EQ(h.line(23).substr(0, 10), "error: ...");
+        EXPECT_NE(h.line(23).find("/elsewhere/mine.txt: "), std::string::npos) << h.line(23);
+        run("<Esc>");
+        EXPECT_EQ(read(target), c.bytes);
+        EXPECT_TRUE(h.st.cells.dirty);
+    }
+    run("<F2><Enter>");
+    EXPECT_EQ(read(target), fileOf({"  m1: 3*7\0"s, "  m2:|a|b\0"s, "  m3: new\0"s}));
+}
+
+TEST_F(Save, APlainDataFileKeepsItsMode) {
+    for (mode_t mode : {0644u, 0640u, 0600u, 0444u}) {
+        write(dataFile(), OLD);
+        ASSERT_EQ(chmod(dataFile().c_str(), mode), 0);
+        cells::markCellsChanged(h.st);
+        run("<F2>");
+        EXPECT_EQ(read(dataFile()), NEW);
+        struct stat info {};
+        ASSERT_EQ(stat(dataFile().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
 }
 
 TEST_F(Save, AltXSavesAndEnds) {
