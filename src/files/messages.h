@@ -115,18 +115,18 @@ constexpr Message SAVE_OVER_BAD_FILE{
     "ENTER - save the cells over it with the 1-st option, ESC - do not save now."};
 
 // The recovery file beside the data file at start-up: "attention: <recovery> holds
-// cells newer than <data file>", then the choice.
+// cells newer (or older) than <data file>", then the choice; ESC leaves it for later.
 constexpr std::string_view RECOVERY_START = "attention: ";
 constexpr std::string_view RECOVERY_MIDDLE = " holds unsaved cells newer than ";
+constexpr std::string_view RECOVERY_MIDDLE_OLDER = " holds unsaved cells older than ";
 constexpr Message RECOVERY_CHOICE{
-    "ENTER - go on with them (F2 saves them), ESC - use the file as it is."};
+    "ENTER - go on with them (F2 saves them), ESC - use the file, Del - drop them."};
 // What is wrong with a file that is no data file, after its name on line 23: a recovery
 // file that cannot be used, or a file a save would replace.
 constexpr Message BAD_FORMAT_FAULT{": line %line is not in the format of a data file",
                                    {{{"line", NUMBER_WIDTH}}}};
 constexpr Message TOO_MANY_LINES_FAULT{": it has more lines than there are cells"};
 // Line 24 under a recovery file that cannot be used.
-constexpr std::string_view RECOVERY_GONE_REASON = "it is gone";
 constexpr Message RECOVERY_UNUSED{"Press ESC: the data file is loaded instead, this one stays."};
 
 // The non-interactive mode, after "quorbel: " and the file's path.

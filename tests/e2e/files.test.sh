@@ -134,8 +134,8 @@ check "the program is gone within two seconds" 'sleep 2; ! kill -0 "$(pid)" 2>/d
 
 run_program
 check "the next start offers the recovery file" 'wait_line 23 "$offer"'
-check "and says what ENTER and ESC do" \
-  'wait_line 24 "ENTER - go on with them (F2 saves them), ESC - use the file as it is."'
+check "and says what ENTER, ESC and Del do" \
+  'wait_line 24 "ENTER - go on with them (F2 saves them), ESC - use the file, Del - drop them."'
 key Escape
 check "ESC keeps the data file" 'wait_line 3 "  m1: 12.5"'
 key M-x
