@@ -85,6 +85,9 @@ constexpr std::string_view STEP_OPEN = "open";
 constexpr std::string_view STEP_READ = "read";
 constexpr std::string_view STEP_CREATE = "create";
 constexpr std::string_view NOT_REGULAR_REASON = "it is not a regular file";
+// A save into a data directory made again since the start, which another program has locked.
+constexpr std::string_view STEP_LOCK = "lock";
+constexpr std::string_view LOCKED_BY_OTHER_REASON = "another quorbel has the data directory";
 constexpr std::string_view TOO_BIG_REASON = "it is too big for a data file";
 // Line 24 after a failed save by F2 or the autosave, and after one at Alt+X.
 constexpr Message SAVE_FAILED_GO_ON{

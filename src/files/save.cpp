@@ -144,6 +144,22 @@ bool protectionAgreed(ProgramState& st) {
     return answer == code::ENTER;
 }
 
+// The program locked the data directory at its start; removed and made again since, the
+// directory at the path is another one, which a second program may have started on. The
+// save takes the new one's lock first, or does not write into it. Nothing when the lock is
+// the program's; otherwise the reason for the message.
+std::optional<std::string> lockRefusal(FilesState& f) {
+    if (!f.lock || f.lock->heldAt(f.dataDirectory)) return std::nullopt;
+    DirectoryLock fresh = DirectoryLock::acquire(f.dataDirectory);
+    if (fresh.locked()) {
+        *f.lock = std::move(fresh);
+        return std::nullopt;
+    }
+    if (fresh.status() == DirectoryLock::Status::Held)
+        return std::string(text::LOCKED_BY_OTHER_REASON);
+    return fresh.reason();
+}
+
 } // namespace
 
 SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& calls) {
@@ -152,6 +168,9 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
         return SaveOutcome::Saved; // a run without a data directory keeps nothing
     // Through a link, the file written is the link's target: every message names that one.
     const std::string target = saveTarget(activeFilePath(st));
+    if (std::optional<std::string> refused = lockRefusal(f))
+        return reportFailure(st, why, faultLine(target, text::NOT_SAVED, text::STEP_LOCK, *refused),
+                             CELLS_NOT_SAVED);
     Detected detected = detectOption(st, why, target);
     if (detected.stop) return *detected.stop;
     f.pipesKept = true;

@@ -6,6 +6,7 @@
 
 #include "active_file_support.h"
 #include "cells/cell_store.h"
+#include "files/dir_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -286,6 +287,43 @@ TEST_F(Save, AVanishedDirectoryIsAFailedSaveAndAltXOffersToLeaveAnyway) {
     setText(h.st, 1, "lost");
     EXPECT_TRUE(run("<M-x><M-x>"));
     EXPECT_EQ(h.st.control.exitStatus, 1);
+}
+
+// The data directory removed and made again while the program runs: a save takes the new
+// directory's lock before it writes there, and when a second program has started on it
+// meanwhile the save is refused and the cells stay in memory.
+TEST_F(Save, ADirectoryMadeAgainIsLockedBeforeASaveWritesIntoIt) {
+    files::DirectoryLock lock = files::DirectoryLock::acquire(dir.string());
+    ASSERT_TRUE(lock.locked());
+    h.st.files.lock = &lock;
+    emptyDirectory();
+    files::DirectoryLock second = files::DirectoryLock::acquire(dir.string());
+    ASSERT_TRUE(second.locked()) << "a second program may start on the new directory";
+    write(dataFile(), "  m1: the second one's\0\r\n\x1a"s);
+    const std::string theirs = read(dataFile());
+
+    for (const char* keys : {"<F2>", "<Esc><M-x>"}) {
+        SCOPED_TRACE(keys);
+        EXPECT_FALSE(run(keys));
+        EXPECT_NE(h.line(23).find(
+                      "qrb001.txt is not saved (lock): another quorbel has the data directory"),
+                  std::string::npos)
+            << h.line(23);
+        EXPECT_EQ(read(dataFile()), theirs);
+        EXPECT_EQ(names(), (std::vector<std::string>{".quorbel.lock", "qrb001.txt"}));
+        EXPECT_TRUE(h.st.cells.dirty);
+    }
+    EXPECT_EQ(h.line(24).substr(0, AT_EXIT.size()), AT_EXIT);
+    run("<Esc>");
+
+    // The second one has ended: the save locks the directory, then writes.
+    second.release();
+    run("<F2>");
+    EXPECT_EQ(h.line(23), SAVED);
+    EXPECT_EQ(read(dataFile()), fileOf({"  m1: 3*7\0"s, "  m2:|a|b\0"s, "  m3: new\0"s}));
+    EXPECT_TRUE(lock.heldAt(dir.string()));
+    EXPECT_EQ(files::DirectoryLock::acquire(dir.string()).status(),
+              files::DirectoryLock::Status::Held);
 }
 
 TEST_F(Save, AFileEditedIntoNoFormatMeanwhileAsksBeforeItIsSavedOver) {
