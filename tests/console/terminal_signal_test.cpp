@@ -365,6 +365,33 @@ TEST(TerminalSignals, MoreEndingSignalsWhileTheCellsAreKeptDoNotCutItShort) {
     EXPECT_EQ(hook.read(), "kept");
 }
 
+// A closed terminal's hang-ups come from more than one sender, at no fixed moment: one that
+// comes while the handlers are being taken down must not end the program before the cells
+// are kept. The program is sent hang-ups without a pause until it has ended.
+TEST(TerminalSignals, HangupsThatKeepComingWhileTheHandlersGoDoNotCutTheKeepingShort) {
+    pty_support::XtermEnvironment env;
+    constexpr int ROUNDS = 5;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        pty_support::Pty pty;
+        HookPipe hook;
+        g_hookPipe = hook.fds[1];
+        pid_t pid = childOnTerminal(pty.slave, [](TerminalConsole& term) {
+            onHangup = keepCells;
+            waitForKeys(term);
+        });
+        pty.outputUntil("running");
+        int status = 0;
+        for (;;) {
+            kill(pid, SIGHUP);
+            if (waitpid(pid, &status, WNOHANG) == pid) break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), SIGHUP);
+        EXPECT_EQ(hook.read(), "kept");
+    }
+}
+
 // The key wait is a read with no poll before it: a resize must still end it at once, also
 // when the signals come one on the heels of the other, and the last size is what is shown.
 TEST(TerminalSignals, EveryResizeWhileWaitingForAKeyIsActedOnAtOnce) {
