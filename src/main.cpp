@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     st.console = &terminal;
     files::useDataDirectory(st, dir);
     control::initialiseState(st);
-    st.files.lock = &lock; // a save checks that it still locks the directory it writes in
+    files::useDirectoryLock(st, &lock); // a save checks that it still locks its directory
     g_running = &st;
     console::onHangup = keepCellsAtHangup;
     int status = STATUS_NOT_STARTED;
