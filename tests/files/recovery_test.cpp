@@ -109,8 +109,8 @@ TEST_F(Recovery, ARecoveryFileIsOfferedAtEveryStartUntilSavedOrDropped) {
     run("<F2>");
     EXPECT_EQ(read(dataFile()), DATA);
     // The save came later than the recovery file, whatever the clock's grain.
-    std::filesystem::last_write_time(
-        dataFile(), std::filesystem::last_write_time(recoveryFile()) + std::chrono::seconds(2));
+    std::filesystem::last_write_time(dataFile(), std::filesystem::last_write_time(recoveryFile()) +
+                                                     std::chrono::seconds(2));
     for (int round = 0; round < 2; ++round) {
         newRun();
         EXPECT_TRUE(startWaits());
