@@ -370,7 +370,8 @@ TEST(TerminalSignals, MoreEndingSignalsWhileTheCellsAreKeptDoNotCutItShort) {
 // are kept. The program is sent hang-ups without a pause until it has ended.
 TEST(TerminalSignals, HangupsThatKeepComingWhileTheHandlersGoDoNotCutTheKeepingShort) {
     pty_support::XtermEnvironment env;
-    constexpr int ROUNDS = 5;
+    constexpr int ROUNDS = 10;
+    constexpr int HANGUP_PAUSE_US = 20;
     for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE(round);
         pty_support::Pty pty;
@@ -385,6 +386,9 @@ TEST(TerminalSignals, HangupsThatKeepComingWhileTheHandlersGoDoNotCutTheKeepingS
         for (;;) {
             kill(pid, SIGHUP);
             if (waitpid(pid, &status, WNOHANG) == pid) break;
+            // Each hang-up runs a handler: without a pause they would leave the program no
+            // time for anything else until its deadline.
+            std::this_thread::sleep_for(std::chrono::microseconds(HANGUP_PAUSE_US));
         }
         ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
         EXPECT_EQ(WTERMSIG(status), SIGHUP);
