@@ -9,6 +9,7 @@
 #include "files/recovery.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -70,6 +71,9 @@ void keepCellsAtHangup() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (ulimit -f) fails with EFBIG and takes the way of
+    // every failed write, the cells kept, instead of ending the program unannounced.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string dirOption;
     control::BatchOptions batch;
     bool testKeys = false;
@@ -153,6 +157,7 @@ int main(int argc, char** argv) {
     st.console = &terminal;
     files::useDataDirectory(st, dir);
     control::initialiseState(st);
+    files::useDirectoryLock(st, &lock); // a save checks that it still locks its directory
     g_running = &st;
     console::onHangup = keepCellsAtHangup;
     int status = STATUS_NOT_STARTED;

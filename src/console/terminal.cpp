@@ -177,12 +177,19 @@ void updateSize(Impl& t) {
     // restore string as far as it takes it at once. Nothing is drawn on it any more.
     t.entered = false;
     if (!givenBack) giveBackTerminalWithoutWaiting();
-    uninstallTerminalSignals();
     // A closed terminal sends its hang-up more than once (the emulator, then the kernel):
-    // the later ones must not end the program half-way through keeping the cells. The
-    // deadline still ends it.
+    // the later ones must not end the program half-way through keeping the cells, nor in
+    // the moment between the handlers' going and their being ignored, so they wait blocked
+    // for that moment (and are dropped once ignored). The deadline still ends it.
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGHUP);
+    sigaddset(&ending, SIGTERM);
+    sigprocmask(SIG_BLOCK, &ending, nullptr);
+    uninstallTerminalSignals();
     signal(SIGHUP, SIG_IGN);
     signal(SIGTERM, SIG_IGN);
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
     keepEndingDeadline(sig);
     if (onHangup) onHangup();
     signal(sig, SIG_DFL);

@@ -17,10 +17,12 @@ namespace {
 constexpr std::size_t MAX_RESTORE_BYTES = 128;
 
 // Signals that end the program: the terminal is given back, then the signal does what it
-// would have done. Every signal whose default is to end the program is here, the crashes too.
+// would have done. Every signal whose default is to end the program is here, the crashes too,
+// but SIGXFSZ: the program ignores it from its start, so that a write past the file-size
+// limit fails with EFBIG like any other failed write and the cells stay in memory.
 constexpr int ENDING[] = {SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                          SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSEGV,
-                          SIGBUS,  SIGFPE,  SIGABRT, SIGILL,  SIGTRAP, SIGSYS};
+                          SIGPROF, SIGXCPU, SIGPOLL, SIGPWR,  SIGSEGV, SIGBUS,
+                          SIGFPE,  SIGABRT, SIGILL,  SIGTRAP, SIGSYS};
 constexpr int FLAGGED[] = {SIGWINCH, SIGCONT};
 // Ending, but only after the program has kept the user's cells.
 constexpr int ENDING_AFTER_KEEPING[] = {SIGHUP, SIGTERM};

@@ -116,9 +116,7 @@ bool startActiveFile(ProgramState& st) {
     FilesState& f = st.files;
     if (f.dataDirectory.empty()) return true;
     f.exitMessage.clear();
-    bool recovered =
-        recoveryIsNewer(activeFilePath(st), activeRecoveryPath(st)) && takeRecoveryAtStart(st);
-    if (!recovered) {
+    if (!takeRecoveryAtStart(st)) {
         FileRead read = readFileBytes(activeFilePath(st));
         if (read.status == ReadStatus::Read) {
             int lines = countLines(read.bytes).count;

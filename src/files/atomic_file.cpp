@@ -15,7 +15,8 @@ namespace files {
 namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0600;
-constexpr int NAME_ATTEMPTS = 100; // temporary names tried before giving up
+constexpr mode_t FILE_MODE_BITS = 07777; // permissions with the set-id and sticky bits
+constexpr int NAME_ATTEMPTS = 100;       // temporary names tried before giving up
 
 SaveFailure failure(SaveStep step, int error, bool replaced = false) {
     return SaveFailure{step, error, std::strerror(error), replaced};
@@ -59,6 +60,27 @@ int syncRetrying(int fd, const SystemCalls& calls) {
         rc = calls.fsync(fd);
     while (rc != 0 && errno == EINTR);
     return rc;
+}
+
+// The file that the temporary one replaces keeps its mode, and its owner and group as far
+// as this program may give them: a user's 0644 file stays readable by others, a shared
+// one stays the group's. Only a regular file is looked at; a new file stays 0600. A mode or
+// owner that cannot be set leaves the temporary file as it was made, which is no reason
+// not to save.
+void keepModeAndOwner(const std::string& path, int fd) {
+    struct stat old {};
+    if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+    struct stat made {};
+    if (fstat(fd, &made) != 0) return;
+    bool sameOwner = made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    if (!sameOwner && fchown(fd, old.st_uid, old.st_gid) != 0 && made.st_gid != old.st_gid) {
+        // Not allowed to give the file away: the group may still be one of the saver's.
+        if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        }
+    }
+    // After the owner, whose change may clear the set-id bits.
+    if (fchmod(fd, old.st_mode & FILE_MODE_BITS) != 0) {
+    }
 }
 
 // Takes ".<digits>" off the end of `name`; false when it does not end so.
@@ -151,6 +173,7 @@ std::optional<SaveFailure> replaceFile(const std::string& path, std::span<const 
         if (fd < 0 && errno != EEXIST && errno != EINTR) break;
     }
     if (fd < 0) return failure(SaveStep::Create, errno);
+    keepModeAndOwner(path, fd);
 
     std::optional<SaveFailure> failed = writeAll(fd, bytes, calls);
     if (!failed && syncRetrying(fd, calls) != 0) failed = failure(SaveStep::Sync, errno);

@@ -37,7 +37,8 @@ struct SaveFailure {
 
 // Writes `bytes` as the whole content of `path`. Nothing when it worked; otherwise the
 // step that failed, with the temporary file removed and (except after the rename) the
-// target as it was. The new file has mode 0600.
+// target as it was. A file replaced keeps its mode, and its owner where that may be set;
+// a new one has mode 0600.
 std::optional<SaveFailure> replaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                                        const SystemCalls& calls = realSystemCalls());
 

@@ -90,4 +90,6 @@ void useDataDirectory(ProgramState& st, std::string path) {
     st.files.dataDirectory = std::move(path);
 }
 
+void useDirectoryLock(ProgramState& st, DirectoryLock* lock) { st.files.lock = lock; }
+
 } // namespace files

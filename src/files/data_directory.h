@@ -16,5 +16,7 @@ std::string resolveDataDirectory(const std::string& fromOption, std::string& err
 bool prepareDataDirectory(const std::string& path, bool create, std::string& error);
 // The data directory the program works in: an absolute path, or empty for no files at all.
 void useDataDirectory(ProgramState& st, std::string path);
+// The lock the program took on that directory, which a save checks (none: no check).
+void useDirectoryLock(ProgramState& st, DirectoryLock* lock);
 
 } // namespace files

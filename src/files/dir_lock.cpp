@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -29,6 +30,16 @@ DirectoryLock DirectoryLock::acquire(const std::string& directory) {
         return DirectoryLock(status, -1, std::strerror(error));
     }
     return DirectoryLock(Status::Locked, fd, {});
+}
+
+bool DirectoryLock::heldAt(const std::string& directory) const {
+    if (fd_ < 0) return false;
+    // The open lock file keeps its inode number from being given to a new file meanwhile.
+    struct stat held {};
+    struct stat there {};
+    std::string path = directory + "/" + LOCK_FILE_NAME;
+    return fstat(fd_, &held) == 0 && lstat(path.c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 DirectoryLock::DirectoryLock(DirectoryLock&& other) noexcept

@@ -26,6 +26,11 @@ class DirectoryLock {
     DirectoryLock& operator=(const DirectoryLock&) = delete;
     ~DirectoryLock();
 
+    // Whether the lock file under `directory` is still the one locked: false once the
+    // directory (or the lock file in it) was removed and made again, when another program
+    // may lock the new one.
+    bool heldAt(const std::string& directory) const;
+
     Status status() const { return status_; }
     bool locked() const { return status_ == Status::Locked; }
     const std::string& reason() const { return reason_; }

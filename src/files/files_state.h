@@ -2,6 +2,7 @@
 #pragma once
 
 #include "extended.h"
+#include "files/dir_lock.h"
 
 #include <array>
 #include <cstdio>
@@ -28,10 +29,11 @@ struct FilesState {
     std::array<std::pair<int, int>, RECENT_FILES> recentFiles{{{1, 1}}};
     int autosaveInterval = 15; // minutes, 999 off
     bool autosaveOn = true;
-    Extended lastSaveTime = 0;   // time of day the autosave interval counts from
-    bool settingsLoaded = false; // a settings file was read at start-up
-    bool fromRecovery = false;   // the cells came from the recovery file, not the data file
-    std::string exitMessage;     // why the start-up ended the program, for after the screen
+    Extended lastSaveTime = 0;     // time of day the autosave interval counts from
+    bool settingsLoaded = false;   // a settings file was read at start-up
+    bool fromRecovery = false;     // the cells came from the recovery file, not the data file
+    std::string exitMessage;       // why the start-up ended the program, for after the screen
+    DirectoryLock* lock = nullptr; // the data directory's lock, owned by main; none in -e
 };
 
 // "qrb007.txt" for file 7.

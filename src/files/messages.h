@@ -90,6 +90,9 @@ constexpr std::string_view STEP_OPEN = "open";
 constexpr std::string_view STEP_READ = "read";
 constexpr std::string_view STEP_CREATE = "create";
 constexpr std::string_view NOT_REGULAR_REASON = "it is not a regular file";
+// A save into a data directory made again since the start, which another program has locked.
+constexpr std::string_view STEP_LOCK = "lock";
+constexpr std::string_view LOCKED_BY_OTHER_REASON = "another quorbel has the data directory";
 constexpr std::string_view TOO_BIG_REASON = "it is too big for a data file";
 // Line 24 after a failed save by F2 or the autosave, and after one at Alt+X.
 constexpr Message SAVE_FAILED_GO_ON{
@@ -101,28 +104,37 @@ constexpr Message SETTINGS_FAILED_GO_ON{
     "The cells are saved, the options are not: they stay in memory. Press ESC."};
 constexpr Message SETTINGS_FAILED_AT_EXIT{
     "ESC - back to work; Alt+X again - leave, the cells saved, the options not."};
+// A replace whose rename went through but whose directory could not be synced: the file
+// holds the new bytes, but a crash of the system may still undo the rename. Line 23 is the
+// file's fault line with this in the place of NOT_SAVED, line 24 says what it means.
+constexpr std::string_view SAVED_NOT_SYNCED = " is saved but not synced (";
+constexpr Message NOT_SYNCED_FOLLOW_UP{
+    "The new file is in place; a crash of the system may still lose it. Press ESC."};
 // Line 24 when the settings file could not be written at start-up.
 constexpr Message SETTINGS_FAILED_AT_START{
     "The options stay in memory and are written with the next save. Press ESC."};
 // Line 24 when the empty data file could not be made at start-up.
 constexpr Message NOT_MADE_GO_ON{"The cells start empty and stay in memory. Press ESC."};
 
-// Line 24 when the active file, read before a save to learn its format, has a line 1
-// that fits none or more lines than cells: the cells can still be saved over it.
+// Line 24 when the file a save replaces, read first to learn its format, has a line 1
+// that fits none or more lines than cells (line 23 names it): the cells can still be saved
+// over it.
 constexpr Message SAVE_OVER_BAD_FILE{
     "ENTER - save the cells over it with the 1-st option, ESC - do not save now."};
 
 // The recovery file beside the data file at start-up: "attention: <recovery> holds
-// cells newer than <data file>", then the choice.
+// cells newer (or older) than <data file>", then the choice; ESC leaves it for later.
 constexpr std::string_view RECOVERY_START = "attention: ";
 constexpr std::string_view RECOVERY_MIDDLE = " holds unsaved cells newer than ";
+constexpr std::string_view RECOVERY_MIDDLE_OLDER = " holds unsaved cells older than ";
 constexpr Message RECOVERY_CHOICE{
-    "ENTER - go on with them (F2 saves them), ESC - use the file as it is."};
-// A recovery file that cannot be used: line 23 names it with its fault, line 24 this.
-constexpr Message RECOVERY_BAD_FORMAT{": line %line is not in the format of a data file",
-                                      {{{"line", NUMBER_WIDTH}}}};
-constexpr Message RECOVERY_TOO_MANY{": it has more lines than there are cells"};
-constexpr std::string_view RECOVERY_GONE_REASON = "it is gone";
+    "ENTER - go on with them (F2 saves them), ESC - use the file, Del - drop them."};
+// What is wrong with a file that is no data file, after its name on line 23: a recovery
+// file that cannot be used, or a file a save would replace.
+constexpr Message BAD_FORMAT_FAULT{": line %line is not in the format of a data file",
+                                   {{{"line", NUMBER_WIDTH}}}};
+constexpr Message TOO_MANY_LINES_FAULT{": it has more lines than there are cells"};
+// Line 24 under a recovery file that cannot be used.
 constexpr Message RECOVERY_UNUSED{"Press ESC: the data file is loaded instead, this one stays."};
 
 // The non-interactive mode, after "quorbel: " and the file's path.

@@ -28,6 +28,33 @@ void refuseRecovery(ProgramState& st, const std::string& first) {
     endWait(st);
 }
 
+// The recovery file's cells are those the data file holds, read the same way.
+bool sameCells(const std::vector<std::uint8_t>& kept, const std::string& dataPath) {
+    FileRead data = readFileBytes(dataPath);
+    if (data.status != ReadStatus::Read) return false;
+    std::variant<LoadedFile, LoadFault> ours = decodeDataFile(kept);
+    std::variant<LoadedFile, LoadFault> theirs = decodeDataFile(data.bytes);
+    const LoadedFile* a = std::get_if<LoadedFile>(&ours);
+    const LoadedFile* b = std::get_if<LoadedFile>(&theirs);
+    if (!a || !b) return false;
+    for (int c = 1; c <= cells::CELL_COUNT; ++c)
+        if (a->rows[c] != b->rows[c]) return false;
+    return true;
+}
+
+// ENTER takes the cells, ESC leaves the file for the next start, Del drops it.
+enum class Offer { Take, Later, Drop };
+Offer askAboutRecovery(ProgramState& st, const std::string& question) {
+    screen::showMessage(st, question, text::RECOVERY_CHOICE.text);
+    for (;;) {
+        screen::waitCommandKey(st);
+        std::uint8_t c = st.screen.lastCode;
+        if (c == console::code::ENTER) return Offer::Take;
+        if (c == console::code::ESC) return Offer::Later;
+        if (c == 0 && st.screen.lastScan == console::scan::DELETE) return Offer::Drop;
+    }
+}
+
 } // namespace
 
 bool keepForRecovery(ProgramState& st, const SystemCalls& calls) {
@@ -39,31 +66,42 @@ bool keepForRecovery(ProgramState& st, const SystemCalls& calls) {
     request.pipesKept = true;
     request.lastFilledCell = cells::scanCells(st).lastFilledCell;
     EncodedFile encoded = encodeDataFile(st.cells.rows, request);
-    return !replaceFile(activeRecoveryPath(st), encoded.bytes, calls);
+    // A directory that could not be synced after the rename still has the file.
+    std::optional<SaveFailure> failed = replaceFile(activeRecoveryPath(st), encoded.bytes, calls);
+    return !failed || failed->replaced;
 }
 
 bool takeRecoveryAtStart(ProgramState& st) {
     const std::string recovery = activeRecoveryPath(st);
-    std::string question = std::string(text::RECOVERY_START) + baseName(recovery) +
-                           std::string(text::RECOVERY_MIDDLE) + dataFileName(st.files.activeFile);
-    int answer = screen::askQuestion(st, question, text::RECOVERY_CHOICE.text, {"\r\x1b", 2});
-    endWait(st);
-    if (answer != console::code::ENTER) return false;
-
-    FileRead read = readFileBytes(recovery);
-    if (read.status != ReadStatus::Read) {
-        bool gone = read.status == ReadStatus::Missing;
-        refuseRecovery(st, faultLine(recovery, text::NOT_READ, gone ? text::STEP_OPEN : read.step,
-                                     gone ? text::RECOVERY_GONE_REASON : read.reason));
+    const std::string data = activeFilePath(st);
+    FileRead kept = readFileBytes(recovery);
+    if (kept.status == ReadStatus::Missing) return false;
+    // Left by a kill between a save and the removal: nothing in it that the data file lacks.
+    if (kept.status == ReadStatus::Read && sameCells(kept.bytes, data)) {
+        unlink(recovery.c_str());
         return false;
     }
-    std::variant<LoadedFile, LoadFault> decoded = decodeDataFile(read.bytes);
+    std::string question =
+        std::string(text::RECOVERY_START) + baseName(recovery) +
+        std::string(recoveryIsNewer(data, recovery) ? text::RECOVERY_MIDDLE
+                                                    : text::RECOVERY_MIDDLE_OLDER) +
+        dataFileName(st.files.activeFile);
+    Offer answer = askAboutRecovery(st, question);
+    endWait(st);
+    if (answer == Offer::Drop) unlink(recovery.c_str());
+    if (answer != Offer::Take) return false;
+
+    if (kept.status != ReadStatus::Read) {
+        refuseRecovery(st, faultLine(recovery, text::NOT_READ, kept.step, kept.reason));
+        return false;
+    }
+    std::variant<LoadedFile, LoadFault> decoded = decodeDataFile(kept.bytes);
     if (const LoadFault* fault = std::get_if<LoadFault>(&decoded)) {
         std::string first =
             std::string(text::FILE_FAULT_START) + baseName(recovery) +
             (fault->kind == LoadFault::Kind::TooManyLines
-                 ? std::string(text::RECOVERY_TOO_MANY.text)
-                 : text::fillFields(text::RECOVERY_BAD_FORMAT, {{"line", fault->line}}));
+                 ? std::string(text::TOO_MANY_LINES_FAULT.text)
+                 : text::fillFields(text::BAD_FORMAT_FAULT, {{"line", fault->line}}));
         refuseRecovery(st, first);
         return false;
     }

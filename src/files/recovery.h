@@ -13,10 +13,11 @@ namespace files {
 // nothing needed keeping or the file was written.
 bool keepForRecovery(ProgramState& st, const SystemCalls& calls = realSystemCalls());
 
-// Start-up, with a recovery file newer than the active file: says so and asks. ENTER loads
-// the cells from it (the next save writes them into the data file); ESC, or a recovery
-// file that cannot be used (its message acknowledged), leaves it for later. True when the
-// cells came from it.
+// Start-up, while the active file has a recovery file: one whose cells the data file holds
+// already is removed without a word; any other is offered, newer or older than the data
+// file. ENTER loads the cells from it (the next save writes them into the data file and
+// removes it); ESC, or a recovery file that cannot be used (its message acknowledged),
+// leaves it for the next start; Del removes it. True when the cells came from it.
 bool takeRecoveryAtStart(ProgramState& st);
 
 // After a save of the data file: a recovery file whose cells were taken is done with.

@@ -11,6 +11,7 @@
 #include "screen/screen.h"
 #include "screen/turn.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace files {
@@ -18,6 +19,8 @@ namespace {
 
 namespace code = console::code;
 constexpr std::string_view ENTER_OR_ESC{"\r\x1b", 2};
+constexpr std::size_t MESSAGE_WIDTH = 79;    // a message line, leaving the last column free
+constexpr std::string_view PATH_CUT = "..."; // stands for the start of a path cut short
 
 void endWait(ProgramState& st) {
     screen::setCommandWaiting(st, false);
@@ -58,39 +61,62 @@ SaveOutcome reportFailure(ProgramState& st, SaveFor why, const std::string& firs
     return leave ? SaveOutcome::LeaveUnsaved : SaveOutcome::Failed;
 }
 
-// The format to save in, read from the active file as it is now: option 1 for a missing
-// or empty file. Nothing when the save stops (a refused read, or ESC at a file whose
-// format cannot be told).
+// A replace that went through up to its rename, its directory not synced.
+std::string notSyncedLine(const std::string& path, const SaveFailure& failed) {
+    return faultLine(path, text::SAVED_NOT_SYNCED, saveStepName(failed.step), failed.reason);
+}
+
+// "error: <the file>: <what is wrong with it>": as much of the end of the file's path as
+// the line has room for, so that a file reached through a link is told from the data file.
+std::string fileFaultLine(const std::string& path, const std::string& fault) {
+    const std::size_t fixed = text::FILE_FAULT_START.size() + fault.size();
+    std::string name = path;
+    if (fixed + name.size() > MESSAGE_WIDTH) {
+        std::size_t room = MESSAGE_WIDTH - std::min(MESSAGE_WIDTH, fixed + PATH_CUT.size());
+        std::string_view rest =
+            std::string_view(path).substr(path.size() - std::min(room, path.size()));
+        name = std::string(PATH_CUT) + std::string(rest);
+    }
+    std::string line = std::string(text::FILE_FAULT_START) + name + fault;
+    if (line.size() > MESSAGE_WIDTH) line.resize(MESSAGE_WIDTH);
+    return line;
+}
+
+// The format to save in, read from the file the save replaces (`target`, the data file or
+// what its link points to) as it is now: option 1 for a missing or empty file. Nothing
+// when the save stops (a refused read, or ESC at a file whose format cannot be told).
 struct Detected {
     int option = OPTION_MARKS;
     std::optional<SaveOutcome> stop;
 };
-Detected detectOption(ProgramState& st, SaveFor why) {
+Detected detectOption(ProgramState& st, SaveFor why, const std::string& target) {
     Detected d;
-    const std::string path = activeFilePath(st);
-    FileRead read = readFileBytes(path);
+    FileRead read = readFileBytes(target);
     if (read.status == ReadStatus::Missing) return d;
     if (read.status == ReadStatus::Failed) {
-        d.stop = reportFailure(st, why, faultLine(path, text::NOT_SAVED, read.step, read.reason),
+        d.stop = reportFailure(st, why, faultLine(target, text::NOT_SAVED, read.step, read.reason),
                                CELLS_NOT_SAVED);
         return d;
     }
-    LineCount lines = countLines(read.bytes);
-    if (lines.count == 1 && lines.singleEmptyLine) return d;
     std::variant<int, LoadFault> option = detectSaveOption(read.bytes);
+    LineCount lines = countLines(read.bytes);
+    // No line, or one without text: a new file's, saved in the 1-st option. A line that
+    // has no data file's start ("notes") is no data file, and is asked about below.
+    if (lines.count == 1 && lines.singleEmptyLine &&
+        (read.bytes.empty() || std::holds_alternative<int>(option)))
+        return d;
     if (const int* found = std::get_if<int>(&option)) {
         d.option = *found;
         return d;
     }
-    // Edited by hand into no format while the program ran: the cells in memory may still
-    // go over it, in the format that keeps everything.
+    // No data file, or one edited by hand into no format while the program ran: the cells
+    // in memory may still go over it, in the format that keeps everything, once the user
+    // has seen which file that is.
     const LoadFault& fault = std::get<LoadFault>(option);
-    std::string first =
-        fault.kind == LoadFault::Kind::TooManyLines
-            ? text::fillFields(text::LOAD_TOO_MANY_LINES,
-                               {{"file", st.files.activeFile}, {"limit", MAX_FILE_LINES}})
-            : text::fillFields(text::LOAD_FORMAT_ERROR,
-                               {{"file", st.files.activeFile}, {"line", fault.line}});
+    std::string first = fileFaultLine(
+        target, fault.kind == LoadFault::Kind::TooManyLines
+                    ? std::string(text::TOO_MANY_LINES_FAULT.text)
+                    : text::fillFields(text::BAD_FORMAT_FAULT, {{"line", fault.line}}));
     screen::setToneLength(st, st.options.beepDuration);
     screen::beep(st);
     int answer = screen::askQuestion(st, first, text::SAVE_OVER_BAD_FILE.text, ENTER_OR_ESC);
@@ -118,13 +144,34 @@ bool protectionAgreed(ProgramState& st) {
     return answer == code::ENTER;
 }
 
+// The program locked the data directory at its start; removed and made again since, the
+// directory at the path is another one, which a second program may have started on. The
+// save takes the new one's lock first, or does not write into it. Nothing when the lock is
+// the program's; otherwise the reason for the message.
+std::optional<std::string> lockRefusal(FilesState& f) {
+    if (!f.lock || f.lock->heldAt(f.dataDirectory)) return std::nullopt;
+    DirectoryLock fresh = DirectoryLock::acquire(f.dataDirectory);
+    if (fresh.locked()) {
+        *f.lock = std::move(fresh);
+        return std::nullopt;
+    }
+    if (fresh.status() == DirectoryLock::Status::Held)
+        return std::string(text::LOCKED_BY_OTHER_REASON);
+    return fresh.reason();
+}
+
 } // namespace
 
 SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& calls) {
     FilesState& f = st.files;
     if (f.dataDirectory.empty())
         return SaveOutcome::Saved; // a run without a data directory keeps nothing
-    Detected detected = detectOption(st, why);
+    // Through a link, the file written is the link's target: every message names that one.
+    const std::string target = saveTarget(activeFilePath(st));
+    if (std::optional<std::string> refused = lockRefusal(f))
+        return reportFailure(st, why, faultLine(target, text::NOT_SAVED, text::STEP_LOCK, *refused),
+                             CELLS_NOT_SAVED);
+    Detected detected = detectOption(st, why, target);
     if (detected.stop) return *detected.stop;
     f.pipesKept = true;
     cells::CellScan scan = cells::scanCells(st);
@@ -137,20 +184,30 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
     request.pipesKept = f.pipesKept;
     request.lastFilledCell = scan.lastFilledCell;
     EncodedFile encoded = encodeDataFile(st.cells.rows, request);
-    const std::string path = activeFilePath(st);
-    if (std::optional<SaveFailure> failed = replaceFile(saveTarget(path), encoded.bytes, calls))
+    std::optional<SaveFailure> failed = replaceFile(target, encoded.bytes, calls);
+    if (failed && !failed->replaced)
         return reportFailure(
-            st, why, faultLine(path, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
+            st, why, faultLine(target, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
             CELLS_NOT_SAVED);
+    // From here on the data file holds the cells, synced or not.
+    std::string unsynced = failed ? notSyncedLine(target, *failed) : std::string();
     f.saveOption = detected.option;
     cells::markCellsSaved(st);
     recoverySaved(st);
 
-    if (std::optional<SaveFailure> failed = writeSettings(st, calls))
-        return reportFailure(st, why,
-                             faultLine(f.dataDirectory + "/" + SETTINGS_FILE_NAME, text::NOT_SAVED,
-                                       saveStepName(failed->step), failed->reason),
-                             OPTIONS_NOT_SAVED);
+    const std::string settingsPath = f.dataDirectory + "/" + SETTINGS_FILE_NAME;
+    failed = writeSettings(st, calls);
+    if (failed && !failed->replaced)
+        return reportFailure(
+            st, why,
+            faultLine(settingsPath, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
+            OPTIONS_NOT_SAVED);
+    if (failed && unsynced.empty()) unsynced = notSyncedLine(settingsPath, *failed);
+    if (!unsynced.empty()) {
+        screen::showCommandErrorAndWait(st, unsynced, text::NOT_SYNCED_FOLLOW_UP.text);
+        endWait(st);
+        screen::showInputHint(st);
+    }
     return SaveOutcome::Saved;
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -71,10 +72,10 @@ TEST(TerminalSignals, EndingSignalsAndCrashesGiveTheTerminalBackAndEndByThatSign
         bool fromOutside; // sent while the program waits for a key; else raised by the program
     };
     const Case cases[] = {
-        {SIGTERM, true}, {SIGINT, true},   {SIGQUIT, true},   {SIGHUP, true},   {SIGUSR1, true},
-        {SIGUSR2, true}, {SIGALRM, true},  {SIGVTALRM, true}, {SIGPROF, true},  {SIGXCPU, true},
-        {SIGXFSZ, true}, {SIGPOLL, true},  {SIGPWR, true},    {SIGSEGV, false}, {SIGBUS, false},
-        {SIGFPE, false}, {SIGABRT, false}, {SIGILL, false},   {SIGTRAP, false}, {SIGSYS, false},
+        {SIGTERM, true},  {SIGINT, true},  {SIGQUIT, true},   {SIGHUP, true},  {SIGUSR1, true},
+        {SIGUSR2, true},  {SIGALRM, true}, {SIGVTALRM, true}, {SIGPROF, true}, {SIGXCPU, true},
+        {SIGPOLL, true},  {SIGPWR, true},  {SIGSEGV, false},  {SIGBUS, false}, {SIGFPE, false},
+        {SIGABRT, false}, {SIGILL, false}, {SIGTRAP, false},  {SIGSYS, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(strsignal(c.sig));
@@ -94,6 +95,57 @@ TEST(TerminalSignals, EndingSignalsAndCrashesGiveTheTerminalBackAndEndByThatSign
         ASSERT_GE(out.size(), RESTORE.size());
         EXPECT_EQ(out.substr(out.size() - RESTORE.size()), RESTORE);
     }
+}
+
+// The program ignores SIGXFSZ from its start: holding the terminal, and keeping the cells
+// after a hang-up, must leave it so, for a write past the file-size limit to fail with EFBIG
+// (and be reported) instead of ending the program with the cells unsaved.
+int writePastLimit() {
+    char name[] = "/tmp/quorbel-fsize-XXXXXX";
+    int fd = mkstemp(name);
+    if (fd < 0) return -1;
+    unlink(name);
+    errno = 0;
+    ssize_t n = write(fd, "0123456789", 10);
+    int error = n < 0 ? errno : 0;
+    close(fd);
+    return error;
+}
+int g_limitPipe = -1;
+void reportLimitedWrite() {
+    char code = writePastLimit() == EFBIG ? 'E' : '?';
+    [[maybe_unused]] ssize_t w = write(g_limitPipe, &code, 1);
+}
+
+TEST(TerminalSignals, AWritePastTheFileSizeLimitFailsWithEfbigInsteadOfEndingTheProgram) {
+    pty_support::XtermEnvironment env;
+    pty_support::Pty pty;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    g_limitPipe = fds[1];
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        TerminalConsole term(pty.slave, pty.slave);
+        std::string error;
+        if (!term.enter(error)) _exit(90);
+        reportLimitedWrite(); // while the terminal is held
+        kill(getpid(), SIGXFSZ);
+        onHangup = reportLimitedWrite; // and once it is given back at a hang-up
+        raise(SIGHUP);
+        term.readKey();
+        _exit(91);
+    }
+    close(fds[1]);
+    int status = waitChild(pid);
+    char got[4] = {};
+    ssize_t n = read(fds[0], got, sizeof got);
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+    EXPECT_EQ(std::string(got, n > 0 ? static_cast<std::size_t>(n) : 0), "EE");
 }
 
 // Fills the terminal's output until it takes no more, as a terminal that has stopped reading.
@@ -313,6 +365,37 @@ TEST(TerminalSignals, MoreEndingSignalsWhileTheCellsAreKeptDoNotCutItShort) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
     EXPECT_EQ(WTERMSIG(status), SIGHUP);
     EXPECT_EQ(hook.read(), "kept");
+}
+
+// A closed terminal's hang-ups come from more than one sender, at no fixed moment: one that
+// comes while the handlers are being taken down must not end the program before the cells
+// are kept. The program is sent hang-ups without a pause until it has ended.
+TEST(TerminalSignals, HangupsThatKeepComingWhileTheHandlersGoDoNotCutTheKeepingShort) {
+    pty_support::XtermEnvironment env;
+    constexpr int ROUNDS = 10;
+    constexpr int HANGUP_PAUSE_US = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        pty_support::Pty pty;
+        HookPipe hook;
+        g_hookPipe = hook.fds[1];
+        pid_t pid = childOnTerminal(pty.slave, [](TerminalConsole& term) {
+            onHangup = keepCells;
+            waitForKeys(term);
+        });
+        pty.outputUntil("running");
+        int status = 0;
+        for (;;) {
+            kill(pid, SIGHUP);
+            if (waitpid(pid, &status, WNOHANG) == pid) break;
+            // Each hang-up runs a handler: without a pause they would leave the program no
+            // time for anything else until its deadline.
+            std::this_thread::sleep_for(std::chrono::microseconds(HANGUP_PAUSE_US));
+        }
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), SIGHUP);
+        EXPECT_EQ(hook.read(), "kept");
+    }
 }
 
 // The key wait is a read with no poll before it: a resize must still end it at once, also

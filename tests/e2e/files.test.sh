@@ -35,7 +35,8 @@ key() { T send-keys -t a "$@"; sleep 0.15; }
 # The program in a pane, with its pid, exit status and standard error recorded.
 cat >"$tmp/run.sh" <<'SCRIPT'
 #!/bin/sh
-sh -c 'echo $$ >"$1/pid"; exec "$2" --dir "$1/data" 2>"$1/stderr"' sh "$1" "$2"
+sh -c 'echo $$ >"$1/pid"; [ -z "$3" ] || ulimit -f "$3"; exec "$2" --dir "$1/data" 2>"$1/stderr"' \
+  sh "$1" "$2" "$3"
 echo $? >"$1/status"
 SCRIPT
 # Each run has a tmux server of its own: a new one started on the socket of one that is
@@ -45,7 +46,8 @@ run_program() {
   T kill-server 2>/dev/null
   runs=$((runs + 1))
   sock="$base-$runs"
-  T -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color "sh $tmp/run.sh $tmp $bin" \; \
+  T -f /dev/null new-session -d -s a -x 80 -y 25 -e TERM=tmux-256color \
+    "sh $tmp/run.sh $tmp $bin ${file_size_limit:-}" \; \
     set -sg escape-time 10 \; set -g remain-on-exit on
   poll '[ -s "$tmp/pid" ]'
 }
@@ -134,8 +136,8 @@ check "the program is gone within two seconds" 'sleep 2; ! kill -0 "$(pid)" 2>/d
 
 run_program
 check "the next start offers the recovery file" 'wait_line 23 "$offer"'
-check "and says what ENTER and ESC do" \
-  'wait_line 24 "ENTER - go on with them (F2 saves them), ESC - use the file as it is."'
+check "and says what ENTER, ESC and Del do" \
+  'wait_line 24 "ENTER - go on with them (F2 saves them), ESC - use the file, Del - drop them."'
 key Escape
 check "ESC keeps the data file" 'wait_line 3 "  m1: 12.5"'
 key M-x
@@ -155,6 +157,66 @@ check "then saves and ends" 'poll dead && status_is 0'
 check "the data file holds the recovered cells" \
   'bytes_are "$data/qrb001.txt" "1     kept\0\r\n2     signed\0\r\n\032"'
 check "and the recovery file is done with" '[ ! -e "$data/qrb001.txt.save" ]'
+
+# An older recovery file is offered too, until Del drops it; one that holds the data file's
+# cells goes without a word.
+printf -- "$kept" >"$data/qrb001.txt.save"
+touch -d '-1 minute' "$data/qrb001.txt.save"
+run_program
+check "an older recovery file is offered as older" \
+  'wait_line 23 "attention: qrb001.txt.save holds unsaved cells older than qrb001.txt"'
+key DC
+check "Del drops it and the data file is loaded" 'wait_line 3 "  m1: kept"'
+check "the recovery file is gone" '[ ! -e "$data/qrb001.txt.save" ]'
+key M-x
+poll dead
+cp "$data/qrb001.txt" "$data/qrb001.txt.save"
+touch -d '+2 seconds' "$data/qrb001.txt.save"
+run_program
+check "a recovery file with the data file's cells is not offered" 'wait_line 23 "$input_hint"'
+check "and is removed" '[ ! -e "$data/qrb001.txt.save" ]'
+key M-x
+poll dead
+
+# --- a file-size limit (ulimit -f) is a failed write like any other ---------------------------
+# Names only: a temporary file made and removed changes the directory's time.
+names() { (cd "$data" && ls -A); }
+before=$(names)
+data_before=$(od -c "$data/qrb001.txt")
+file_size_limit=0 run_program
+wait_line 23 "$input_hint" >/dev/null
+key F2
+check "under a file-size limit F2 says the file is not saved and why" \
+  'wait_line 23 "qrb001.txt is not saved (write): File too large"'
+check "the program goes on" '! dead'
+check "and leaves the files as they were, no temporary file" \
+  '[ "$(names)" = "$before" ] && [ "$(od -c "$data/qrb001.txt")" = "$data_before" ]'
+key Escape
+key M-x
+check "Alt+X then offers to leave without saving" \
+  'wait_line 24 "ESC - back to work, cells kept; Alt+X again - leave without saving them."'
+key M-x
+check "and leaves with status 1" 'poll dead && status_is 1'
+# Unsaved cells at a hang-up under the limit: the recovery write fails, the program still
+# ends by the hang-up, and nothing is left behind.
+file_size_limit=0 run_program
+wait_line 23 "$input_hint" >/dev/null
+key -l 'unsaved'
+key F5
+wait_line 24 "to save working line in cell" >/dev/null
+key -l 9
+key Enter
+wait_line 11 "  m9: unsaved" >/dev/null
+kill -HUP "$(pid)"
+check "a hang-up under the limit still ends the program by SIGHUP" 'poll dead && status_is 129'
+check "with nothing written" \
+  '[ "$(names)" = "$before" ] && [ "$(od -c "$data/qrb001.txt")" = "$data_before" ]'
+# -e: results past 1024 bytes of standard output in a file (the message is shorter).
+for i in $(seq 1000); do echo 1+1; done >"$tmp/formulas"
+(ulimit -f 1; exec "$bin" --dir "$data" -e - <"$tmp/formulas" >"$tmp/batch" 2>"$tmp/batch-error")
+check "-e under the limit ends with status 1" '[ $? = 1 ]'
+check "and says why" \
+  'grep -qF "quorbel: cannot write the standard output: File too large" "$tmp/batch-error"'
 
 # --- lines added after the 0x1A of a saved file ---------------------------------------------
 printf '3     5*7\r\n' >>"$data/qrb001.txt"

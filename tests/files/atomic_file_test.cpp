@@ -103,18 +103,21 @@ class ReplaceFile : public file_test::TestDir {
     const std::string NEW = std::string(10000, 'n') + "\r\n\x1a";
 };
 
-TEST_F(ReplaceFile, WritesTheWholeContentWithMode0600AndLeavesNoOtherFile) {
+// The file replaced keeps its mode; one that was not there is made private.
+TEST_F(ReplaceFile, WritesTheWholeContentKeepingTheModeAndLeavesNoOtherFile) {
+    ASSERT_EQ(chmod(target.c_str(), 0664), 0);
     EXPECT_FALSE(files::replaceFile(target, bytesOf(NEW)));
     EXPECT_EQ(read(target), NEW);
     EXPECT_EQ(names(), std::vector<std::string>{"qrb001.txt"});
     struct stat info {};
     ASSERT_EQ(stat(target.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
     // A file that was not there, and an empty content.
     std::string fresh = path("qrb002.txt");
     EXPECT_FALSE(files::replaceFile(fresh, {}));
     EXPECT_EQ(read(fresh), "");
-    EXPECT_TRUE(std::filesystem::exists(fresh));
+    ASSERT_EQ(stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 TEST_F(ReplaceFile, AFailureAtEachStepKeepsTheOldFileAndRemovesTheTemporaryOne) {

@@ -50,6 +50,35 @@ TEST_F(DirLock, ASecondLockOnTheSameDirectoryIsHeldUntilTheFirstIsReleased) {
     EXPECT_TRUE(third.locked());
 }
 
+// The directory removed and made again, or only its lock file: the lock is no longer the
+// one of the directory at the path, and a second program could lock that one.
+TEST_F(DirLock, ALockKnowsWhenTheDirectoryAtItsPathIsAnotherOne) {
+    struct Case {
+        const char* what;
+        bool wholeDirectory;
+    };
+    for (const Case c : {Case{"the directory made again", true}, Case{"the lock file", false}}) {
+        SCOPED_TRACE(c.what);
+        DirectoryLock lock = DirectoryLock::acquire(dir.string());
+        ASSERT_TRUE(lock.locked());
+        EXPECT_TRUE(lock.heldAt(dir.string()));
+        if (c.wholeDirectory) {
+            std::filesystem::remove_all(dir);
+            EXPECT_FALSE(lock.heldAt(dir.string())) << "gone";
+            std::filesystem::create_directory(dir);
+        } else {
+            std::filesystem::remove(path(files::LOCK_FILE_NAME));
+        }
+        EXPECT_FALSE(lock.heldAt(dir.string()));
+        DirectoryLock other = DirectoryLock::acquire(dir.string());
+        EXPECT_TRUE(other.locked()) << "the new directory is free";
+        EXPECT_TRUE(other.heldAt(dir.string()));
+        EXPECT_FALSE(lock.heldAt(dir.string()));
+        lock.release();
+        EXPECT_FALSE(lock.heldAt(dir.string()));
+    }
+}
+
 TEST_F(DirLock, TheLockMovesWithItsObjectAndEndsWithIt) {
     {
         DirectoryLock first = DirectoryLock::acquire(dir.string());

@@ -32,9 +32,10 @@ class TestDir : public ::testing::Test {
         std::ofstream(file, std::ios::binary) << bytes;
     }
     // The names in the directory, sorted.
-    std::vector<std::string> names() const {
+    std::vector<std::string> names() const { return names(dir); }
+    static std::vector<std::string> names(const std::filesystem::path& of) {
         std::vector<std::string> result;
-        for (const auto& e : std::filesystem::directory_iterator(dir))
+        for (const auto& e : std::filesystem::directory_iterator(of))
             result.push_back(e.path().filename().string());
         std::sort(result.begin(), result.end());
         return result;

@@ -1,5 +1,5 @@
 // The recovery file: written beside the data file only when the cells hold unsaved work,
-// never over the data file, and offered at the next start when it is the newer one.
+// never over the data file, and offered at every start while it is there.
 #include "files/recovery.h"
 
 #include "active_file_support.h"
@@ -18,7 +18,9 @@ using active_file_test::ActiveFile;
 using data_file_test::fileOf;
 
 const std::string QUESTION = "attention: qrb001.txt.save holds unsaved cells newer than qrb001.txt";
-const std::string CHOICE = "ENTER - go on with them (F2 saves them), ESC - use the file as it is.";
+const std::string OLDER = "attention: qrb001.txt.save holds unsaved cells older than qrb001.txt";
+const std::string CHOICE =
+    "ENTER - go on with them (F2 saves them), ESC - use the file, Del - drop them.";
 const std::string INPUT_HINT =
     "type calculated formula and press ENTER key (see also Help in the upper line).";
 
@@ -98,16 +100,65 @@ TEST_F(Recovery, EscKeepsTheDataFileAndTheRecoveryFileForLater) {
     EXPECT_EQ(read(recoveryFile()), KEPT);
 }
 
-TEST_F(Recovery, AnOlderRecoveryFileIsNotOfferedAndAMissingDataFileIsOlderThanAny) {
-    lay(DATA, KEPT, false);
-    std::size_t before = h.con.keysRead();
-    ASSERT_TRUE(start());
-    EXPECT_EQ(h.con.keysRead(), before);
-    EXPECT_EQ(cell(1), "from the data file");
+// ESC leaves the recovery file for later, and a save of the data file since makes it the
+// older one: it is offered at every start, saying which is newer, until its cells are
+// saved or it is dropped with Del.
+TEST_F(Recovery, ARecoveryFileIsOfferedAtEveryStartUntilSavedOrDropped) {
+    lay(DATA, KEPT);
+    ASSERT_TRUE(start("<Esc>"));
+    run("<F2>");
+    EXPECT_EQ(read(dataFile()), DATA);
+    // The save came later than the recovery file, whatever the clock's grain.
+    std::filesystem::last_write_time(dataFile(), std::filesystem::last_write_time(recoveryFile()) +
+                                                     std::chrono::seconds(2));
+    for (int round = 0; round < 2; ++round) {
+        newRun();
+        EXPECT_TRUE(startWaits());
+        EXPECT_EQ(h.line(23), OLDER);
+        EXPECT_EQ(h.line(24).substr(0, CHOICE.size()), CHOICE);
+        newRun();
+        ASSERT_TRUE(start("x<Space><Esc>")); // only ENTER, ESC and Del answer
+        EXPECT_EQ(cell(1), "from the data file");
+        EXPECT_EQ(read(recoveryFile()), KEPT);
+    }
 
-    emptyDirectory();
     newRun();
+    ASSERT_TRUE(start("<Del>"));
+    EXPECT_EQ(cell(1), "from the data file");
+    EXPECT_FALSE(h.st.cells.dirty);
+    EXPECT_EQ(names(), (std::vector<std::string>{"qrb001.txt", "s_mem01.wrk"}));
+    EXPECT_EQ(read(dataFile()), DATA);
+
+    // An older one taken with ENTER is gone once its cells are saved.
+    lay(DATA, KEPT, false);
+    newRun();
+    ASSERT_TRUE(start("<Enter>"));
+    EXPECT_EQ(cell(1), "kept at the hang-up");
+    run("<F2><Enter>");
+    EXPECT_EQ(names(), (std::vector<std::string>{"qrb001.txt", "s_mem01.wrk"}));
+}
+
+// A recovery file whose cells the data file holds already (a kill came between the save
+// of its cells and its removal) is removed without a question, newer or older.
+TEST_F(Recovery, ARecoveryFileWithTheDataFilesCellsIsRemovedWithoutAWord) {
+    const std::string same = fileOf({"  m1: from the data file\0"s});
+    for (bool newer : {true, false}) {
+        SCOPED_TRACE(newer ? "newer" : "older");
+        newRun();
+        lay(DATA, same, newer);
+        std::size_t before = h.con.keysRead();
+        ASSERT_TRUE(start());
+        EXPECT_EQ(h.con.keysRead(), before);
+        EXPECT_EQ(cell(1), "from the data file");
+        EXPECT_EQ(names(), (std::vector<std::string>{"qrb001.txt", "s_mem01.wrk"}));
+    }
+}
+
+TEST_F(Recovery, AMissingDataFileIsOlderThanAnyRecoveryFile) {
     write(recoveryFile(), KEPT);
+    EXPECT_TRUE(startWaits());
+    EXPECT_EQ(h.line(23), QUESTION);
+    newRun();
     ASSERT_TRUE(start("<Enter>"));
     EXPECT_EQ(cell(1), "kept at the hang-up");
 }

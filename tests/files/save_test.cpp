@@ -6,6 +6,7 @@
 
 #include "active_file_support.h"
 #include "cells/cell_store.h"
+#include "files/dir_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <variant>
@@ -214,6 +216,49 @@ TEST_F(Save, AFailedSaveKeepsTheOldFileSaysWhyAndKeepsTheCells) {
     EXPECT_EQ(h.line(23), SAVED);
 }
 
+// The rename went through but the directory could not be synced: the file on disk is the
+// new one, so the save says so (and why), and the cells count as saved.
+TEST_F(Save, ADirectoryNotSyncedAfterTheRenameIsASaveWithItsReason) {
+    struct Case {
+        const char* what;
+        int nth; // which fsync fails: the data file's directory, or the settings file's
+        const char* name;
+        bool exit;
+    };
+    const Case cases[] = {
+        {"the data file, F2", 2, "qrb001.txt", false},
+        {"the settings file, F2", 4, "s_mem01.wrk", false},
+        {"the data file, Alt+X", 2, "qrb001.txt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(dataFile(), OLD);
+        cells::markCellsChanged(h.st);
+        failing = Failing{FSYNC, c.nth, EIO};
+        h.con.type("a");
+        EXPECT_THROW(c.exit ? (void)files::exitSave(h.st, FAILING)
+                            : files::saveAndConfirm(h.st, FAILING),
+                     console::ScriptEnded);
+        const std::string fault =
+            c.name + " is saved but not synced (sync directory): "s + std::strerror(EIO);
+        EXPECT_EQ(h.line(23).substr(0, 7), "error: ");
+        EXPECT_EQ(h.line(23).substr(h.line(23).size() - fault.size()), fault);
+        EXPECT_EQ(h.line(24).substr(0, 77),
+                  "The new file is in place; a crash of the system may still lose it. Press ESC.");
+        EXPECT_EQ(read(dataFile()), NEW);
+        EXPECT_FALSE(h.st.cells.dirty);
+        failing = Failing{FSYNC, c.nth, EIO};
+        h.con.type("<Esc>");
+        if (c.exit) {
+            EXPECT_EQ(files::exitSave(h.st, FAILING), files::ExitChoice::Leave);
+        } else {
+            files::saveAndConfirm(h.st, FAILING);
+            EXPECT_EQ(h.line(23), SAVED);
+        }
+        EXPECT_EQ(names(), (std::vector<std::string>{"qrb001.txt", "s_mem01.wrk"}));
+    }
+}
+
 TEST_F(Save, AVanishedDirectoryIsAFailedSaveAndAltXOffersToLeaveAnyway) {
     std::filesystem::remove_all(dir);
     EXPECT_FALSE(run("<F2>"));
@@ -244,11 +289,50 @@ TEST_F(Save, AVanishedDirectoryIsAFailedSaveAndAltXOffersToLeaveAnyway) {
     EXPECT_EQ(h.st.control.exitStatus, 1);
 }
 
+// The data directory removed and made again while the program runs: a save takes the new
+// directory's lock before it writes there, and when a second program has started on it
+// meanwhile the save is refused and the cells stay in memory.
+TEST_F(Save, ADirectoryMadeAgainIsLockedBeforeASaveWritesIntoIt) {
+    files::DirectoryLock lock = files::DirectoryLock::acquire(dir.string());
+    ASSERT_TRUE(lock.locked());
+    h.st.files.lock = &lock;
+    emptyDirectory();
+    files::DirectoryLock second = files::DirectoryLock::acquire(dir.string());
+    ASSERT_TRUE(second.locked()) << "a second program may start on the new directory";
+    write(dataFile(), "  m1: the second one's\0\r\n\x1a"s);
+    const std::string theirs = read(dataFile());
+
+    for (const char* keys : {"<F2>", "<Esc><M-x>"}) {
+        SCOPED_TRACE(keys);
+        EXPECT_FALSE(run(keys));
+        EXPECT_NE(h.line(23).find(
+                      "qrb001.txt is not saved (lock): another quorbel has the data directory"),
+                  std::string::npos)
+            << h.line(23);
+        EXPECT_EQ(read(dataFile()), theirs);
+        EXPECT_EQ(names(), (std::vector<std::string>{".quorbel.lock", "qrb001.txt"}));
+        EXPECT_TRUE(h.st.cells.dirty);
+    }
+    EXPECT_EQ(h.line(24).substr(0, AT_EXIT.size()), AT_EXIT);
+    run("<Esc>");
+
+    // The second one has ended: the save locks the directory, then writes.
+    second.release();
+    run("<F2>");
+    EXPECT_EQ(h.line(23), SAVED);
+    EXPECT_EQ(read(dataFile()), fileOf({"  m1: 3*7\0"s, "  m2:|a|b\0"s, "  m3: new\0"s}));
+    EXPECT_TRUE(lock.heldAt(dir.string()));
+    EXPECT_EQ(files::DirectoryLock::acquire(dir.string()).status(),
+              files::DirectoryLock::Status::Held);
+}
+
 TEST_F(Save, AFileEditedIntoNoFormatMeanwhileAsksBeforeItIsSavedOver) {
     const std::string edited = fileOf({"garbage"});
     write(dataFile(), edited);
     run("<F2>");
-    EXPECT_EQ(h.line(23), "during editing file number   1 an error was made in line number   1");
+    EXPECT_EQ(h.line(23).substr(0, 10), "error: ...");
+    const std::string fault = "/qrb001.txt: line   1 is not in the format of a data file";
+    EXPECT_EQ(h.line(23).substr(h.line(23).size() - fault.size()), fault);
     EXPECT_EQ(h.line(24),
               "ENTER - save the cells over it with the 1-st option, ESC - do not save now.  ]");
     run("<Esc>");
@@ -258,6 +342,85 @@ TEST_F(Save, AFileEditedIntoNoFormatMeanwhileAsksBeforeItIsSavedOver) {
     run("<F2><Enter>");
     EXPECT_EQ(read(dataFile()), fileOf({"  m1: 3*7\0"s, "  m2:|a|b\0"s, "  m3: new\0"s}));
     EXPECT_EQ(h.line(23), SAVED);
+}
+
+// A data file linked in from another folder: the save replaces the link's target and keeps
+// the link, the target's mode and owner; a message names the target. A target that is no
+// data file is named in the question before anything replaces it, and so is a data file
+// edited into a line that is no data file's.
+TEST_F(Save, ThroughALinkTheTargetIsReplacedKeepingItsModeAndOwnerAndIsNamed) {
+    std::filesystem::create_directory(path("elsewhere"));
+    const std::string target = path("elsewhere/mine.txt");
+    write(target, OLD);
+    ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(target.c_str(), 1234, 2345), 0);
+    }
+    std::filesystem::remove(dataFile());
+    std::filesystem::create_symlink(target, dataFile());
+
+    run("<F2>");
+    EXPECT_EQ(h.line(23), SAVED);
+    EXPECT_TRUE(std::filesystem::is_symlink(dataFile()));
+    EXPECT_EQ(read(target), NEW);
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    if (root) {
+        EXPECT_EQ(info.st_uid, 1234u);
+        EXPECT_EQ(info.st_gid, 2345u);
+    }
+    EXPECT_EQ(names(std::filesystem::path(target).parent_path()),
+              (std::vector<std::string>{"mine.txt"}));
+
+    cells::markCellsChanged(h.st);
+    failing = Failing{WRITE, 1, ENOSPC};
+    h.con.type("<Esc>");
+    files::saveAndConfirm(h.st, FAILING);
+    EXPECT_EQ(h.line(23), INPUT_HINT);
+    failing = Failing{WRITE, 1, ENOSPC};
+    h.con.type("a");
+    EXPECT_THROW(files::saveAndConfirm(h.st, FAILING), console::ScriptEnded);
+    EXPECT_NE(h.line(23).find("mine.txt is not saved (write)"), std::string::npos) << h.line(23);
+    h.con.type("<Esc>");
+    files::saveAndConfirm(h.st, FAILING);
+
+    struct Case {
+        const char* what;
+        std::string bytes; // what the link points to
+    };
+    const Case cases[] = {
+        {"notes of the user's", "my notes\n"},
+        {"a word of five letters", "notes"},
+        {"too many lines", std::string(501 * 2, '\n')},
+    };
+    cells::markCellsChanged(h.st);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(target, c.bytes);
+        run("<F2>");
+        EXPECT_EQ(h.line(23).substr(0, 10), "error: ...");
+        EXPECT_NE(h.line(23).find("/elsewhere/mine.txt: "), std::string::npos) << h.line(23);
+        run("<Esc>");
+        EXPECT_EQ(read(target), c.bytes);
+        EXPECT_TRUE(h.st.cells.dirty);
+    }
+    run("<F2><Enter>");
+    EXPECT_EQ(read(target), fileOf({"  m1: 3*7\0"s, "  m2:|a|b\0"s, "  m3: new\0"s}));
+}
+
+TEST_F(Save, APlainDataFileKeepsItsMode) {
+    for (mode_t mode : {0644u, 0640u, 0600u, 0444u}) {
+        write(dataFile(), OLD);
+        ASSERT_EQ(chmod(dataFile().c_str(), mode), 0);
+        cells::markCellsChanged(h.st);
+        run("<F2>");
+        EXPECT_EQ(read(dataFile()), NEW);
+        struct stat info {};
+        ASSERT_EQ(stat(dataFile().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
 }
 
 TEST_F(Save, AltXSavesAndEnds) {
