@@ -143,10 +143,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   trap 'rm -f "$log"' EXIT
   echo "setup: installing ${#missing[@]} packages with apt-get; this may take a minute or more"
   # apt-get's own output goes into the log; each package it sets up is shown as it goes.
+  # Without the terminal on its input apt-get leaves it as it is: it would switch off the
+  # line ends of what is shown meanwhile.
   set +e
   {
-    "${as_root[@]}" apt-get update -q && "${as_root[@]}" apt-get install -y -q "${missing[@]}"
-  } 2>&1 | tee "$log" | while IFS= read -r line; do
+    "${as_root[@]}" apt-get update -q &&
+      "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  } </dev/null 2>&1 | tee "$log" | while IFS= read -r line; do
     case "$line" in
       "Need to get "* | "After this operation"*) echo "  $line" ;;
       "Setting up "*) echo "  ${line%% (*}" ;;
