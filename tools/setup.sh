@@ -141,7 +141,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
-  echo "setup: installing ${#missing[@]} packages with apt-get; this may take a minute or more"
+  echo "setup: installing with apt-get, which may take a minute or more: ${missing[*]}"
   # apt-get's own output goes into the log; each package it sets up is shown as it goes.
   # Without the terminal on its input apt-get leaves it as it is: it would switch off the
   # line ends of what is shown meanwhile.
