@@ -12,6 +12,7 @@
 #include "files/data_directory.h"
 #include "files/settings.h"
 #include "files/start_values.h"
+#include "line/scan.h"
 #include "result/format.h"
 #include "result/format_dialogue.h"
 #include "screen/screen.h"
@@ -151,6 +152,17 @@ std::string faultText(const FormulaText& f) {
     return {};
 }
 
+// Blanks and whole comments alone, as the evaluator steps over them: a line with nothing to
+// work out gets no answer and is no error, as in other line calculators. A comment left
+// open is a fault, and the evaluator names it.
+bool nothingToEvaluate(const line::LineText& t) {
+    line::ScanCursor s;
+    s.position = 1;
+    line::skipBlanksForward(t, s);
+    if (line::skipCommentsForward(t, s)) return false;
+    return t.text[static_cast<std::size_t>(s.position)] == line::END_MARK;
+}
+
 void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     // Most formulas are printable ASCII, their own working-line text: no copy is made.
     FormulaText formula;
@@ -168,6 +180,7 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     ProgramState& st = b.st;
     loadFormula(st, cp866, b.lineClearFrom);
     b.lineClearFrom = line::END_SLOT + 1; // unknown until a trusted reduction says
+    if (nothingToEvaluate(st.editor.line)) return;
     eval::trustLoadedLine(st);
     // Nothing here waits for a key: faults and the auth lines are printed from their texts.
     Evaluation outcome = computeFormula(st);

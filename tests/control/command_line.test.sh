@@ -157,12 +157,20 @@ arg_case no-cp866-form 1 '' 'quorbel: position 3: a character of the formula has
 # Lines of standard input are named in their messages; CR LF ends a line, a TAB is a
 # blank, other control characters are refused where they stand.
 stdin_case line-numbers '1+1\n5/0\n\n2*x\n' 1 '2\n' \
-  'quorbel: line 2: position 3: error: denominator is equal to zero, correct and press ENTER.\nquorbel: line 3: position 1: error: formula is empty or there is only comment in it, correct and- ENTER\nquorbel: line 4: position 3: error: improper character is used inside expression, correct and press ENTER.\n'
+  'quorbel: line 2: position 3: error: denominator is equal to zero, correct and press ENTER.\nquorbel: line 4: position 3: error: improper character is used inside expression, correct and press ENTER.\n'
 stdin_case line-number-utf8 '1\n2\n3\n4\n5\n6\n2*(3+\xc0)\n' 1 '1\n2\n3\n4\n5\n6\n' \
   'quorbel: line 7: position 6: the formula is not valid UTF-8 here\n'
 stdin_case crlf '1+1\r\n2*3\r\n' 0 '2\n6\n' ''
 stdin_case tab-blank '1\t+\t2\n3\t*2\n' 0 '3\n6\n' ''
 arg_case tab-blank-argument 0 '3\n' '' $'1\t+2'
+# A line of only blanks and comments (they nest) has nothing to work out: no answer, no
+# error; it still counts for the line numbers. A comment left open or a brace alone is no
+# such line.
+stdin_case blank-lines '1+1\n\n   \n\t \t\n \r\n{c}\n {a{b}c}  {d} \n2*3\n' 0 '2\n6\n' ''
+stdin_case blank-lines-only '\n\n{}\n' 0 '' ''
+stdin_case blank-lines-numbered '\n{x}\n{open\n\n}\n{a}}\n' 1 '' \
+  'quorbel: line 3: position 1: error: there is no brace corresponding to this brace, correct and press ENTER\nquorbel: line 5: position 1: error: improper character is used inside expression, correct and press ENTER.\nquorbel: line 6: position 1: error: formula is empty or there is only comment in it, correct and- ENTER\n'
+arg_case blank-arguments 0 '4\n' '' '' ' ' $'\t{c}' '2+2' '{a {b}}'
 control="quorbel: line 1: position %d: a control character (%s) cannot stand in a formula\n"
 stdin_case nul '1+\0002\n' 1 '' "$(printf "$control" 3 0x00)"
 stdin_case control-a '1+\0012\n' 1 '' "$(printf "$control" 3 0x01)"
