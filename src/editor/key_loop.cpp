@@ -98,7 +98,8 @@ void enterLoop(ProgramState& st) {
 }
 
 void leaveLoop(ProgramState& st) {
-    screen::forgetFormulaError(st);
+    if (!st.editor.errorKept) screen::forgetFormulaError(st);
+    st.editor.errorKept = false;
     st.editor.savedCursorColumn = st.editor.cursorColumn;
 }
 
