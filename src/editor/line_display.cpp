@@ -135,8 +135,7 @@ void writePageIndicator(ProgramState& st) {
         indicator += text::PAGE_COLUMN;
     }
     appendRightAligned(indicator, ed.cursorColumn, text::PAGE_FIELD);
-    if (indicator.size() > static_cast<std::size_t>(WIDE_INDICATOR_WIDTH))
-        indicator.erase(0, 1);
+    if (indicator.size() > static_cast<std::size_t>(WIDE_INDICATOR_WIDTH)) indicator.erase(0, 1);
     // A narrower indicator blanks what a wider one left behind.
     indicator.resize(WIDE_INDICATOR_WIDTH, ' ');
 
