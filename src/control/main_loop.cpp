@@ -76,6 +76,42 @@ Turn exitPath(ProgramState& st) {
     return Turn::Next;
 }
 
+Turn evaluationStep(ProgramState& st, bool afterExpansion);
+
+// From the test after the command on: the turn ends after a command, unless the command
+// asked for the line it left to be evaluated.
+Turn afterCommand(ProgramState& st, bool afterExpansion) {
+    const screen::TurnState& turn = st.screen.turn;
+    if (turn.runState == screen::RunState::Exit) return exitPath(st);
+    const bool asked = screen::takeEvaluation(st);
+    if (turn.commandCancelled || turn.commandErrorShown) return Turn::Next;
+    if (!asked) {
+        if (turn.runState == screen::RunState::Performed) return Turn::Next;
+        // A command that asks nothing of the evaluation ends its turn with its turn action.
+        if (turn.commandKeyFlag || turn.command != CommandId::None) return Turn::Next;
+    }
+    // The command is done; the turn goes on with its line.
+    screen::resumeTurn(st);
+    return evaluationStep(st, afterExpansion);
+}
+
+// The evaluation: the formula in the working line reduced pass by pass, its result shown.
+Turn evaluationStep(ProgramState& st, bool afterExpansion) {
+    Evaluation outcome = evaluateFormula(st);
+    if (outcome == Evaluation::Handed) {
+        // sum(N): the cells' texts, joined by "+", take the line and are evaluated in this
+        // turn. A sum among those texts is expanded too, but waits for ENTER: cells that
+        // name a sum of themselves would expand for ever.
+        cells::commands::runCellCommand(st);
+        if (afterExpansion) screen::takeEvaluation(st);
+        return afterCommand(st, true);
+    }
+    // A formula evaluated apart from the others in the line goes back among them.
+    editor::rejoinFormula(st, outcome == Evaluation::Complete);
+    if (outcome == Evaluation::Exit) return exitPath(st);
+    return Turn::Next;
+}
+
 // After the key loop: the turn action of the command it returned with, or the formula.
 Turn afterKeyLoop(ProgramState& st) {
     const screen::TurnState& turn = st.screen.turn;
@@ -84,20 +120,7 @@ Turn afterKeyLoop(ProgramState& st) {
         turn.commandCancelled || st.control.optionDialogueResult != 0)
         return Turn::Next;
     runTurnAction(st);
-    if (turn.runState == screen::RunState::Exit) return exitPath(st);
-    if (turn.runState == screen::RunState::Performed || turn.commandCancelled ||
-        turn.commandErrorShown)
-        return Turn::Next;
-    // No command goes on to an evaluation yet: its turn ends with its turn action.
-    if (turn.commandKeyFlag || turn.command != CommandId::None) return Turn::Next;
-
-    Evaluation outcome = evaluateFormula(st);
-    // sum(N): the cells' texts, joined by "+", wait in the line for ENTER.
-    if (outcome == Evaluation::Handed) cells::commands::runCellCommand(st);
-    // A formula evaluated apart from the others in the line goes back among them.
-    editor::rejoinFormula(st, outcome == Evaluation::Complete);
-    if (outcome == Evaluation::Exit) return exitPath(st);
-    return Turn::Next;
+    return afterCommand(st, false);
 }
 
 Turn oneTurn(ProgramState& st) {

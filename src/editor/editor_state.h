@@ -56,6 +56,7 @@ struct EditorState {
     bool guardMessageShown = false;    // the repeat-guard message stands on lines 23 and 24
     bool pasteRefused = false;         // the line refused a pasted character: drop the paste's rest
     int entryColumn = 0;               // the next entry puts the cursor here (0: its own choice)
+    bool errorKept = false;            // the return only redraws: the error shown stays flagged
     CommandKeys commandKeys = nullptr; // none: every key but the editing keys is typed
     // ENTER with other formulas in the line evaluates the one around the cursor on its own
     // (formula_apart.cpp): the whole line waits here meanwhile.

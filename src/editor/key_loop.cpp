@@ -49,12 +49,13 @@ void redrawAtEntry(ProgramState& st, bool memoryKey) {
                   !ed.confirmationKept;
     if (redraw) {
         redrawWindow(st);
-        if (turn.errorFlag)
+        // A column asked for comes first: a redraw-only return at an error keeps the error.
+        if (ed.entryColumn > 0)
+            ed.cursorColumn = std::clamp(ed.entryColumn, 1, PAGE_LENGTH);
+        else if (turn.errorFlag)
             ed.cursorColumn = errorColumn(st);
         else if (turn.command == CommandId::CopySelection)
             ed.cursorColumn = std::clamp(ed.savedCursorColumn, 1, PAGE_LENGTH);
-        else if (ed.entryColumn > 0)
-            ed.cursorColumn = std::clamp(ed.entryColumn, 1, PAGE_LENGTH);
         else
             ed.cursorColumn = endOfShownText(st);
     }
@@ -84,10 +85,10 @@ void enterLoop(ProgramState& st) {
         recomputeEndPosition(st);
     int column = ed.savedCursorColumn;
     int endColumn = st.line.endPosition - ed.windowStart;
-    if (st.screen.turn.errorFlag)
-        column = errorColumn(st);
-    else if (ed.entryColumn > 0)
+    if (ed.entryColumn > 0)
         column = ed.entryColumn;
+    else if (st.screen.turn.errorFlag)
+        column = errorColumn(st);
     else if (endColumn >= 1 && endColumn <= PAGE_LENGTH)
         column = endColumn;
     if (cleared) column = 1;
@@ -97,7 +98,8 @@ void enterLoop(ProgramState& st) {
 }
 
 void leaveLoop(ProgramState& st) {
-    screen::forgetFormulaError(st);
+    if (!st.editor.errorKept) screen::forgetFormulaError(st);
+    st.editor.errorKept = false;
     st.editor.savedCursorColumn = st.editor.cursorColumn;
 }
 

@@ -25,6 +25,8 @@ KeyFlow align(ProgramState& st) {
     // corrected, so nothing is evaluated, and the cursor stays where the alignment put it.
     st.editor.cursorToColumnOne = true;
     st.editor.entryColumn = 1;
+    // The message stays on lines 23 and 24: so does its flag, and ESC still only clears it.
+    st.editor.errorKept = true;
     return KeyFlow::Return;
 }
 

@@ -123,27 +123,27 @@ void appendRightAligned(std::string& out, int value, int width) {
 void writePageIndicator(ProgramState& st) {
     const EditorState& ed = st.editor;
     int first = ed.windowStart / PAGE_LENGTH + 1;
-    int next = first + 1;
-    std::string indicator = text::PAGE_WORD;
+    // One blank before the indicator, which the widest one takes.
+    std::string indicator(1, ' ');
+    indicator += text::PAGE_WORD;
     appendRightAligned(indicator, first, text::PAGE_FIELD);
-    // A window at 7228 ends on the end slot, not on a page 101: it reads as page 100 alone,
-    // which also keeps the indicator inside column 80.
-    if (ed.windowStart % PAGE_LENGTH == 0 || next > PAGE_COUNT) {
+    if (ed.windowStart % PAGE_LENGTH == 0) {
         indicator += text::PAGE_ALIGNED;
     } else {
         indicator += text::PAGE_SPAN;
-        appendRightAligned(indicator, next, text::PAGE_FIELD);
+        appendRightAligned(indicator, first + 1, text::PAGE_FIELD);
         indicator += text::PAGE_COLUMN;
     }
     appendRightAligned(indicator, ed.cursorColumn, text::PAGE_FIELD);
-    // "page100   :73" is one column wider than the others: blank what it left behind.
-    indicator.resize(INDICATOR_WIDTH, ' ');
+    if (indicator.size() > static_cast<std::size_t>(WIDE_INDICATOR_WIDTH)) indicator.erase(0, 1);
+    // A narrower indicator blanks what a wider one left behind.
+    indicator.resize(WIDE_INDICATOR_WIDTH, ' ');
 
     console::Screen& s = screenOf(st);
     int line = s.cursorLine;
     int column = s.cursorColumn;
     screen::normalColour(st);
-    console::gotoXY(s, INDICATOR_COLUMN, screen::RESULT_LINE);
+    console::gotoXY(s, WIDE_INDICATOR_COLUMN, screen::RESULT_LINE);
     console::writeText(s, indicator);
     console::gotoXY(s, column, line);
 }

@@ -12,7 +12,11 @@
 namespace editor {
 
 constexpr int INDICATOR_COLUMN = 68; // page indicator on line 21
-constexpr int INDICATOR_WIDTH = 13;  // up to "page100   :73"
+constexpr int INDICATOR_WIDTH = 13;  // up to "page100   :73" and "page99-100:73"
+// The window at 7228 spans pages 100 and 101: "page100-101:73" starts one column earlier,
+// so that it ends in column 80. The column before the indicator is blank otherwise.
+constexpr int WIDE_INDICATOR_COLUMN = INDICATOR_COLUMN - 1;
+constexpr int WIDE_INDICATOR_WIDTH = INDICATOR_WIDTH + 1;
 constexpr int SECONDS_PER_DAY = 86400;
 
 inline int cursorPosition(const ProgramState& st) {

@@ -2,6 +2,8 @@
 
 #include "editor/working_line.h"
 
+#include <algorithm>
+
 namespace editor {
 
 void resetForStart(ProgramState& st, Extended now) {
@@ -56,6 +58,10 @@ void noteCommandPage(ProgramState& st) {
 void markMemoryKey(ProgramState& st) {
     keepCursorColumn(st);
     st.editor.memoryKeyPressed = true;
+}
+
+void returnToSavedColumn(ProgramState& st) {
+    st.editor.entryColumn = std::clamp(st.editor.savedCursorColumn, 1, PAGE_LENGTH);
 }
 
 } // namespace editor

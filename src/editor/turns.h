@@ -35,5 +35,9 @@ void noteCommandPage(ProgramState& st);
 // a memory-screen key: the cursor column, and the next entry neither normalises nor redraws
 // the line.
 void markMemoryKey(ProgramState& st);
+// A command on the working line is done, or its question was given up: the next entry of
+// the key loop puts the cursor back in the column kept when its key was pressed, wherever
+// the text ends.
+void returnToSavedColumn(ProgramState& st);
 
 } // namespace editor

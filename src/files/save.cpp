@@ -121,10 +121,9 @@ Detected detectOption(ProgramState& st, SaveFor why, const std::string& target) 
     screen::beep(st);
     int answer = screen::askQuestion(st, first, text::SAVE_OVER_BAD_FILE.text, ENTER_OR_ESC);
     endWait(st);
-    if (answer != code::ENTER) {
-        screen::showInputHint(st);
-        d.stop = SaveOutcome::Cancelled;
-    }
+    // Answered either way, the question goes from lines 23 and 24.
+    screen::showInputHint(st);
+    if (answer != code::ENTER) d.stop = SaveOutcome::Cancelled;
     return d;
 }
 

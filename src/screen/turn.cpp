@@ -14,6 +14,15 @@ void startTurn(ProgramState& st) {
     t.commandWaiting = false;
     t.commandCancelled = false;
     t.runState = RunState::Ready;
+    t.evaluationAsked = false;
+}
+
+void askEvaluation(ProgramState& st) { st.screen.turn.evaluationAsked = true; }
+
+bool takeEvaluation(ProgramState& st) {
+    bool asked = st.screen.turn.evaluationAsked;
+    st.screen.turn.evaluationAsked = false;
+    return asked;
 }
 
 void handCommand(ProgramState& st, CommandId command, std::string_view name) {

@@ -18,6 +18,10 @@ void requestExit(ProgramState& st); // the main loop takes the exit path
 void resumeTurn(ProgramState& st);  // the turn goes on
 // The top of a turn: no command waits, runs or was cancelled, and the turn goes on.
 void startTurn(ProgramState& st);
+// A command that leaves a formula in the line asks for it to be evaluated in the same turn
+// (the sum(N) expansion, a step of a cycle); the main loop takes the request once.
+void askEvaluation(ProgramState& st);
+bool takeEvaluation(ProgramState& st);
 
 // The command key that ended the key loop: its id, by which the main loop routes, and its
 // name, which the questions and messages show.

@@ -3,6 +3,7 @@
 #include "cells/memory_screen.h"
 #include "eval/message_texts.h"
 #include "support/harness.h"
+#include "support/screen_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,26 @@ TEST(Formula, ShiftTabAtAnErrorLeavesTheCursorInColumn1) {
     EXPECT_EQ(h.workingText(), "12+3");
     EXPECT_EQ(h.cursorColumn(), 2);
     EXPECT_EQ(h.line(23), msg::SIGN_END);
+}
+
+TEST(Formula, AfterARedrawUnderTheMessageEscStillClearsOnlyTheMessage) {
+    Harness h;
+    h.start();
+    h.run("2+<Enter><End>3<BTab>");
+    EXPECT_EQ(h.line(23), msg::SIGN_END);
+    EXPECT_EQ(h.cursorColumn(), 1);
+    h.run("<Esc>");
+    EXPECT_EQ(h.workingText(), "2+3");
+    EXPECT_EQ(h.line(23),
+              "type calculated formula and press ENTER key (see also Help in the upper line).");
+    EXPECT_EQ(h.line(24), testing_support::answerLine(testing_support::INPUT_RULE));
+    h.run("<Esc>");
+    EXPECT_EQ(h.workingText(), "");
+    // Corrected instead, the formula is calculated.
+    Harness g;
+    g.start();
+    g.run("2+<Enter><End>3<BTab><Enter>");
+    EXPECT_EQ(g.fullLine(21).substr(0, 23), " 5.00000000000000E+0000");
 }
 
 TEST(Formula, EscAtTheNegativeBaseMessageClearsTheFormula) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The cell commands in the real program in a real terminal emulator (tmux at 80x25): F5
 # writes the formula into a cell, F3 and the arrows scroll the memory screen, F4 copies the
-# cell back at the cursor, Ctrl+F5 writes into several cells, and sum(N) joins their texts.
+# cell back at the cursor, Ctrl+F5 writes into several cells, and sum(N) joins their texts
+# and calculates them with the same ENTER.
 set -u
 sock_prefix=qc key_pause=0.08
 source "$(dirname "$0")/tmux_support.sh"
@@ -26,6 +27,11 @@ type_text "2*"; keys F4
 expect_line 23 "copying one cell to working line beginning with cursor position -" f4-question
 type_text "7"; keys Enter
 expect_line 25 "2*12+3" f4-copies-the-cell
+# The cursor stays where F4 found it, on the first character copied (column 3).
+sleep 0.2
+cursor=$(tm display -p -t a '#{cursor_x},#{cursor_y}')
+if [ "$cursor" = "2,24" ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); echo "FAIL f4-cursor: cursor at $cursor, expected 2,24"; fi
 keys Enter
 expect_line 21 " 2.70000000000000E+0001" the-copy-is-calculated
 
@@ -40,9 +46,8 @@ expect_line 5 "  m3: 5" ctrl-f5-third-cell
 
 keys Escape; sleep 0.1
 type_text "sum(3)"; keys Enter
-expect_line 25 "5 +5 +5" sum-expands
-keys Enter
-expect_line 21 " 1.50000000000000E+0001" sum-is-calculated
+expect_line 21 " 1.50000000000000E+0001" sum-is-calculated-at-once
+expect_line 22 "sum(3)" sum-formula-shown
 
 keys M-x
 for _ in $(seq 50); do [ "$(tm display -p -t a '#{pane_dead}' 2>/dev/null)" != 0 ] && break; sleep 0.1; done

@@ -155,20 +155,23 @@ TEST(PageIndicator, NamesTheWindowsPagesAndTheCursorColumn) {
         int column;
         const char* text;
     };
-    for (Case c : {Case{0, 5, "page 1   : 5 "}, Case{804, 40, "page12-13:40 "},
-                   Case{803, 40, "page12   :40 "}, Case{7155, 1, "page99-100: 1"},
-                   Case{7227, 73, "page100   :73"}, Case{7228, 73, "page100   :73"},
-                   Case{0, 1, "page 1   : 1 "}}) {
+    // Columns 67..80: the indicator stands at column 68, but for the window at 7228, which
+    // spans pages 100 and 101 and needs one column more.
+    for (Case c : {Case{0, 5, " page 1   : 5 "}, Case{804, 40, " page12-13:40 "},
+                   Case{803, 40, " page12   :40 "}, Case{7155, 1, " page99-100: 1"},
+                   Case{7227, 73, " page100   :73"}, Case{7228, 73, "page100-101:73"},
+                   Case{7228, 1, "page100-101: 1"}, Case{0, 1, " page 1   : 1 "}}) {
         Harness h;
         h.st.editor.cursorColumn = c.column;
         h.con.screen().cursorLine = 25;
         h.con.screen().cursorColumn = 9;
         // First the widest indicator: nothing of it may remain under a narrower one.
-        h.st.editor.windowStart = 7227;
+        h.st.editor.windowStart = 7228;
         editor::writePageIndicator(h.st);
         h.st.editor.windowStart = c.windowStart;
         editor::writePageIndicator(h.st);
-        EXPECT_EQ(indicator(h), c.text) << c.windowStart;
+        EXPECT_EQ(h.fullLine(21).substr(66, 14), c.text) << c.windowStart;
+        EXPECT_EQ(h.line(22), "") << c.windowStart; // nothing ran over column 80
         EXPECT_EQ(h.cursorColumn(), 9);
         EXPECT_EQ(h.cursorLine(), 25);
     }

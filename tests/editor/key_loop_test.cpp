@@ -216,16 +216,20 @@ TEST(Enter, CopiesIntoTheAuxCellOnlyAFreshFormulaOrACopyingCycle) {
     }
 }
 
-TEST(KeyLoop, EveryReturnClearsTheErrorFlag) {
-    for (const char* keys : {"<Enter>", "<BTab>", "<Up>"}) {
+TEST(KeyLoop, EveryReturnClearsTheErrorFlagButARedrawUnderTheMessage) {
+    struct Case {
+        const char* keys;
+        bool kept; // a redraw only: the message stays on lines 23 and 24, and its flag with it
+    };
+    for (Case c : {Case{"<Enter>", false}, Case{"<BTab>", true}, Case{"<Up>", false}}) {
         Harness h;
         h.start();
         h.run("1+*2");
         h.showFormulaError("error", "", 3);
-        h.con.type(keys);
+        h.con.type(c.keys);
         editor::keyLoop(h.st);
-        EXPECT_FALSE(h.st.screen.turn.errorFlag) << keys;
-        EXPECT_TRUE(h.con.scriptEmpty()) << keys;
+        EXPECT_EQ(h.st.screen.turn.errorFlag, c.kept) << c.keys;
+        EXPECT_TRUE(h.con.scriptEmpty()) << c.keys;
     }
 }
 

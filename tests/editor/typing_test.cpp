@@ -100,7 +100,7 @@ TEST(Typing, TheLineHolds7300CharactersAndRefusesTheNext) {
     EXPECT_EQ(h.line(24), std::string(77, ' ') + "]");
     EXPECT_EQ(h.st.editor.windowStart, 7228);
     EXPECT_EQ(h.cursorColumn(), 73);
-    EXPECT_EQ(indicator(h), "page100   :73");
+    EXPECT_EQ(h.fullLine(21).substr(66, 14), "page100-101:73");
     ASSERT_EQ(h.con.tones().size(), 2u); // the error tone, then the short fixed tone
     EXPECT_EQ(h.con.tones()[1].hertz, 1000);
 }

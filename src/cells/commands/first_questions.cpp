@@ -158,6 +158,8 @@ template <void (*Ask)(ProgramState&)> KeyFlow askAtKey(ProgramState& st, const c
     screen::nameCommandKey(st, name);
     editor::keepCursorColumn(st);
     Ask(st);
+    // Answered or given up, the cursor comes back to where the key found it.
+    editor::returnToSavedColumn(st);
     return KeyFlow::Hand;
 }
 

@@ -6,6 +6,7 @@
 #include "cells/commands/messages.h"
 #include "cells/commands/steps.h"
 #include "cells/memory_screen.h"
+#include "editor/turns.h"
 #include "line/line_state.h"
 #include "prompt/answer_line.h"
 #include "prompt/checks.h"
@@ -154,6 +155,11 @@ void runSum(ProgramState& st) {
     rn.startPosition = st.eval.sumColumnStart;
     rn.boundedByPipe = false;
     multiCell(st, Mode::Sum);
+    // The joined texts are the formula now: the same ENTER calculates them.
+    const screen::TurnState& turn = st.screen.turn;
+    if (!rn.stopped && !turn.commandCancelled && !turn.commandErrorShown &&
+        turn.runState != screen::RunState::Exit)
+        screen::askEvaluation(st);
 }
 
 void carryOut(ProgramState& st, Command command) {
@@ -217,6 +223,8 @@ void finish(ProgramState& st, Command command) {
         if (!turn.commandErrorShown) screen::showMessage(st, text::DONE);
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
     }
+    // The sum's line is evaluated next: the cursor follows its result.
+    if (command != Command::Sum) editor::returnToSavedColumn(st);
     screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
 }

@@ -1,6 +1,8 @@
 // Cells into the working line: F4, Ctrl+F4, Shift+F4, Ctrl+C and the sum(N) expansion,
 // with their questions, refusals and the lines they leave.
 #include "cells/commands/commands_support.h"
+#include "cells/commands/runner.h"
+#include "editor/turns.h"
 
 #include <gtest/gtest.h>
 
@@ -286,34 +288,92 @@ TEST(CtrlC, WithoutASelectionDoesNothing) {
     EXPECT_EQ(h.cursorColumn(), 3);
 }
 
+// Cells 1..3 hold 1, -2 and 3; cell 4 is empty, cell 5 holds +4.
+void fillSumCells(Harness& h) {
+    setCell(h, 1, "1");
+    setCell(h, 2, "-2");
+    setCell(h, 3, "3");
+    setCell(h, 5, "+4");
+}
+
 TEST(Sum, ExpandsIntoTheCellsTextsJoinedByPlus) {
     struct Case {
         int top;
-        const char* formula;
+        int count;
         const char* line;
-        const char* result;
     };
-    // Cells 1..3 hold 1, -2 and 3; cell 4 is empty, cell 5 holds +4.
     for (Case c : {// The "+" before a signed text gives way; the last one goes.
-                   Case{1, "sum(3)", "1  -2 +3  ", " 2.00000000000000E+0000"},
+                   Case{1, 3, "1  -2 +3  "},
                    // An empty cell adds nothing.
-                   Case{3, "sum(3)", "3  +4  ", " 7.00000000000000E+0000"},
-                   Case{1, "sum(1)", "1  ", " 1.00000000000000E+0000"},
-                   Case{1, "sum(2.5)", "1  -2  ", "-1.00000000000000E+0000"}}) {
+                   Case{3, 3, "3  +4  "}, Case{1, 1, "1  "}, Case{1, 2, "1  -2  "}}) {
         Harness h;
         h.start();
-        setCell(h, 1, "1");
-        setCell(h, 2, "-2");
-        setCell(h, 3, "3");
-        setCell(h, 5, "+4");
-        h.run("<F3>" + std::to_string(c.top) + "<Enter>" + c.formula + "<Enter>");
-        EXPECT_EQ(h.workingText(), c.line) << c.formula;
-        EXPECT_EQ(h.line(23), DONE) << c.formula;
-        EXPECT_FALSE(h.st.eval.sumRequested) << c.formula;
-        // The expansion waits to be seen; ENTER calculates it.
-        h.run("<Enter>");
-        EXPECT_EQ(h.fullLine(21).substr(0, 23), c.result) << c.formula;
+        fillSumCells(h);
+        h.run("<F3>" + std::to_string(c.top) + "<Enter>");
+        // The request as the evaluator leaves it, the line emptied as the main loop does.
+        h.st.eval.sumRequested = true;
+        h.st.eval.sumCount = c.count;
+        h.st.eval.sumColumnStart = 1;
+        editor::handLineToCommand(h.st);
+        cells::commands::runCellCommand(h.st);
+        EXPECT_EQ(h.workingText(), c.line) << c.top << " " << c.count;
+        EXPECT_FALSE(h.st.eval.sumRequested) << c.top << " " << c.count;
+        EXPECT_TRUE(h.st.screen.turn.evaluationAsked) << c.top << " " << c.count;
     }
+}
+
+TEST(Sum, OneEnterGivesTheSumOfTheJoinedTexts) {
+    struct Case {
+        int top;
+        const char* formula;
+        const char* result;
+    };
+    for (Case c : {Case{1, "sum(3)", " 2.00000000000000E+0000"},
+                   Case{3, "sum(3)", " 7.00000000000000E+0000"},
+                   Case{1, "sum(1)", " 1.00000000000000E+0000"},
+                   Case{1, "sum(2.5)", "-1.00000000000000E+0000"}}) {
+        Harness h;
+        h.start();
+        fillSumCells(h);
+        h.run("<F3>" + std::to_string(c.top) + "<Enter>" + c.formula + "<Enter>");
+        EXPECT_EQ(h.fullLine(21).substr(0, 23), c.result) << c.formula;
+        // Line 22 keeps the formula that was typed; the line holds the result.
+        EXPECT_EQ(h.line(22), c.formula) << c.formula;
+        EXPECT_EQ(h.line(23), INPUT_HINT) << c.formula;
+        EXPECT_EQ(h.line(24), answerLine(RULE)) << c.formula;
+        EXPECT_EQ(h.st.eval.reductionPending, 0) << c.formula;
+        EXPECT_EQ(h.workingText(), h.line(25).substr(0, h.workingText().size())) << c.formula;
+        EXPECT_EQ(h.cursorColumn(), static_cast<int>(h.workingText().size()) + 1) << c.formula;
+    }
+}
+
+TEST(Sum, AFaultInTheJoinedTextsIsShownInThem) {
+    Harness h;
+    h.start();
+    setCell(h, 1, "1");
+    setCell(h, 2, "2/0");
+    setCell(h, 3, "3");
+    h.run("sum(3)<Enter>");
+    EXPECT_EQ(h.line(23), "error: denominator is equal to zero, correct and press ENTER.");
+    EXPECT_EQ(h.workingText(), "1 +2/0 +3  ");
+    EXPECT_EQ(h.line(25).substr(0, 11), "1 +2/0 +3  ");
+    EXPECT_EQ(h.cursorLine(), 25);
+    EXPECT_EQ(h.cursorColumn(), 6);
+    // Corrected in place, the next ENTER calculates it.
+    h.run("<Del>5<Enter>");
+    EXPECT_EQ(h.fullLine(21).substr(0, 23), " 4.40000000000000E+0000");
+}
+
+TEST(Sum, ASumAmongTheJoinedTextsWaitsForEnter) {
+    // Cell 1 names the sum of itself: each ENTER expands it once more, and no more.
+    Harness h;
+    h.start();
+    setCell(h, 1, "sum(1)");
+    h.run("sum(1)<Enter>");
+    EXPECT_EQ(h.workingText(), "sum(1)  ");
+    EXPECT_EQ(h.line(23), DONE);
+    h.run("<Enter>");
+    EXPECT_EQ(h.workingText(), "sum(1)  ");
 }
 
 TEST(Sum, AmongOtherFormulasTheExpansionTakesTheFormulasPlace) {
@@ -323,11 +383,9 @@ TEST(Sum, AmongOtherFormulasTheExpansionTakesTheFormulasPlace) {
     setCell(h, 2, "6");
     setLine(h, "1+1" + std::string(143, ' ') + "sum(2)");
     h.run("<PgDn><PgDn><Enter>");
-    EXPECT_EQ(h.workingText(), "1+1" + std::string(143, ' ') + "5 +6  ");
-    EXPECT_EQ(h.st.editor.windowStart, 146);
-    EXPECT_EQ(h.line(25).substr(0, 6), "5 +6  ");
-    h.run("<Enter>");
     EXPECT_EQ(h.workingText(), "1+1" + std::string(143, ' ') + " 11");
+    EXPECT_EQ(h.st.editor.windowStart, 146);
+    EXPECT_EQ(h.line(25).substr(0, 3), " 11");
 }
 
 TEST(Sum, StopsAtTheLastCell) {
@@ -336,7 +394,7 @@ TEST(Sum, StopsAtTheLastCell) {
     setCell(h, 499, "5");
     setCell(h, 500, "6");
     h.run("<F3>499<Enter>sum(9)<Enter>");
-    EXPECT_EQ(h.workingText(), "5 +6  ");
+    EXPECT_EQ(h.fullLine(21).substr(0, 23), " 1.10000000000000E+0001");
 }
 
 } // namespace

@@ -116,6 +116,36 @@ TEST(Runner, EveryFirstQuestionIsAskedAtItsKey) {
     }
 }
 
+TEST(Runner, TheCursorComesBackToItsColumnWhereverTheTextEnds) {
+    // Done, refused or given up at a question, a command on the working line leaves the
+    // cursor where its key found it, and the next character is typed there.
+    const std::string full(80, 'w'); // the window full: the text runs on beyond it
+    for (const std::string& text : {std::string("abcdef"), full}) {
+        for (const char* keys :
+             {"<F4>9<Enter>", "<F4><Esc>", "<C-F4>2<Enter>1<Enter>", "<C-F4>2<Enter><Esc>",
+              "<S-F4>1<Enter>", "<F5>9<Enter>", "<F5><Esc>", "<S-F5><Esc>", "<S-F5>1<Enter><Esc>",
+              "<S-F5>1<Enter><Enter>", "<C-F5><Esc>", "<C-F5>2<Enter>1<Enter>",
+              "<C-F5>2<Enter><Esc>", "<F3>5<Enter>"}) {
+            Harness h;
+            h.start();
+            setCell(h, 9, "12");
+            setLine(h, text);
+            h.run(std::string("<Home><Right><Right>") + keys);
+            const std::string label = text.substr(0, 6) + " " + keys;
+            EXPECT_EQ(h.cursorLine(), 25) << label;
+            EXPECT_EQ(h.cursorColumn(), 3) << label;
+            EXPECT_EQ(h.st.editor.windowStart, 0) << label;
+            Harness g; // the same keys, and a character after them
+            g.start();
+            setCell(g, 9, "12");
+            setLine(g, text);
+            g.run(std::string("<Home><Right><Right>") + keys + "X");
+            EXPECT_EQ(g.st.line.text[3], 'X') << label;
+            EXPECT_EQ(g.cursorColumn(), 4) << label;
+        }
+    }
+}
+
 TEST(Runner, MeasuringTheWindow) {
     struct Case {
         std::string line;
