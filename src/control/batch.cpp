@@ -180,7 +180,7 @@ void evaluateOne(Batch& b, const std::string& utf8, long long line) {
     ProgramState& st = b.st;
     loadFormula(st, cp866, b.lineClearFrom);
     b.lineClearFrom = line::END_SLOT + 1; // unknown until a trusted reduction says
-    if (nothingToEvaluate(st.editor.line)) return;
+    if (nothingToEvaluate(st.line)) return;
     eval::trustLoadedLine(st);
     // Nothing here waits for a key: faults and the auth lines are printed from their texts.
     Evaluation outcome = computeFormula(st);
