@@ -1,6 +1,7 @@
 #include "cells/cell_store.h"
 
 #include "cells/memory_screen.h"
+#include "invariant.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ bool validCell(int c) { return c >= FIRST_CELL && c <= AUX_CELL; }
 std::uint8_t cellAt(const ProgramState& st, int c, int p) { return st.cells.rows[c][p + 1]; }
 
 void setCellByte(ProgramState& st, int c, int p, std::uint8_t ch) {
+    QUORBEL_CHECK(c >= FIRST_CELL && c <= AUX_CELL && p >= 0 && p <= CELL_TEXT_LENGTH);
     std::uint8_t& at = st.cells.rows[c][p + 1];
     if (at == ch) return;
     at = ch;
@@ -21,6 +23,7 @@ void setCellByte(ProgramState& st, int c, int p, std::uint8_t ch) {
 }
 
 void setCellSign(ProgramState& st, int c, std::uint8_t sign) {
+    QUORBEL_CHECK(c >= FIRST_CELL && c <= AUX_CELL);
     std::uint8_t& at = st.cells.rows[c][0];
     if (at == sign) return;
     at = sign;
@@ -75,6 +78,7 @@ void initialiseCells(ProgramState& st) {
 }
 
 void setAuxText(ProgramState& st, const std::uint8_t* text, int count) {
+    QUORBEL_CHECK(count >= 0);
     CellRow& row = st.cells.rows[AUX_CELL];
     row.fill(END_MARK);
     row[0] = SIGN_NORMAL;

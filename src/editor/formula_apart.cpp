@@ -79,6 +79,7 @@ void takeFormulaApart(ProgramState& st) {
     std::memset(&st.line.text[length + 1], END_MARK, static_cast<std::size_t>(END_SLOT - length));
     st.line.endPosition = length + 1;
     ed.windowStart = std::max(ed.windowStart - start, 0);
+    QUORBEL_CHECK(windowInLine(ed));
     ed.selectionStart = NO_SELECTION; // its positions belong to the whole line
     ed.formulaApart = true;
 }
@@ -117,10 +118,12 @@ void rejoinFormula(ProgramState& st, bool result) {
     if (turn.errorFlag) {
         screen::moveErrorTo(st, std::clamp(turn.errorPosition + start, 1, LINE_LENGTH));
         ed.windowStart = (turn.errorPosition - 1) / PAGE_LENGTH * PAGE_LENGTH;
+        QUORBEL_CHECK(windowInLine(ed));
         ed.cursorColumn = turn.errorPosition - ed.windowStart;
     } else {
         // The window stays on the formula's place; after a result the cursor follows it.
         ed.windowStart = start;
+        QUORBEL_CHECK(windowInLine(ed));
         ed.entryColumn = 1;
         if (result) {
             const std::uint8_t* mark = std::find(&left[1], &left[PAGE_LENGTH + 1], END_MARK);
@@ -147,6 +150,7 @@ bool clearResultAmongFormulas(ProgramState& st) {
     normaliseLine(st);
     ed.selectionStart = NO_SELECTION;
     ed.windowStart = start;
+    QUORBEL_CHECK(windowInLine(ed));
     ed.cursorColumn = 1;
     ed.entryColumn = 1;
     markTextChanged(st);

@@ -49,6 +49,7 @@ void showFault(ProgramState& st) {
     EditorState& ed = st.editor;
     int position = std::clamp(fault.position, 1, LINE_LENGTH);
     ed.windowStart = (position - 1) / PAGE_LENGTH * PAGE_LENGTH;
+    QUORBEL_CHECK(windowInLine(ed));
     if (fault.kind() == screen::FaultKind::FormulaWithoutPage) {
         // The key loop draws the page when it next starts.
         screen::showFault(st, fault);

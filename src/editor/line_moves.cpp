@@ -53,6 +53,7 @@ void cursorRight(ProgramState& st) {
     if (ed.windowStart + PAGE_LENGTH >= LINE_LENGTH) return;
     appendBlankUnderCursor(st, cursor);
     ++ed.windowStart;
+    QUORBEL_CHECK(windowInLine(ed));
     redrawWindow(st);
 }
 
@@ -84,6 +85,7 @@ void pageUp(ProgramState& st) {
     EditorState& ed = st.editor;
     if (ed.windowStart > PAGE_LENGTH - 1) {
         ed.windowStart -= PAGE_LENGTH;
+        QUORBEL_CHECK(windowInLine(ed));
     } else {
         ed.windowStart = 0;
         ed.cursorColumn = 1;
@@ -103,6 +105,7 @@ void pageDown(ProgramState& st) {
     if (st.line.endPosition <= ed.windowStart + PAGE_LENGTH)
         fillSpaces(st, st.line.endPosition, ed.windowStart + PAGE_LENGTH);
     ed.windowStart += PAGE_LENGTH;
+    QUORBEL_CHECK(windowInLine(ed));
     if (st.line.endPosition < cursorPosition(st))
         fillSpaces(st, st.line.endPosition, cursorPosition(st) - 1);
     redrawWindow(st);
@@ -123,6 +126,7 @@ void windowToEnd(ProgramState& st) {
         // The page of the last character; pageOf(endPosition) would miss it on a full line.
         ed.windowStart = PAGE_LENGTH * (pageOf(st.line.endPosition - 1) - 1);
         ed.cursorColumn = std::min(st.line.endPosition - ed.windowStart, PAGE_LENGTH);
+        QUORBEL_CHECK(windowInLine(ed));
     }
     redrawWindow(st);
 }
@@ -130,6 +134,7 @@ void windowToEnd(ProgramState& st) {
 void alignWindow(ProgramState& st) {
     EditorState& ed = st.editor;
     ed.windowStart = PAGE_LENGTH * (pageOf(ed.windowStart + 1) - 1);
+    QUORBEL_CHECK(windowInLine(ed));
     ed.cursorColumn = 1;
     redrawWindow(st);
 }

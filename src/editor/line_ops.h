@@ -26,6 +26,10 @@ inline int cursorPosition(const ProgramState& st) {
 inline std::uint8_t charAt(const ProgramState& st, int p) { return line::charAt(st.line, p); }
 using line::isBlank;
 using line::pageOf;
+// The window inside the line, checked where it moves (a start of 0 needs no check).
+inline bool windowInLine(const EditorState& ed) {
+    return ed.windowStart >= 0 && ed.windowStart <= LAST_WINDOW_START;
+}
 inline bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool isLetter(std::uint8_t c);
 inline bool hasSelection(const EditorState& ed) { return ed.selectionStart < END_SLOT; }

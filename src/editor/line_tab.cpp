@@ -125,6 +125,7 @@ void moveToNextPage(ProgramState& st) {
     markTextChanged(st);
 
     ed.windowStart += PAGE_LENGTH;
+    QUORBEL_CHECK(windowInLine(ed));
     if (st.line.endPosition < cursorPosition(st))
         fillSpaces(st, st.line.endPosition, cursorPosition(st) - 1);
     redrawWindow(st);

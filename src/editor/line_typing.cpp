@@ -110,6 +110,7 @@ bool insertCharacter(ProgramState& st, std::uint8_t ch, Typed from) {
         return true;
     }
     ++ed.windowStart;
+    QUORBEL_CHECK(windowInLine(ed));
     redrawWindow(st);
     return true;
 }

@@ -59,6 +59,7 @@ void closeHolesBelow(LineText& t, int clearFrom) {
     if (first == clearFrom || std::memcmp(text + first, NO_TEXT.data(),
                                           static_cast<std::size_t>(clearFrom - first)) == 0) {
         t.endPosition = first;
+        QUORBEL_CHECK(endMarksHold(t));
         return;
     }
     t.endPosition = lastCharacter(text, clearFrom) + 1;
@@ -68,6 +69,7 @@ void closeHolesBelow(LineText& t, int clearFrom) {
         *static_cast<std::uint8_t*>(hole) = ' ';
         p = static_cast<int>(static_cast<std::uint8_t*>(hole) - text) + 1;
     }
+    QUORBEL_CHECK(endMarksHold(t));
 }
 
 void recomputeEnd(LineText& t) { t.endPosition = firstEndMark(t.text.data()); }
@@ -87,10 +89,12 @@ void loadFormula(LineText& t, std::string_view cp866) {
 }
 
 void loadFormulaOver(LineText& t, std::string_view cp866, int clearFrom) {
+    QUORBEL_CHECK(clearFrom >= 1 && clearFrom <= END_SLOT + 1);
     std::memset(t.text.data(), END_MARK, static_cast<std::size_t>(clearFrom));
     std::size_t length = std::min<std::size_t>(cp866.size(), LINE_LENGTH);
     std::memcpy(&t.text[1], cp866.data(), length);
     t.endPosition = static_cast<int>(length) + 1;
+    QUORBEL_CHECK(endMarksHold(t));
 }
 
 void writeFirstPage(LineText& t, const char* chars, int length) {
@@ -101,6 +105,8 @@ void writeFirstPage(LineText& t, const char* chars, int length) {
 }
 
 void replaceSpan(LineText& t, int first, int length, const char* value, int valueLength) {
+    QUORBEL_CHECK(first >= 1 && length >= 0 && first + length <= t.endPosition);
+    QUORBEL_CHECK(valueLength >= 0 && t.endPosition - length + valueLength <= END_SLOT);
     std::uint8_t* text = t.text.data();
     // The text after the span, its end mark with it, moves once to where the value ends;
     // a shorter value leaves end marks behind it.
@@ -112,12 +118,15 @@ void replaceSpan(LineText& t, int first, int length, const char* value, int valu
         std::memset(text + oldEnd - length + valueLength + 1, END_MARK,
                     static_cast<std::size_t>(length - valueLength));
     t.endPosition = oldEnd - length + valueLength;
+    QUORBEL_CHECK(endMarksHold(t));
 }
 
 void enclose(LineText& t, int first, int last, std::uint8_t open, std::uint8_t close,
              const std::uint8_t* after, int count) {
     std::uint8_t* text = t.text.data();
     const int added = count + 2;
+    QUORBEL_CHECK(first >= 1 && first <= last + 1 && last < t.endPosition && count >= 0);
+    QUORBEL_CHECK(t.endPosition + added <= END_SLOT);
     std::memmove(text + last + 1 + added, text + last + 1,
                  static_cast<std::size_t>(t.endPosition - last));
     std::memmove(text + first + 1, text + first, static_cast<std::size_t>(last - first + 1));
@@ -125,9 +134,11 @@ void enclose(LineText& t, int first, int last, std::uint8_t open, std::uint8_t c
     text[last + 2] = close;
     if (count > 0) std::memcpy(text + last + 3, after, static_cast<std::size_t>(count));
     t.endPosition += added;
+    QUORBEL_CHECK(endMarksHold(t));
 }
 
 void blankSpan(LineText& t, int first, int last) {
+    QUORBEL_CHECK(first >= 1 && first <= last + 1 && last < t.endPosition);
     std::memset(t.text.data() + first, ' ', static_cast<std::size_t>(last - first + 1));
 }
 

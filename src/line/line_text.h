@@ -3,12 +3,20 @@
 // finding the formula around a position and replacing a span of it. Nothing here draws.
 #pragma once
 
+#include "invariant.h"
 #include "line/line_state.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace line {
+
+// What every writer leaves: endPosition in 1..7301 on an end mark, and the end slot
+// holding one.
+inline bool endMarksHold(const LineText& t) {
+    return t.endPosition >= 1 && t.endPosition <= END_SLOT && t.text[END_SLOT] == END_MARK &&
+           t.text[static_cast<std::size_t>(t.endPosition)] == END_MARK;
+}
 
 inline bool isBlank(std::uint8_t c) { return c == ' ' || c == END_MARK; }
 // The character at p; positions outside 0..7301 read as the end mark.
@@ -25,7 +33,10 @@ bool pageIsEmpty(const LineText& t, int page);
 void recomputeEnd(LineText& t);
 // endPosition := `position`, where the caller found the end mark (a scan that stopped on
 // it) or where the text it is about to write is to end.
-inline void setEnd(LineText& t, int position) { t.endPosition = position; }
+inline void setEnd(LineText& t, int position) {
+    QUORBEL_CHECK(position >= 1 && position <= END_SLOT);
+    t.endPosition = position;
+}
 // endPosition := just after the last character; end marks before it become blanks.
 void closeHoles(LineText& t);
 // closeHoles, for a line known to hold end marks from `clearFrom` (1..7302) to 7301: only

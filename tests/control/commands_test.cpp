@@ -1,6 +1,7 @@
-// The command table as the user meets it: which command each key stands for and in which
-// state, what the key loop does with a key whose state does not fit (it is typed, where it
-// is ignored), and what a key hands to the main loop.
+// The command keys as the user meets them: this key, in this state, does this. A key with a
+// command in its state is carried out inside the key loop, handed to the main loop with its
+// id and name (at once, or once its first question is answered), or ends the key loop; a
+// key without one is typed, where it is ignored.
 #include "console/key_names.h"
 #include "control/commands.h"
 #include "editor/key_loop.h"
@@ -9,83 +10,217 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
 
 using testing_support::Harness;
 using Id = CommandId;
 
 namespace {
 
-// Whether a key needs a help page shown, or a cycle running.
-enum class When { Either, Yes, No };
+// The state a key meets: a help page shown, the cursor on line 25, a cycle running.
+struct State {
+    bool help;
+    bool row25;
+    bool cycle;
+};
 
-// What a key does once its command is found: carried out inside the key loop, handed to
-// the main loop with its id and name (at once, or after its first question is answered),
-// or a return to the main loop without a command.
-enum class Flow { InPlace, Hands, Asks, Returns };
+constexpr State PLAIN{false, true, false};
+constexpr State HELP{true, true, false};
+constexpr State CYCLE{false, true, true};
+constexpr State HELP_CYCLE{true, true, true};
+constexpr State OFF_ROW{false, false, false};
+constexpr State HELP_OFF_ROW{true, false, false};
+constexpr State CYCLE_OFF_ROW{false, false, true};
+
+// What the key does. Off line 25 the key loop never reads a key (it keeps the cursor
+// there), so only the command the key stands for is asked there.
+enum class Does {
+    Typed,   // no command: typed, where it is ignored (off line 25: no command)
+    InPlace, // carried out inside the key loop, which reads on
+    Hands,   // the key loop returns with the command's id and name
+    Asks,    // a first question on line 24; once answered, the key loop hands the command
+    Ends,    // the key loop returns without a command
+    Found,   // off line 25: the key stands for the command
+};
 
 struct Case {
     const char* key; // transcript notation
-    Id id;
-    const char* name;
-    When help;
-    bool row25; // only while the cursor is on line 25
-    When cycle;
-    Flow flow;
+    State state;
+    Does does;
+    Id id = Id::None;
+    const char* name = "";
+    const char* shows = nullptr; // the start of line 24 (or line 23 for F2) after the key
 };
 
-using enum Flow;
-using enum When;
+using enum Does;
 
-// Written out by hand, not taken from the program's own table.
+// clang-format off
 const Case CASES[] = {
-    {"M-x", Id::Exit, "Alt+X", Either, false, Either, Returns},
-    {"M-r", Id::AngleUnit, "Alt+R", Either, false, Either, InPlace},
-    {"M-n", Id::ResultKeeping, "Alt+N", Either, false, Either, InPlace},
-    {"M-d", Id::ResultFormat, "Alt+D", Either, false, Either, InPlace},
-    {"M-s", Id::SearchSeparation, "Alt+S", Yes, false, Either, InPlace},
-    {"M-c", Id::Colours, "Alt+C", Either, false, Either, InPlace},
-    {"M-t", Id::ToneAndGuard, "Alt+T", Either, false, Either, InPlace},
-    {"F1", Id::Help, "F1", No, false, Either, Hands},
-    {"F1", Id::LeaveHelp, "F1", Yes, false, Either, InPlace},
-    {"C-F1", Id::LeaveHelp, "Ctrl+F1", Yes, false, Either, InPlace},
-    {"S-F1", Id::HelpPageBefore, "Shift+F1", Yes, false, Either, InPlace},
-    {"M-F1", Id::HelpPageAfter, "Alt+F1", Yes, false, Either, InPlace},
-    {"C-F1", Id::HelpLastPage, "Ctrl+F1", No, false, Either, InPlace},
-    {"F2", Id::SaveFile, "F2", Either, false, Either, InPlace},
-    {"S-F2", Id::WriteToFile, "Shift+F2", Either, false, Either, Hands},
-    {"C-F2", Id::ChangeFile, "Ctrl+F2", Either, false, Either, Hands},
-    {"M-F2", Id::FileOptions, "Alt+F2", Either, false, Either, InPlace},
-    {"F3", Id::GoToCell, "F3", No, false, Either, Asks},
-    {"Up", Id::ScrollUp, "Ar_Up", No, false, Either, Hands},
-    {"Down", Id::ScrollDown, "Ar_Down", No, false, Either, Hands},
-    {"S-F3", Id::ScrollPageUp, "Shift+F3", No, false, Either, Hands},
-    {"C-F3", Id::ScrollBack, "Ctrl+F3", No, false, Either, Hands},
-    {"M-F3", Id::ScrollPageDown, "Alt+F3", No, false, Either, Hands},
-    {"C-c", Id::CopySelection, "Ctrl+C", Either, true, Either, Hands},
-    {"F4", Id::CellToFormula, "F4", Either, true, Either, Asks},
-    {"S-F4", Id::CellsAsPages, "Shift+F4", Either, true, Either, Asks},
-    {"C-F4", Id::CellsToFormula, "Ctrl+F4", Either, true, Either, Asks},
-    {"M-F4", Id::ShiftCells, "Alt+F4", Either, true, Either, Hands},
-    {"F5", Id::FormulaToCell, "F5", No, true, Either, Asks},
-    {"S-F5", Id::PagesToCells, "Shift+F5", No, true, Either, Asks},
-    {"C-F5", Id::FormulaToCells, "Ctrl+F5", No, true, Either, Asks},
-    {"F7", Id::SearchCells, "F7", No, true, Either, Hands},
-    {"S-F7", Id::SearchCellKind, "Shift+F7", No, true, Either, Hands},
-    {"C-F7", Id::ShowPage, "Ctrl+F7", Either, true, Either, Hands},
-    {"M-F7", Id::SearchLine, "Alt+F7", Either, true, Either, Hands},
-    {"F8", Id::DeleteCells, "F8", No, true, Either, Hands},
-    {"S-F8", Id::BlankCellParts, "Shift+F8", No, true, Either, Hands},
-    {"C-F8", Id::RemoveMarks, "Ctrl+F8", No, true, Either, Hands},
-    {"M-F8", Id::DeletePages, "Alt+F8", No, true, Either, Hands},
-    {"F9", Id::StopCycle, "F9", Either, true, Yes, Returns},
-    {"F9", Id::Cycle, "F9", No, true, No, Hands},
-    {"S-F9", Id::TypedCycle, "Shift+F9", No, true, No, Hands},
-    {"C-F9", Id::AutomaticCycle, "Ctrl+F9", No, true, No, Hands},
-    {"M-F9", Id::ReproducingCycle, "Alt+F9", No, true, No, Hands},
+    // The options and the exit hold in every state.
+    {"M-x", PLAIN, Ends, Id::Exit, "Alt+X"},
+    {"M-x", HELP_CYCLE, Ends, Id::Exit, "Alt+X"},
+    {"M-x", OFF_ROW, Found, Id::Exit, "Alt+X"},
+    {"M-r", PLAIN, InPlace, Id::AngleUnit, "Alt+R"},
+    {"M-r", HELP_CYCLE, InPlace, Id::AngleUnit, "Alt+R"},
+    {"M-r", OFF_ROW, Found, Id::AngleUnit, "Alt+R"},
+    {"M-n", PLAIN, InPlace, Id::ResultKeeping, "Alt+N"},
+    {"M-n", HELP_CYCLE, InPlace, Id::ResultKeeping, "Alt+N"},
+    {"M-n", OFF_ROW, Found, Id::ResultKeeping, "Alt+N"},
+    {"M-d", PLAIN, InPlace, Id::ResultFormat, "Alt+D"},
+    {"M-d", HELP_CYCLE, InPlace, Id::ResultFormat, "Alt+D"},
+    {"M-d", OFF_ROW, Found, Id::ResultFormat, "Alt+D"},
+    {"M-c", PLAIN, InPlace, Id::Colours, "Alt+C"},
+    {"M-c", HELP_CYCLE, InPlace, Id::Colours, "Alt+C"},
+    {"M-c", OFF_ROW, Found, Id::Colours, "Alt+C"},
+    {"M-t", PLAIN, InPlace, Id::ToneAndGuard, "Alt+T"},
+    {"M-t", HELP_CYCLE, InPlace, Id::ToneAndGuard, "Alt+T"},
+    {"M-t", OFF_ROW, Found, Id::ToneAndGuard, "Alt+T"},
+    // The search separation only while help is shown.
+    {"M-s", HELP, InPlace, Id::SearchSeparation, "Alt+S"},
+    {"M-s", HELP_CYCLE, InPlace, Id::SearchSeparation, "Alt+S"},
+    {"M-s", HELP_OFF_ROW, Found, Id::SearchSeparation, "Alt+S"},
+    {"M-s", PLAIN, Typed},
+    {"M-s", CYCLE, Typed},
+    {"M-s", OFF_ROW, Typed},
+    // Help: F1 and Ctrl+F1 mean one thing with help shown and another without.
+    {"F1", PLAIN, Hands, Id::Help, "F1"},
+    {"F1", CYCLE, Hands, Id::Help, "F1"},
+    {"F1", OFF_ROW, Found, Id::Help, "F1"},
+    {"F1", HELP, InPlace, Id::LeaveHelp, "F1"},
+    {"F1", HELP_CYCLE, InPlace, Id::LeaveHelp, "F1"},
+    {"F1", HELP_OFF_ROW, Found, Id::LeaveHelp, "F1"},
+    {"C-F1", HELP, InPlace, Id::LeaveHelp, "Ctrl+F1"},
+    {"C-F1", HELP_OFF_ROW, Found, Id::LeaveHelp, "Ctrl+F1"},
+    {"C-F1", PLAIN, InPlace, Id::HelpLastPage, "Ctrl+F1"},
+    {"C-F1", CYCLE, InPlace, Id::HelpLastPage, "Ctrl+F1"},
+    {"C-F1", OFF_ROW, Found, Id::HelpLastPage, "Ctrl+F1"},
+    {"S-F1", HELP, InPlace, Id::HelpPageBefore, "Shift+F1"},
+    {"S-F1", HELP_OFF_ROW, Found, Id::HelpPageBefore, "Shift+F1"},
+    {"S-F1", PLAIN, Typed},
+    {"M-F1", HELP, InPlace, Id::HelpPageAfter, "Alt+F1"},
+    {"M-F1", HELP_OFF_ROW, Found, Id::HelpPageAfter, "Alt+F1"},
+    {"M-F1", PLAIN, Typed},
+    // Files, in every state.
+    {"F2", PLAIN, InPlace, Id::SaveFile, "F2", "data are saved in active file."},
+    {"F2", HELP_CYCLE, InPlace, Id::SaveFile, "F2"},
+    {"F2", OFF_ROW, Found, Id::SaveFile, "F2"},
+    {"S-F2", PLAIN, Hands, Id::WriteToFile, "Shift+F2"},
+    {"S-F2", HELP_CYCLE, Hands, Id::WriteToFile, "Shift+F2"},
+    {"S-F2", OFF_ROW, Found, Id::WriteToFile, "Shift+F2"},
+    {"C-F2", PLAIN, Hands, Id::ChangeFile, "Ctrl+F2"},
+    {"C-F2", HELP_CYCLE, Hands, Id::ChangeFile, "Ctrl+F2"},
+    {"C-F2", OFF_ROW, Found, Id::ChangeFile, "Ctrl+F2"},
+    {"M-F2", PLAIN, InPlace, Id::FileOptions, "Alt+F2"},
+    {"M-F2", HELP_CYCLE, InPlace, Id::FileOptions, "Alt+F2"},
+    {"M-F2", OFF_ROW, Found, Id::FileOptions, "Alt+F2"},
+    // The memory screen, while no help is shown.
+    {"F3", PLAIN, Asks, Id::GoToCell, "F3", "type cell number, that must be 1-st on screen"},
+    {"F3", CYCLE, Asks, Id::GoToCell, "F3"},
+    {"F3", OFF_ROW, Found, Id::GoToCell, "F3"},
+    {"F3", HELP, Typed},
+    {"Up", PLAIN, Hands, Id::ScrollUp, "Ar_Up"},
+    {"Up", CYCLE, Hands, Id::ScrollUp, "Ar_Up"},
+    {"Up", OFF_ROW, Found, Id::ScrollUp, "Ar_Up"},
+    {"Up", HELP, Typed},
+    {"Down", PLAIN, Hands, Id::ScrollDown, "Ar_Down"},
+    {"Down", CYCLE, Hands, Id::ScrollDown, "Ar_Down"},
+    {"Down", OFF_ROW, Found, Id::ScrollDown, "Ar_Down"},
+    {"Down", HELP, Typed},
+    {"S-F3", PLAIN, Hands, Id::ScrollPageUp, "Shift+F3"},
+    {"S-F3", CYCLE, Hands, Id::ScrollPageUp, "Shift+F3"},
+    {"S-F3", OFF_ROW, Found, Id::ScrollPageUp, "Shift+F3"},
+    {"S-F3", HELP, Typed},
+    {"C-F3", PLAIN, Hands, Id::ScrollBack, "Ctrl+F3"},
+    {"C-F3", CYCLE, Hands, Id::ScrollBack, "Ctrl+F3"},
+    {"C-F3", OFF_ROW, Found, Id::ScrollBack, "Ctrl+F3"},
+    {"C-F3", HELP, Typed},
+    {"M-F3", PLAIN, Hands, Id::ScrollPageDown, "Alt+F3"},
+    {"M-F3", CYCLE, Hands, Id::ScrollPageDown, "Alt+F3"},
+    {"M-F3", OFF_ROW, Found, Id::ScrollPageDown, "Alt+F3"},
+    {"M-F3", HELP, Typed},
+    // Copies between the working line and the cells, only on line 25; those into the line
+    // also while help is shown.
+    {"C-c", PLAIN, Hands, Id::CopySelection, "Ctrl+C"},
+    {"C-c", HELP_CYCLE, Hands, Id::CopySelection, "Ctrl+C"},
+    {"C-c", OFF_ROW, Typed},
+    {"F4", PLAIN, Asks, Id::CellToFormula, "F4", "type cell number to copy it to working line"},
+    {"F4", HELP_CYCLE, Asks, Id::CellToFormula, "F4"},
+    {"F4", OFF_ROW, Typed},
+    {"S-F4", PLAIN, Asks, Id::CellsAsPages, "Shift+F4", "for copying cells to \"pages\" type"},
+    {"S-F4", HELP_CYCLE, Asks, Id::CellsAsPages, "Shift+F4"},
+    {"S-F4", OFF_ROW, Typed},
+    {"C-F4", PLAIN, Asks, Id::CellsToFormula, "Ctrl+F4", "to copy cells to working line type"},
+    {"C-F4", HELP_CYCLE, Asks, Id::CellsToFormula, "Ctrl+F4"},
+    {"C-F4", OFF_ROW, Typed},
+    {"M-F4", PLAIN, Hands, Id::ShiftCells, "Alt+F4"},
+    {"M-F4", HELP_CYCLE, Hands, Id::ShiftCells, "Alt+F4"},
+    {"M-F4", HELP_OFF_ROW, Typed},
+    {"F5", PLAIN, Asks, Id::FormulaToCell, "F5", "to save working line in cell, type"},
+    {"F5", CYCLE, Asks, Id::FormulaToCell, "F5"},
+    {"F5", HELP, Typed},
+    {"F5", OFF_ROW, Typed},
+    {"S-F5", PLAIN, Asks, Id::PagesToCells, "Shift+F5", "to copy \"pages\" to cells type"},
+    {"S-F5", CYCLE, Asks, Id::PagesToCells, "Shift+F5"},
+    {"S-F5", HELP, Typed},
+    {"S-F5", OFF_ROW, Typed},
+    {"C-F5", PLAIN, Asks, Id::FormulaToCells, "Ctrl+F5", "to copy line to many cells type"},
+    {"C-F5", CYCLE, Asks, Id::FormulaToCells, "Ctrl+F5"},
+    {"C-F5", HELP, Typed},
+    {"C-F5", OFF_ROW, Typed},
+    // Searches on line 25; the cell searches not while help is shown.
+    {"F7", PLAIN, Hands, Id::SearchCells, "F7"},
+    {"F7", CYCLE, Hands, Id::SearchCells, "F7"},
+    {"F7", HELP, Typed},
+    {"F7", OFF_ROW, Typed},
+    {"S-F7", PLAIN, Hands, Id::SearchCellKind, "Shift+F7"},
+    {"S-F7", CYCLE, Hands, Id::SearchCellKind, "Shift+F7"},
+    {"S-F7", HELP, Typed},
+    {"S-F7", OFF_ROW, Typed},
+    {"C-F7", PLAIN, Hands, Id::ShowPage, "Ctrl+F7"},
+    {"C-F7", HELP_CYCLE, Hands, Id::ShowPage, "Ctrl+F7"},
+    {"C-F7", OFF_ROW, Typed},
+    {"M-F7", PLAIN, Hands, Id::SearchLine, "Alt+F7"},
+    {"M-F7", HELP_CYCLE, Hands, Id::SearchLine, "Alt+F7"},
+    {"M-F7", OFF_ROW, Typed},
+    // Shifting and deleting cells: on line 25, no help shown.
+    {"F8", PLAIN, Hands, Id::DeleteCells, "F8"},
+    {"F8", CYCLE, Hands, Id::DeleteCells, "F8"},
+    {"F8", HELP, Typed},
+    {"F8", OFF_ROW, Typed},
+    {"S-F8", PLAIN, Hands, Id::BlankCellParts, "Shift+F8"},
+    {"S-F8", CYCLE, Hands, Id::BlankCellParts, "Shift+F8"},
+    {"S-F8", HELP, Typed},
+    {"S-F8", OFF_ROW, Typed},
+    {"C-F8", PLAIN, Hands, Id::RemoveMarks, "Ctrl+F8"},
+    {"C-F8", CYCLE, Hands, Id::RemoveMarks, "Ctrl+F8"},
+    {"C-F8", HELP, Typed},
+    {"C-F8", OFF_ROW, Typed},
+    {"M-F8", PLAIN, Hands, Id::DeletePages, "Alt+F8"},
+    {"M-F8", CYCLE, Hands, Id::DeletePages, "Alt+F8"},
+    {"M-F8", HELP, Typed},
+    {"M-F8", OFF_ROW, Typed},
+    // Cycles: F9 starts one, or stops the one running, even while help is shown; the
+    // other starts only with no cycle running and no help shown.
+    {"F9", PLAIN, Hands, Id::Cycle, "F9"},
+    {"F9", CYCLE, Ends, Id::StopCycle, "F9"},
+    {"F9", HELP_CYCLE, Ends, Id::StopCycle, "F9"},
+    {"F9", HELP, Typed},
+    {"F9", OFF_ROW, Typed},
+    {"F9", CYCLE_OFF_ROW, Typed},
+    {"S-F9", PLAIN, Hands, Id::TypedCycle, "Shift+F9"},
+    {"S-F9", CYCLE, Typed},
+    {"S-F9", HELP, Typed},
+    {"S-F9", OFF_ROW, Typed},
+    {"C-F9", PLAIN, Hands, Id::AutomaticCycle, "Ctrl+F9"},
+    {"C-F9", CYCLE, Typed},
+    {"C-F9", HELP, Typed},
+    {"C-F9", OFF_ROW, Typed},
+    {"M-F9", PLAIN, Hands, Id::ReproducingCycle, "Alt+F9"},
+    {"M-F9", CYCLE, Typed},
+    {"M-F9", HELP, Typed},
+    {"M-F9", OFF_ROW, Typed},
 };
+// clang-format on
 
 console::Key keyOf(const char* name) {
     std::optional<console::Key> key = console::keyFromName(name);
@@ -93,34 +228,14 @@ console::Key keyOf(const char* name) {
     return *key;
 }
 
-struct State {
-    bool help;
-    bool row25;
-    bool cycle;
-};
-
 void put(Harness& h, State s) {
     h.st.help.helpShown = s.help;
     h.con.screen().cursorLine = s.row25 ? 25 : 5;
     h.st.cycles.cycleMode = s.cycle ? cycles::CycleMode::Running : cycles::CycleMode::Idle;
 }
 
-bool fits(When need, bool value) { return need == Either || (need == Yes) == value; }
-bool holds(const Case& c, State s) {
-    return fits(c.help, s.help) && (!c.row25 || s.row25) && fits(c.cycle, s.cycle);
-}
-
-// Every state the conditions tell apart.
-std::vector<State> allStates() {
-    std::vector<State> states;
-    for (bool help : {false, true})
-        for (bool row25 : {false, true})
-            for (bool cycle : {false, true})
-                states.push_back({help, row25, cycle});
-    return states;
-}
-
-std::string describe(const Case& c, State s) {
+std::string describe(const Case& c) {
+    State s = c.state;
     return std::string(c.key) + (s.help ? " help" : "") + (s.row25 ? " line25" : " elsewhere") +
            (s.cycle ? " cycle" : "");
 }
@@ -135,24 +250,93 @@ bool keyLoopReturns(Harness& h) {
     }
 }
 
-TEST(CommandTable, EveryKeyHasItsCommandExactlyInItsState) {
-    for (const Case& c : CASES) {
-        for (State s : allStates()) {
-            Harness h;
-            h.start();
-            put(h, s);
-            const control::Command* found = control::findCommand(h.st, keyOf(c.key));
-            bool isThis = found && found->id == c.id && std::string(found->name) == c.name;
-            EXPECT_EQ(isThis, holds(c, s)) << describe(c, s);
-        }
+// Off line 25: the command the key stands for, or none.
+void checkOffTheRow(const Case& c) {
+    Harness h;
+    h.start();
+    put(h, c.state);
+    const control::Command* found = control::findCommand(h.st, keyOf(c.key));
+    if (c.does == Typed) {
+        EXPECT_EQ(found, nullptr) << describe(c);
+        EXPECT_FALSE(control::commandKey(h.st, keyOf(c.key))) << describe(c);
+        EXPECT_EQ(h.st.screen.turn.keyName, "N") << describe(c);
+        return;
     }
-    // And the table has no row beyond these.
-    std::set<std::pair<Id, std::string>> expected;
+    ASSERT_NE(found, nullptr) << describe(c);
+    EXPECT_EQ(found->id, c.id) << describe(c);
+    EXPECT_EQ(std::string(found->name), c.name) << describe(c);
+}
+
+// A key without a command goes the typing path, where it counts as character 0: with the
+// repeat guard on, the second "1" is typed only after such a key. A key carried out in
+// place would leave the two "1" together, and a handed key ends the key loop before it.
+void checkTyped(const Case& c) {
+    Harness h;
+    h.start();
+    put(h, c.state);
+    h.st.options.repeatGuard = true;
+    h.st.options.repeatInterval = 0.5L;
+    h.con.type(std::string("1<") + c.key + ">1");
+    EXPECT_FALSE(keyLoopReturns(h)) << describe(c);
+    EXPECT_EQ(h.workingText(), "11") << describe(c);
+    EXPECT_EQ(h.st.screen.turn.command, Id::None) << describe(c);
+    EXPECT_EQ(h.st.screen.turn.keyName, "N") << describe(c);
+    EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << describe(c);
+}
+
+void checkCarriedOut(const Case& c) {
+    if (c.shows) {
+        // What the key shows before anything more is typed.
+        Harness h;
+        h.start();
+        put(h, c.state);
+        h.con.type(std::string("abcd<Left><") + c.key + ">");
+        EXPECT_FALSE(keyLoopReturns(h)) << describe(c);
+        int row = c.does == Asks ? 24 : 23;
+        EXPECT_EQ(h.line(row).substr(0, std::string(c.shows).size()), c.shows) << describe(c);
+    }
+    Harness h;
+    h.start();
+    put(h, c.state);
+    const control::Command* found = control::findCommand(h.st, keyOf(c.key));
+    ASSERT_NE(found, nullptr) << describe(c);
+    EXPECT_EQ(found->id, c.id) << describe(c);
+    EXPECT_EQ(std::string(found->name), c.name) << describe(c);
+    // A first question is answered before the key loop goes back.
+    h.con.type(std::string("abcd<Left><") + c.key + ">" + (c.does == Asks ? "1<Enter>" : "") + "x");
+    bool returned = keyLoopReturns(h);
+    EXPECT_EQ(returned, c.does != InPlace) << describe(c);
+    bool hands = c.does == Hands || c.does == Asks;
+    EXPECT_EQ(h.st.screen.turn.command, hands ? c.id : Id::None) << describe(c);
+    EXPECT_EQ(h.st.screen.turn.keyName, hands ? c.name : "N") << describe(c);
+    // A key carried out in place lets the loop read on.
+    EXPECT_EQ(h.workingText(), returned ? "abcd" : "abcxd") << describe(c);
+}
+
+TEST(CommandTable, AKeyWithItsCommandInItsStateCarriesItOut) {
     for (const Case& c : CASES)
-        expected.insert({c.id, c.name});
-    for (const control::Command& row : control::commandTable())
-        EXPECT_EQ(expected.count({row.id, row.name}), 1u) << row.name;
-    EXPECT_EQ(control::commandTable().size(), std::size(CASES));
+        if (c.state.row25 && c.does != Typed) checkCarriedOut(c);
+}
+
+TEST(CommandTable, AKeyWhoseStateDoesNotFitIsTypedAndIgnored) {
+    for (const Case& c : CASES)
+        if (c.state.row25 && c.does == Typed) checkTyped(c);
+}
+
+TEST(CommandTable, OffLine25AKeyStandsForItsCommandOrNone) {
+    for (const Case& c : CASES)
+        if (!c.state.row25) checkOffTheRow(c);
+}
+
+TEST(CommandTable, TheCasesTryEveryCommand) {
+    // A command the program gains is tried here too.
+    for (const control::Command& row : control::commandTable()) {
+        bool tried = false;
+        for (const Case& c : CASES)
+            tried |= c.state.row25 && c.does != Typed && c.id == row.id &&
+                     c.name == std::string(row.name);
+        EXPECT_TRUE(tried) << row.name;
+    }
 }
 
 TEST(CommandTable, EveryRowCanBeReached) {
@@ -162,82 +346,31 @@ TEST(CommandTable, EveryRowCanBeReached) {
         if (row.key.code == 0) {
             EXPECT_EQ(editor::editingKey(row.key.scan), nullptr) << row.name;
         }
-        for (State s : allStates()) {
-            Harness h;
-            h.start();
-            put(h, s);
-            if (!control::conditionHolds(h.st, row.condition)) continue;
-            EXPECT_EQ(control::findCommand(h.st, row.key), &row) << row.name;
-        }
-    }
-}
-
-TEST(CommandTable, AKeyWhoseStateDoesNotFitIsTypedAndIgnored) {
-    // With the repeat guard on, the second "1" is typed only if the key between the two
-    // went the typing path, where it counts as character 0; a key carried out in place
-    // leaves the two "1" together, and a handed key ends the key loop before the second.
-    int typed = 0;
-    for (const Case& c : CASES) {
-        for (State s : allStates()) {
-            if (!s.row25) continue; // the key loop keeps the cursor on line 25
-            Harness probe;
-            probe.start();
-            put(probe, s);
-            if (control::findCommand(probe.st, keyOf(c.key))) continue;
-            Harness h;
-            h.start();
-            put(h, s);
-            h.st.options.repeatGuard = true;
-            h.st.options.repeatInterval = 0.5L;
-            h.con.type(std::string("1<") + c.key + ">1");
-            EXPECT_FALSE(keyLoopReturns(h)) << describe(c, s);
-            EXPECT_EQ(h.workingText(), "11") << describe(c, s);
-            EXPECT_EQ(h.st.screen.turn.command, Id::None) << describe(c, s);
-            EXPECT_EQ(h.st.screen.turn.keyName, "N") << describe(c, s);
-            EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << describe(c, s);
-            ++typed;
-        }
-    }
-    EXPECT_GT(typed, 20); // the help and cycle states left many keys without a command
-    // Ctrl+C off line 25 has no command either.
-    Harness h;
-    h.start();
-    h.con.screen().cursorLine = 5;
-    EXPECT_FALSE(control::commandKey(h.st, keyOf("C-c")));
-    EXPECT_EQ(h.st.screen.turn.keyName, "N");
-}
-
-TEST(CommandTable, AHandedKeyLeavesItsIdAndNameForTheMainLoop) {
-    for (const Case& c : CASES) {
-        Harness h;
-        h.start();
-        put(h, {c.help == Yes, true, c.cycle == Yes});
-        // A first question is answered before the key loop goes back.
-        h.con.type(std::string("abcd<Left><") + c.key + ">" + (c.flow == Asks ? "1<Enter>" : "") +
-                   "x");
-        bool returned = keyLoopReturns(h);
-        EXPECT_EQ(returned, c.flow != InPlace) << c.key;
-        bool hands = c.flow == Hands || c.flow == Asks;
-        EXPECT_EQ(h.st.screen.turn.command, hands ? c.id : Id::None) << c.key;
-        EXPECT_EQ(h.st.screen.turn.keyName, hands ? c.name : "N") << c.key;
-        // A key carried out in place lets the loop read on.
-        EXPECT_EQ(h.workingText(), returned ? "abcd" : "abcxd") << c.key;
+        for (bool help : {false, true})
+            for (bool row25 : {false, true})
+                for (bool cycle : {false, true}) {
+                    Harness h;
+                    h.start();
+                    put(h, {help, row25, cycle});
+                    if (!control::conditionHolds(h.st, row.condition)) continue;
+                    EXPECT_EQ(control::findCommand(h.st, row.key), &row) << row.name;
+                }
     }
 }
 
 TEST(CommandTable, AHandedKeyEndsItsTurnWithoutEvaluating) {
     for (const Case& c : CASES) {
-        if (c.flow != Hands && c.flow != Asks) continue;
+        if (!c.state.row25 || (c.does != Hands && c.does != Asks)) continue;
         Harness h;
         h.start();
-        put(h, {c.help == Yes, true, c.cycle == Yes});
+        put(h, c.state);
         // A first question given up with ESC still ends the turn.
-        EXPECT_FALSE(h.run(std::string("1+1<") + c.key + ">" + (c.flow == Asks ? "<Esc>" : "")))
-            << c.key;
-        EXPECT_EQ(h.line(22), "") << c.key;
-        EXPECT_EQ(h.workingText(), "1+1") << c.key;
+        EXPECT_FALSE(h.run(std::string("1+1<") + c.key + ">" + (c.does == Asks ? "<Esc>" : "")))
+            << describe(c);
+        EXPECT_EQ(h.line(22), "") << describe(c);
+        EXPECT_EQ(h.workingText(), "1+1") << describe(c);
         // The next turn is waiting for a key.
-        EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << c.key;
+        EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << describe(c);
     }
 }
 

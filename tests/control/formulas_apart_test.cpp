@@ -104,7 +104,7 @@ TEST(FormulasApart, WithTheClearingOptionOnlyThatFormulasPlaceIsEmptied) {
 TEST(FormulasApart, AnErrorPointsInsideTheFormulaAndItsCorrectionIsEvaluated) {
     struct Case {
         const char* keys;
-        const char* message;
+        std::string message;
         int windowStart;
         int cursorColumn;
         const char* correction;

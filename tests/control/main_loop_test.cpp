@@ -92,7 +92,7 @@ TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
     Harness h;
     h.start();
     h.run("5/0<Enter>");
-    EXPECT_EQ(h.line(23), "error: denominator is equal to zero, correct and press ENTER.");
+    EXPECT_EQ(h.line(23), msg::DENOMINATOR);
     EXPECT_EQ(h.cursorColumn(), 3);
     EXPECT_EQ(h.workingText(), "5/0");
     EXPECT_FALSE(h.con.tones().empty());
@@ -167,8 +167,8 @@ TEST(Formula, EscAtTheNegativeBaseMessageClearsTheFormula) {
         "type calculated formula and press ENTER key (see also Help in the upper line).";
     struct Case {
         const char* formula;
-        const char* line23;
-        const char* line24;
+        std::string line23;
+        std::string line24;
         const char* kept; // after ESC
     };
     for (Case c : {Case{"-2^0.5", msg::NEGATIVE_1, msg::NEGATIVE_2, ""},

@@ -43,7 +43,7 @@ void expectValues(const std::vector<ValueCase>& cases, options::AngleUnit angleU
 
 struct RefusalCase {
     std::string formula;
-    const char* line23;
+    std::string line23;
     int position;
     options::AngleUnit angleUnit = RAD;
 };

@@ -48,8 +48,7 @@ TEST(FuzzRegressions, FaultAtTheEndOfAFullLineIsShownOnItsLastCharacter) {
         std::string line23;
     };
     const Case cases[] = {
-        {"((1)" + std::string(7296, ' '),
-         "error: number of left brackets=  2, number of right ones=  1, correct and-ENTER"},
+        {"((1)" + std::string(7296, ' '), eval_test::msg::bracketCount(2, 1)},
         {"1" + std::string(7295, ' ') + "+12.", eval_test::msg::POINT_1},
         {"1" + std::string(7292, ' ') + "+9e4900", eval_test::msg::TOO_GREAT},
     };

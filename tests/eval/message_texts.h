@@ -1,160 +1,131 @@
 // The evaluator's messages as the user reads them on lines 23 and 24 (trailing blanks
-// are invisible there and left out). Written out here independently of the program's
-// own table, so that a changed letter in either shows up.
+// are invisible there and left out), taken from the program's own table with the values
+// these tests provoke written in. The exact words of every entry are pinned once, apart
+// from the table, by FaultTexts (tests/screen/fault_table_test.cpp).
 #pragma once
+
+#include "eval/messages.h"
+#include "line/messages.h"
+#include "screen/fault.h"
+#include "screen/messages.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace eval_test::msg {
 
-inline constexpr const char* NO_BRACE =
-    "error: there is no brace corresponding to this brace, correct and press ENTER";
-inline constexpr const char* TWO_SIGNS =
-    "error : two signs of operation are located in succession, correct and - ENTER";
-inline constexpr const char* SIGN_BRACKET =
-    "error: sign of operation and right bracket - in succession, correct and -ENTER";
-inline constexpr const char* SIGN_END =
-    "error: a sign of operation - at the end of an expression, correct and - ENTER";
-inline constexpr const char* NO_LEFT_1 =
-    "error: the numbers of left and right brackets before cursor are equal, so this";
-inline constexpr const char* NO_LEFT_2 =
-    "right bracket has no corresponding left bracket; correct and press ENTER.";
-inline constexpr const char* EMPTY_PAIR =
-    "error: left and right brackets are typed in succession, correct and - ENTER";
-inline constexpr const char* RIGHT_LEFT =
-    "error: this right and next left brackets are in succession, correct and - ENTER";
-inline constexpr const char* NUMBER_AFTER_BRACKET =
-    "error: a number is written just after the right bracket, correct and - ENTER";
-inline constexpr const char* UPPER_LIMIT =
-    "after this shift the number of characters would exceed the upper limit 7301";
-inline constexpr const char* PI =
-    "error : the number pi is written mistakenly, correct and press ENTER.";
-inline constexpr const char* SPACE_E_1 =
-    "error : exponential form of number is written mistakenly- space must be removed";
-inline constexpr const char* SPACE_E_2 =
-    "(or spaces) before letter \"e\" (or E), then press ENTER.";
-inline constexpr const char* NO_NUMBER_E_1 =
-    "error: exponential form of number is written mistakenly - there is no number";
-inline constexpr const char* NO_NUMBER_E_2 =
-    "before letter \"e\" (or E); insert this number and press ENTER.";
-inline constexpr const char* ZERO_1 =
-    "error: the decimal fraction is wrong - there is no point just after zero";
-inline constexpr const char* ZERO_2 = "correct and press ENTER.";
-inline constexpr const char* POINT_1 =
-    "error: after decimal point must be no space before fractional part of number,";
-inline constexpr const char* POINT_2 =
-    "and the point must follow integer part with no space; correct and press ENTER.";
-inline constexpr const char* ONE_BLANK =
-    "error: only one space is allowable between adjacent digits, correct and - ENTER";
-inline constexpr const char* EXP_START_1 =
-    "error: just after character \"e\" (or E) sign \"minus\" or \"plus\" or digit, which";
-inline constexpr const char* EXP_START_2 =
-    "is not equal to zero, must be written; correct and press ENTER.";
-inline constexpr const char* EXP_DIGITS_1 =
-    "error: index of a power must be integer without spaces or be standard form:";
-inline constexpr const char* EXP_DIGITS_2 =
-    "sign + or - and 4 digits, including zeros before number; correct, press ENTER";
-inline constexpr const char* TOO_GREAT =
-    "error: the number is greater than 10^4900; correct and press ENTER.";
-inline constexpr const char* AFTER_NUMBER_1 =
-    "error: sign of operation or bracket \")\" must be written after a number, and";
-inline constexpr const char* AFTER_NUMBER_2 =
-    "letter e (or E) may not be written just after exponent.form; correct and- ENTER";
-inline constexpr const char* EMPTY =
-    "error: formula is empty or there is only comment in it, correct and- ENTER";
-inline constexpr const char* IMPROPER =
-    "error: improper character is used inside expression, correct and press ENTER.";
-inline constexpr const char* WRONG =
-    "error: there is a wrong character in this point, correct and press ENTER.";
-inline constexpr const char* TERMS_1 =
-    "the number of terms during summation equals the upper limit1000; cut the number";
-inline constexpr const char* TERMS_2 =
-    "by putting part of terms in braces {} and by summing them later and press ENTER";
-inline constexpr const char* GLUED_1 =
-    "check it: if sign \"-\" is written in initial formula, and it is not inserted by";
-inline constexpr const char* GLUED_2 =
-    "computer, then type space after sign (in other case type missed sign) and-ENTER";
-inline constexpr const char* POWERS_1 =
-    "error: to specify formula put in round brackets that raising to power,";
-inline constexpr const char* POWERS_2 = "which must be completed first, then press ENTER.";
-inline constexpr const char* PRODUCT_1 =
-    "error: after multiplication the absolute value of result would exceed 10^4900;";
-inline constexpr const char* PRODUCT_2 = "correct and press ENTER.";
-inline constexpr const char* QUOTIENT_1 =
-    "error: after division the absolute value of result would exceed 10^4900";
-inline constexpr const char* QUOTIENT_2 =
-    "or it would be less, than 10^(-4900);  correct and press ENTER.";
-inline constexpr const char* DENOMINATOR =
-    "error: denominator is equal to zero, correct and press ENTER.";
-inline constexpr const char* NEGATIVE_1 =
-    "error: the number, raised to power, is negative, correct and press ENTER,";
-inline constexpr const char* NEGATIVE_2 = "or press ESC for canceling formula.";
-inline constexpr const char* POWER_1 =
-    "error: after raising to power the absolute value of result would exceed 10^4900";
-inline constexpr const char* POWER_2 = "correct and press ENTER.";
-inline constexpr const char* APART_1 =
-    "error: between function name and bracket \"(\" there are characters, not enclosed";
-inline constexpr const char* APART_2 =
-    "into braces, as it is necessary for comments;  correct and press ENTER.";
-inline constexpr const char* NAME_1 =
-    "error: either function name is incorrect or there is no sign between \"(\" or";
-inline constexpr const char* NAME_2 =
-    "between function name and number, written before them; correct and press ENTER.";
-inline constexpr const char* ARGUMENT =
-    "error: correct sign or absolute value of function argument and press ENTER.";
-inline constexpr const char* EXPONENT_1 =
-    "error: exponent must be < 11282, in order to the function be less than 10^4900,";
-inline constexpr const char* EXPONENT_2 =
-    "if the exponent < -11282 then function is set exp()=0; correct and press ENTER.";
-inline constexpr const char* RADIANS_1 =
-    "error: argument modulus must be < 2*pi*10^16 that the result may have not less";
-inline constexpr const char* DEGREES_1 =
-    "error: argument modulus must be < 36*10^17 that the result may have not less";
-inline constexpr const char* MODULUS_2 =
-    "than 2-3 valid figures; accuracy is better at lessening argument; correct-ENTER";
-// Cell labels and the assignment; the numbers in them are written out where they are used.
-inline constexpr const char* CYCLES_1 =
-    "probably, program went in cycles, because there is no way to cell, contained";
-inline constexpr const char* NO_CELL_1 =
-    "error: close to letter \"m\" (or M) must be written cell number, or one must type";
-inline constexpr const char* NO_CELL_2 =
-    "bracket [, after which- this number or character \"i\" (or I), correct and- ENTER";
-inline constexpr const char* SHIFT_SIGN_1 =
-    "error: signs + or - must be followed by number, defined shift in cell number";
-inline constexpr const char* SHIFT_SIGN_2 =
-    "relative to a value of \"i\" (or I), type this number and press ENTER.";
-inline constexpr const char* SQUARE_IN_CYCLE_2 =
-    "define cell number; type number or character i (or I) and press ENTER.";
-inline constexpr const char* SQUARE_1 =
-    "error: after bracket \"[\" only number may be written, which defines cell number,";
-inline constexpr const char* SQUARE_2 =
-    "because no keys F9,...,Alt+F9 were pressed; type this number and press ENTER.";
-inline constexpr const char* COMMA_1 =
-    "error: after comma there is no column number; insert this number (it is zero,";
-inline constexpr const char* COMMA_2 =
-    "if to the left there are no symbols | in the 1-st,2-nd,.. positions) and- ENTER";
-inline constexpr const char* CLOSING_SQUARE_1 =
-    "error: there is no bracket \"]\" after number or character i (or I), which define";
-inline constexpr const char* CLOSING_SQUARE_2 = "cell number; type this bracket and press ENTER.";
-inline constexpr const char* FOLLOWER_1 =
-    "error: cell number must be followed by right bracket \")\", sign of operation,";
-inline constexpr const char* FOLLOWER_2 =
-    "assignment operator or other cell identifier; correct and press ENTER";
-inline constexpr const char* SHIFT_RANGE_2 =
-    "is beyond allowable values (1-500), correct and press ENTER.";
-inline constexpr const char* RANGE_2 = "correct and press ENTER.";
-inline constexpr const char* PIPES_2 =
-    "calculated from 1-st position. Specify other column or cell number and- ENTER.";
-inline constexpr const char* INSERT_1 =
-    "error: if to insert this term, then expression lenght exceeds allowable value,";
-inline constexpr const char* INSERT_2 = "which is equal  7301; correct and press ENTER.";
-inline constexpr const char* COLON_1 =
-    "error: after character \":\" must be written character \"=\" or closely or just";
-inline constexpr const char* COLON_2 =
-    "after brackets {..}, left of which must be closely to \":\"; correct and - ENTER";
-inline constexpr const char* NO_ASSIGNMENT_1 =
-    "error: there is no assignment operator, even though only it must copy results;";
-inline constexpr const char* NO_ASSIGNMENT_2 =
-    "put operator into this or other formula (then -ESC), or cancel repetition (F9).";
+inline std::string visible(std::string s) {
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+inline std::string first(const screen::Message& m, std::initializer_list<screen::Value> v = {}) {
+    return visible(screen::firstText(screen::makeFault(m, 0, v)));
+}
+inline std::string second(const screen::Message& m, std::initializer_list<screen::Value> v = {}) {
+    return visible(screen::secondText(screen::makeFault(m, 0, v)));
+}
+
+inline const std::string NO_BRACE = first(eval::text::NO_CLOSING_BRACE);
+inline const std::string TWO_SIGNS = first(eval::text::TWO_SIGNS);
+inline const std::string SIGN_BRACKET = first(eval::text::SIGN_BEFORE_RIGHT_BRACKET);
+inline const std::string SIGN_END = first(eval::text::SIGN_AT_END);
+inline const std::string NO_LEFT_1 = first(eval::text::UNMATCHED_RIGHT_BRACKET);
+inline const std::string NO_LEFT_2 = second(eval::text::UNMATCHED_RIGHT_BRACKET);
+inline const std::string EMPTY_PAIR = first(eval::text::EMPTY_BRACKETS);
+inline const std::string RIGHT_LEFT = first(eval::text::RIGHT_THEN_LEFT_BRACKET);
+inline const std::string NUMBER_AFTER_BRACKET = first(eval::text::NUMBER_AFTER_RIGHT_BRACKET);
+inline const std::string UPPER_LIMIT =
+    first(eval::text::LINE_LIMIT, {{"limit", line::text::LIMIT_SHOWN}});
+inline const std::string PI = first(eval::text::PI_WRONG);
+inline const std::string SPACE_E_1 = first(eval::text::SPACE_BEFORE_E);
+inline const std::string SPACE_E_2 = second(eval::text::SPACE_BEFORE_E);
+inline const std::string NO_NUMBER_E_1 = first(eval::text::NO_NUMBER_BEFORE_E);
+inline const std::string NO_NUMBER_E_2 = second(eval::text::NO_NUMBER_BEFORE_E);
+inline const std::string ZERO_1 = first(eval::text::NO_POINT_AFTER_ZERO);
+inline const std::string ZERO_2 = second(eval::text::NO_POINT_AFTER_ZERO);
+inline const std::string POINT_1 = first(eval::text::POINT);
+inline const std::string POINT_2 = second(eval::text::POINT);
+inline const std::string ONE_BLANK = first(eval::text::ONE_BLANK);
+inline const std::string EXP_START_1 = first(eval::text::EXPONENT_START);
+inline const std::string EXP_START_2 = second(eval::text::EXPONENT_START);
+inline const std::string EXP_DIGITS_1 = first(eval::text::EXPONENT_DIGITS);
+inline const std::string EXP_DIGITS_2 = second(eval::text::EXPONENT_DIGITS);
+inline const std::string TOO_GREAT = first(eval::text::NUMBER_TOO_GREAT);
+inline const std::string AFTER_NUMBER_1 = first(eval::text::AFTER_NUMBER);
+inline const std::string AFTER_NUMBER_2 = second(eval::text::AFTER_NUMBER);
+inline const std::string EMPTY = first(eval::text::EMPTY_FORMULA);
+inline const std::string IMPROPER = first(eval::text::IMPROPER_CHARACTER);
+inline const std::string WRONG = first(eval::text::WRONG_CHARACTER);
+inline const std::string TERMS_1 = first(eval::text::TERM_LIMIT, {{"limit", 1000}});
+inline const std::string TERMS_2 = second(eval::text::TERM_LIMIT);
+inline const std::string GLUED_1 = first(eval::text::GLUED_MINUS);
+inline const std::string GLUED_2 = second(eval::text::GLUED_MINUS);
+inline const std::string POWERS_1 = first(eval::text::POWER_OF_POWER);
+inline const std::string POWERS_2 = second(eval::text::POWER_OF_POWER);
+inline const std::string PRODUCT_1 = first(eval::text::PRODUCT_TOO_GREAT);
+inline const std::string PRODUCT_2 = second(eval::text::PRODUCT_TOO_GREAT);
+inline const std::string QUOTIENT_1 = first(eval::text::QUOTIENT_TOO_GREAT);
+inline const std::string QUOTIENT_2 = second(eval::text::QUOTIENT_TOO_GREAT);
+inline const std::string DENOMINATOR = first(eval::text::ZERO_DENOMINATOR);
+inline const std::string NEGATIVE_1 = first(eval::text::NEGATIVE_BASE);
+inline const std::string NEGATIVE_2 = second(eval::text::NEGATIVE_BASE);
+inline const std::string POWER_1 = first(eval::text::POWER_TOO_GREAT);
+inline const std::string POWER_2 = second(eval::text::POWER_TOO_GREAT);
+inline const std::string APART_1 = first(eval::text::NAME_APART);
+inline const std::string APART_2 = second(eval::text::NAME_APART);
+inline const std::string NAME_1 = first(eval::text::UNKNOWN_NAME);
+inline const std::string NAME_2 = second(eval::text::UNKNOWN_NAME);
+inline const std::string ARGUMENT = first(eval::text::BAD_ARGUMENT);
+inline const std::string EXPONENT_1 = first(eval::text::EXPONENT_TOO_GREAT);
+inline const std::string EXPONENT_2 = second(eval::text::EXPONENT_TOO_GREAT);
+inline const std::string RADIANS_1 = first(eval::text::MODULUS_RADIANS);
+inline const std::string DEGREES_1 = first(eval::text::MODULUS_DEGREES);
+inline const std::string MODULUS_2 = second(eval::text::MODULUS_RADIANS);
+inline const std::string CYCLES_1 = first(eval::text::CYCLES);
+inline const std::string NO_CELL_1 = first(eval::text::NO_CELL_NUMBER);
+inline const std::string NO_CELL_2 = second(eval::text::NO_CELL_NUMBER);
+inline const std::string SHIFT_SIGN_1 = first(eval::text::SHIFT_WITHOUT_NUMBER);
+inline const std::string SHIFT_SIGN_2 = second(eval::text::SHIFT_WITHOUT_NUMBER);
+inline const std::string SQUARE_IN_CYCLE_2 = second(eval::text::CYCLE_AFTER_SQUARE);
+inline const std::string SQUARE_1 = first(eval::text::AFTER_SQUARE);
+inline const std::string SQUARE_2 = second(eval::text::AFTER_SQUARE);
+inline const std::string COMMA_1 = first(eval::text::NO_COLUMN_NUMBER);
+inline const std::string COMMA_2 = second(eval::text::NO_COLUMN_NUMBER);
+inline const std::string CLOSING_SQUARE_1 = first(eval::text::NO_CLOSING_SQUARE);
+inline const std::string CLOSING_SQUARE_2 = second(eval::text::NO_CLOSING_SQUARE);
+inline const std::string FOLLOWER_1 = first(eval::text::AFTER_LABEL);
+inline const std::string FOLLOWER_2 = second(eval::text::AFTER_LABEL);
+inline const std::string SHIFT_RANGE_2 = second(eval::text::SHIFT_RANGE, {{"highest", 500}});
+inline const std::string RANGE_2 = second(eval::text::CELL_RANGE);
+inline const std::string PIPES_2 = second(eval::text::PIPES);
+inline const std::string INSERT_1 = first(eval::text::INSERT_TOO_LONG);
+inline const std::string INSERT_2 =
+    second(eval::text::INSERT_TOO_LONG, {{"limit", eval::text::INSERT_LIMIT_SHOWN}});
+inline const std::string COLON_1 = first(eval::text::COLON);
+inline const std::string COLON_2 = second(eval::text::COLON);
+inline const std::string NO_ASSIGNMENT_1 = first(eval::text::NO_ASSIGNMENT);
+inline const std::string NO_ASSIGNMENT_2 = second(eval::text::NO_ASSIGNMENT);
+inline const std::string CONVERT_1 = first(eval::text::CANNOT_CONVERT);
+inline const std::string CONVERT_2 = second(eval::text::CANNOT_CONVERT);
+
+// The messages with values, as a formula with these values shows them.
+inline std::string bracketCount(int lefts, int rights) {
+    return first(eval::text::BRACKET_COUNT, {{"lefts", lefts}, {"rights", rights}});
+}
+inline std::string cycles2(int count) { return second(eval::text::CYCLES, {{"count", count}}); }
+inline std::string cellRange(std::string_view value, int highest = 500) {
+    return first(eval::text::CELL_RANGE, {{"value", value}, {"highest", highest}});
+}
+inline std::string columnRange(std::string_view value, int highest) {
+    return first(eval::text::COLUMN_RANGE, {{"value", value}, {"highest", highest}});
+}
+inline std::string pipes(std::string_view column, std::string_view cell) {
+    return first(eval::text::PIPES, {{"column", column}, {"cell", cell}});
+}
+
 // The input hint's rule, which line 24 keeps under the pi message.
-inline constexpr const char* INPUT_RULE = "                          --------------------";
+inline const std::string INPUT_RULE = visible(screen::text::INPUT_RULE);
 
 } // namespace eval_test::msg

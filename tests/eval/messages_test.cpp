@@ -51,8 +51,7 @@ TEST(EvaluatorMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"2*( )", msg::EMPTY_PAIR, "", 3},
         {"(2)(3)", msg::RIGHT_LEFT, "", 3},
         {"(2)3", msg::NUMBER_AFTER_BRACKET, "", 3},
-        {"((2)", "error: number of left brackets=  2, number of right ones=  1, correct and-ENTER",
-         "", 5},
+        {"((2)", msg::bracketCount(2, 1), "", 5},
         // The same faults at the end of a run of left brackets, which is taken at once.
         {"((((+)", msg::SIGN_BRACKET, "", 5},
         {"((((2**3", msg::TWO_SIGNS, "", 6},
@@ -61,10 +60,8 @@ TEST(EvaluatorMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"((((2)(3", msg::RIGHT_LEFT, "", 6},
         {"((((2)3", msg::NUMBER_AFTER_BRACKET, "", 6},
         {"(((1))))", msg::NO_LEFT_1, msg::NO_LEFT_2, 8},
-        {"((((2)",
-         "error: number of left brackets=  4, number of right ones=  1, correct and-ENTER", "", 7},
-        {"(({c}((2",
-         "error: number of left brackets=  4, number of right ones=  0, correct and-ENTER", "", 9},
+        {"((((2)", msg::bracketCount(4, 1), "", 7},
+        {"(({c}((2", msg::bracketCount(4, 0), "", 9},
         {"{a{b} 5", msg::NO_BRACE, "", 1},
         {"2*x}(3)", msg::NO_BRACE, "", 4}, // found going back from the bracket
         // Numbers.
@@ -82,8 +79,7 @@ TEST(EvaluatorMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"2*m", msg::NO_CELL_1, msg::NO_CELL_2, 4}, // an m begins a label
         // Cell labels on empty cells (their own messages are in references_test.cpp).
         {"m12", msg::EMPTY_PAIR, "", 6}, // {m12}()
-        {"2*m[12,3]", "error: column number (  3) exceeds the number of pipes | in cell number  12",
-         msg::PIPES_2, 9},
+        {"2*m[12,3]", msg::pipes("3", "12"), msg::PIPES_2, 9},
         {"{m1} sum{x}+M {y} 7", msg::NO_CELL_1, msg::NO_CELL_2, 19}, // not the m of sum
         {"2*.5", msg::WRONG, "", 3},
         {terms997, msg::TERMS_1, msg::TERMS_2, 1993},

@@ -47,16 +47,9 @@ std::string repeat(const std::string& s, int n) {
     return out;
 }
 
-std::string cellRange(const char* value) {
-    return std::string("error: cell number (") + value + ") less than 1 or greater, than 500";
-}
-std::string columnRange(const char* value) {
-    return std::string("error: column number (") + value + ") less than zero or greater, than  24";
-}
-std::string pipes(const char* column, const char* cell) {
-    return std::string("error: column number (") + column +
-           ") exceeds the number of pipes | in cell number " + cell;
-}
+std::string cellRange(const char* value) { return msg::cellRange(value); }
+std::string columnRange(const char* value) { return msg::columnRange(value, 24); }
+std::string pipes(const char* column, const char* cell) { return msg::pipes(column, cell); }
 std::string shiftRange(const char* cell) {
     return std::string("error: taking into account term of summation cell number (") + cell +
            ") вышел";
@@ -121,16 +114,8 @@ TEST(CellReferenceMessages, EachMessageNamesItsPositionAndShowsItsPage) {
         {"m7", {}, msg::EMPTY_PAIR, "", 5},
         {"1+m[5,1]*m7", {{5, "1|"}}, msg::EMPTY_PAIR, "", 11},
         // Labels that lead back to themselves.
-        {"m1",
-         {{1, "m1"}},
-         msg::CYCLES_1,
-         "only number, and count of substitutions exceeds   609 - correct and- ENTER",
-         cyclesAt},
-        {"m1",
-         {{1, "m2"}, {2, "{back} m1"}},
-         msg::CYCLES_1,
-         "only number, and count of substitutions exceeds   609 - correct and- ENTER",
-         5174},
+        {"m1", {{1, "m1"}}, msg::CYCLES_1, msg::cycles2(609), cyclesAt},
+        {"m1", {{1, "m2"}, {2, "{back} m1"}}, msg::CYCLES_1, msg::cycles2(609), 5174},
         // The cycle variable.
         {"m[i+x]", {}, msg::SHIFT_SIGN_1, msg::SHIFT_SIGN_2, 5, Cycle::AtCell7},
         {"m[i -]", {}, msg::SHIFT_SIGN_1, msg::SHIFT_SIGN_2, 6, Cycle::AtCell7},
@@ -357,8 +342,7 @@ TEST(CellReferences, TheReplacementsOfOneEnterAreCounted) {
     eval_test::setCell(over.st, 1, "1");
     Outcome o = over.evaluate(repeat("m1", 610));
     EXPECT_EQ(o.line23, msg::CYCLES_1);
-    EXPECT_EQ(o.line24,
-              "only number, and count of substitutions exceeds   609 - correct and- ENTER");
+    EXPECT_EQ(o.line24, msg::cycles2(609));
     EXPECT_EQ(o.errorPosition, 6 + 608 * 5 + 1); // after "{m1}(1" and 608 times "{m1}1"
     EXPECT_EQ(over.st.eval.substitutionCount, 0u);
 }

@@ -1,6 +1,7 @@
 #include "result/display.h"
 
 #include "cells/memory_screen.h"
+#include "eval/message_texts.h"
 #include "screen/screen.h"
 #include "support/harness.h"
 
@@ -164,10 +165,8 @@ TEST(ShowResult, ValueWithoutTextFormWaitsForAltXAndLeaves) {
     h.con.clearTones();
     h.con.type("<Esc>x<M-x>");
     show(h, std::numeric_limits<Extended>::infinity(), "1/0");
-    EXPECT_EQ(h.line(23),
-              "error: for some reason the program cannot convert number into string, hence");
-    EXPECT_EQ(h.line(24).substr(0, 59),
-              "this program cannot be used on your computer - press Alt+X.");
+    EXPECT_EQ(h.line(23), eval_test::msg::CONVERT_1);
+    EXPECT_EQ(h.line(24).substr(0, eval_test::msg::CONVERT_2.size()), eval_test::msg::CONVERT_2);
     EXPECT_TRUE(h.st.screen.turn.errorFlag);
     EXPECT_EQ(h.st.screen.turn.errorPosition, 62);
     EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Exit);
