@@ -1,6 +1,6 @@
-// Alt+D: the result-format dialogue, run inside the key loop. Until it is built it changes
-// nothing and the loop reads on. Below it, the result format as the dialogue and the
-// settings file set it.
+// Alt+D: the result-format dialogue on lines 23 and 24, run inside the key loop. It sets
+// the four result options (form, digit mode, digit count, digit groups) that the next
+// results are written with. Below it, the result format as the settings file sets it.
 #pragma once
 
 #include "command_keys.h"
@@ -8,6 +8,24 @@
 
 namespace result {
 
+// The options help page, on which the dialogue moves the mark of the result form.
+constexpr int OPTIONS_HELP_PAGE = 13;
+constexpr int DECIMAL_MARK_ROW = 14;
+constexpr int EXPONENTIAL_MARK_ROW = 15;
+constexpr int MARK_COLUMN = 77; // "*"; an unmarked choice shows "[ ]" from column 76
+
+// How the dialogue ended. Every path leaves the prompt lines, the hint line, the status
+// line and the cursor on line 25 as they were before it.
+enum class DialogueEnd {
+    Done,                  // answered; a change is in force
+    Cancelled,             // ESC; a change made before it stays (the switch to decimal)
+    CancelledAfterRefusal, // ESC while a refused count was being corrected
+};
+
+DialogueEnd resultFormatDialogue(ProgramState& st);
+
+// The key-time action of Alt+D: the dialogue, then the key loop reads on; after a cancel in
+// the correction of a refused count the loop returns and the turn ends as cancelled.
 KeyFlow formatDialogueKey(ProgramState& st);
 
 // The form, how the digits are counted and how many: 0..15 after the point, 1..15

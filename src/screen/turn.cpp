@@ -42,6 +42,8 @@ void setCommandKeyFlag(ProgramState& st, bool flag) { st.screen.turn.commandKeyF
 
 void cancelCommand(ProgramState& st) { st.screen.turn.commandCancelled = true; }
 
+void forgetCancel(ProgramState& st) { st.screen.turn.commandCancelled = false; }
+
 void keepCommandError(ProgramState& st) { st.screen.turn.commandErrorShown = true; }
 
 void forgetCommandError(ProgramState& st) { st.screen.turn.commandErrorShown = false; }

@@ -37,6 +37,9 @@ void forgetCommandKey(ProgramState& st);
 void setCommandWaiting(ProgramState& st, bool waiting); // for one of its own keys
 void setCommandKeyFlag(ProgramState& st, bool flag);    // the main loop runs the cell command
 void cancelCommand(ProgramState& st);
+// A dialogue that runs inside the key loop was cancelled and the loop reads on: the cancel
+// is its own, and the next ENTER must still start a calculation.
+void forgetCancel(ProgramState& st);
 // A command error stays on lines 23 and 24 until ESC at the next turn; or no longer.
 void keepCommandError(ProgramState& st);
 void forgetCommandError(ProgramState& st);

@@ -37,6 +37,7 @@ constexpr State CYCLE_OFF_ROW{false, false, true};
 enum class Does {
     Typed,   // no command: typed, where it is ignored (off line 25: no command)
     InPlace, // carried out inside the key loop, which reads on
+    Dialog,  // a dialogue on lines 23 and 24; once left with ESC, the key loop reads on
     Hands,   // the key loop returns with the command's id and name
     Asks,    // a first question on line 24; once answered, the key loop hands the command
     Ends,    // the key loop returns without a command
@@ -66,8 +67,8 @@ const Case CASES[] = {
     {"M-n", PLAIN, InPlace, Id::ResultKeeping, "Alt+N"},
     {"M-n", HELP_CYCLE, InPlace, Id::ResultKeeping, "Alt+N"},
     {"M-n", OFF_ROW, Found, Id::ResultKeeping, "Alt+N"},
-    {"M-d", PLAIN, InPlace, Id::ResultFormat, "Alt+D"},
-    {"M-d", HELP_CYCLE, InPlace, Id::ResultFormat, "Alt+D"},
+    {"M-d", PLAIN, Dialog, Id::ResultFormat, "Alt+D", "The result is written in decimal form"},
+    {"M-d", HELP_CYCLE, Dialog, Id::ResultFormat, "Alt+D", "to insert into result or to remove"},
     {"M-d", OFF_ROW, Found, Id::ResultFormat, "Alt+D"},
     {"M-c", PLAIN, InPlace, Id::Colours, "Alt+C"},
     {"M-c", HELP_CYCLE, InPlace, Id::Colours, "Alt+C"},
@@ -303,9 +304,10 @@ void checkCarriedOut(const Case& c) {
     EXPECT_EQ(found->id, c.id) << describe(c);
     EXPECT_EQ(std::string(found->name), c.name) << describe(c);
     // A first question is answered before the key loop goes back.
-    h.con.type(std::string("abcd<Left><") + c.key + ">" + (c.does == Asks ? "1<Enter>" : "") + "x");
+    const char* answer = c.does == Asks ? "1<Enter>" : c.does == Dialog ? "<Esc>" : "";
+    h.con.type(std::string("abcd<Left><") + c.key + ">" + answer + "x");
     bool returned = keyLoopReturns(h);
-    EXPECT_EQ(returned, c.does != InPlace) << describe(c);
+    EXPECT_EQ(returned, c.does != InPlace && c.does != Dialog) << describe(c);
     bool hands = c.does == Hands || c.does == Asks;
     EXPECT_EQ(h.st.screen.turn.command, hands ? c.id : Id::None) << describe(c);
     EXPECT_EQ(h.st.screen.turn.keyName, hands ? c.name : "N") << describe(c);
