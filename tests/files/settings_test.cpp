@@ -44,7 +44,7 @@ class SettingsFile : public ::testing::Test {
 
 TEST_F(SettingsFile, MissingFileGivesTheStartValues) {
     files::readSettings(h.st);
-    EXPECT_FALSE(h.st.files.settingsLoaded);
+    EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Missing);
     EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
     EXPECT_EQ(h.st.options.afterResult, options::AfterResult::Keep);
     EXPECT_EQ(h.st.result.resultForm, result::ResultForm::Decimal);
@@ -107,7 +107,7 @@ TEST_F(SettingsFile, RecordsAreReadByTheirRangeRules) {
         r[c.record - 1] = c.value;
         write(r);
         files::readSettings(h.st);
-        EXPECT_TRUE(h.st.files.settingsLoaded) << c.what;
+        EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Read) << c.what;
         EXPECT_TRUE(c.holds(h.st)) << c.what;
     }
 }
@@ -122,21 +122,23 @@ TEST_F(SettingsFile, SignificantDigitsWithCountZeroBecomeFifteen) {
     EXPECT_EQ(h.st.result.digitCount, 15);
 }
 
-TEST_F(SettingsFile, LongerFileIsReadAsItsFirstEighteenRecordsAndAShortOneIsIgnored) {
+TEST_F(SettingsFile, LongerFileIsReadAsItsFirstEighteenRecordsAndAShortOneAsFarAsItGoes) {
     auto r = defaults();
     r[3] = 1;
     r.push_back(7);
     r.push_back(8);
     write(r);
     files::readSettings(h.st);
+    EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Read);
     EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Degrees);
+    // The records it has are read; the next save replaces it.
     write({0, 0, 1, 1});
     files::readSettings(h.st);
-    EXPECT_FALSE(h.st.files.settingsLoaded);
-    EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
+    EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Faulty);
+    EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Degrees);
 }
 
-TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheStartValuesWithoutWaiting) {
+TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheFallbacksWithoutWaiting) {
     struct Case {
         const char* what;
         bool (*make)(const fs::path&);
@@ -158,9 +160,10 @@ TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheStartValuesWithoutWaiting) 
         ASSERT_TRUE(c.make(name));
         EXPECT_TRUE(fifo_guard::finishesWithoutWaitingOn(name.string(),
                                                          [&] { files::readSettings(h.st); }));
-        EXPECT_FALSE(h.st.files.settingsLoaded);
+        EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Faulty);
         EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
         EXPECT_EQ(h.st.files.autosaveInterval, 15);
+        EXPECT_EQ(h.st.options.afterResult, options::AfterResult::Clear); // the fallback
         fs::remove_all(name);
     }
 }
@@ -292,7 +295,7 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAsTheSameOptions) {
         testing_support::Harness reader;
         reader.st.files.dataDirectory = dir.string();
         files::readSettings(reader.st);
-        EXPECT_TRUE(reader.st.files.settingsLoaded);
+        EXPECT_EQ(reader.st.files.settingsFound, files::SettingsFound::Read);
         EXPECT_TRUE(c.holds(reader.st));
         fs::remove(dir / "s_mem01.wrk");
     }
