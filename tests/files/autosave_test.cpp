@@ -65,8 +65,8 @@ TEST_F(Autosave, TheIntervalIsDueWhenTheRoundedSecondsHoldItsMinutes) {
         bool saves;
     };
     const Case cases[] = {
-        {899.40, false}, {899.49, false}, {899.50, true}, {899.60, true}, {900.00, true},
-        {60.00, false},  {898.50, false}, {1800.0, true},
+        {899.40, false}, {899.49, false}, {899.50, true},  {899.60, true},
+        {900.00, true},  {60.00, false},  {898.50, false}, {1800.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
