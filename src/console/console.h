@@ -1,6 +1,6 @@
 // The platform under the program: one 80x25 screen, a keyboard that delivers PC key
-// codes, a tone, and the time of day. Two back ends exist behind this interface: the
-// real terminal (terminal.h) and a headless one for tests and scripts (headless.h).
+// codes, a tone, the time of day and a clock for intervals. Two back ends exist behind this
+// interface: the real terminal (terminal.h) and a headless one for tests and scripts (headless.h).
 // The program draws only into screen(); a back end shows it when the program waits
 // for a key or for time to pass.
 #pragma once
@@ -31,6 +31,10 @@ class Console {
     // Drops keys typed ahead while the program was busy; a paste in progress is kept.
     virtual void discardTypeAhead() = 0;
     virtual TimeOfDay timeOfDay() = 0;
+    // Seconds on a clock that only goes forward at the pace of time, whatever the time of
+    // day does (midnight, a clock set by hand): for measuring intervals. Its zero means
+    // nothing.
+    virtual double monotonicSeconds() = 0;
     // The tone: `expectedMs` lets a back end that cannot time a tone itself (BEL) set its length.
     virtual void startTone(int hertz, int expectedMs) = 0;
     virtual void stopTone() = 0;

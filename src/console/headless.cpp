@@ -38,7 +38,9 @@ void HeadlessConsole::advanceClock(double seconds) {
 }
 
 void HeadlessConsole::setClock(int hours, int minutes, int seconds, int hundredths) {
-    clockHundredths_ = ((hours * 60LL + minutes) * 60 + seconds) * 100 + hundredths;
+    long long set = ((hours * 60LL + minutes) * 60 + seconds) * 100 + hundredths;
+    monotonicZero_ += set - clockHundredths_;
+    clockHundredths_ = set;
     fractionalMicros_ = 0;
 }
 
@@ -72,6 +74,11 @@ TimeOfDay HeadlessConsole::timeOfDay() {
     t.minutes = static_cast<int>(s / 60 % 60);
     t.hours = static_cast<int>(s / 3600);
     return t;
+}
+
+double HeadlessConsole::monotonicSeconds() {
+    return static_cast<double>(clockHundredths_ - monotonicZero_) / 100.0 +
+           static_cast<double>(fractionalMicros_) / 1e6;
 }
 
 void HeadlessConsole::startTone(int hertz, int /*expectedMs*/) {

@@ -1,6 +1,8 @@
 // The console of tests and of the non-interactive mode: keys come from a script, time
 // from a virtual clock that moves only when the script or a tone says so, and the screen
-// can be read back as text, cursor and colours.
+// can be read back as text, cursor and colours. The monotonic clock moves with the
+// virtual clock's pauses and sleeps but not with setClock, which sets the time of day as a
+// user setting the system clock would.
 #pragma once
 
 #include "console/console.h"
@@ -48,6 +50,7 @@ class HeadlessConsole : public Console {
     bool keyWaiting() override;
     void discardTypeAhead() override;
     TimeOfDay timeOfDay() override;
+    double monotonicSeconds() override;
     void startTone(int hertz, int expectedMs) override;
     void stopTone() override;
     void sleepSeconds(double seconds) override;
@@ -61,8 +64,11 @@ class HeadlessConsole : public Console {
         bool isWait = false;
     };
     std::deque<Event> script_;
-    long long clockHundredths_ = 12LL * 3600 * 100; // noon
-    long long fractionalMicros_ = 0;                // time below a hundredth, from sleeps
+    static constexpr long long NOON = 12LL * 3600 * 100;
+    long long clockHundredths_ = NOON; // the time of day, in hundredths
+    long long fractionalMicros_ = 0;   // time below a hundredth, from sleeps
+    // The time of day where the monotonic clock is 0: the start, moved by each setClock.
+    long long monotonicZero_ = NOON;
     std::vector<ToneRecord> tones_;
     bool toneOn_ = false;
     std::size_t keysRead_ = 0;

@@ -440,6 +440,8 @@ TimeOfDay TerminalConsole::timeOfDay() {
                      static_cast<int>(ts.tv_nsec / 10'000'000)};
 }
 
+double TerminalConsole::monotonicSeconds() { return console::monotonicSeconds(); }
+
 void TerminalConsole::startTone(int hertz, int expectedMs) {
     Impl& t = *impl_;
     present();

@@ -33,6 +33,7 @@ class TerminalConsole : public Console {
     bool keyWaiting() override;
     void discardTypeAhead() override;
     TimeOfDay timeOfDay() override;
+    double monotonicSeconds() override;
     void startTone(int hertz, int expectedMs) override;
     void stopTone() override;
     void sleepSeconds(double seconds) override;

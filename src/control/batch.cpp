@@ -260,7 +260,7 @@ int runBatch(const BatchOptions& options, int inFd, int outFd, int errFd) {
                                 st.result.digitCount);
     cells::initialiseCells(st);
     if (!options.dataDirectory.empty()) {
-        files::settleStartValues(st, 0);
+        files::settleStartValues(st);
         std::string error;
         int file = options.fileNumber != 0 ? options.fileNumber : st.files.activeFile;
         if (!files::readCellsOnly(st, file, error)) {

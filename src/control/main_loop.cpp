@@ -9,6 +9,7 @@
 #include "editor/working_line.h"
 #include "eval/evaluator.h"
 #include "files/active_file.h"
+#include "files/autosave.h"
 #include "files/data_directory.h"
 #include "files/save.h"
 #include "files/settings.h"
@@ -126,7 +127,7 @@ Turn afterKeyLoop(ProgramState& st) {
 Turn oneTurn(ProgramState& st) {
     if (st.eval.reductionPending == 1) screen::clearFormulaLine(st);
     clearAfterResult(st);
-    // Autosave poll: with the settings file and autosave.
+    files::autosaveStep(st);
     if (st.screen.turn.commandErrorShown) {
         screen::acknowledgeCommandError(st);
         eval::dropPendingAssignment(st);
@@ -174,7 +175,7 @@ bool startUp(ProgramState& st) {
     // choose serves for the start-up's first step.
     screen::normalColour(st);
     console::clearScreen(screenOf(st));
-    files::settleStartValues(st, now);
+    files::settleStartValues(st);
     cells::initialiseCells(st);
     if (!files::startActiveFile(st)) return false;
     prompt::emptyAnswer(st);

@@ -134,7 +134,7 @@ bool startActiveFile(ProgramState& st) {
     // Only a start-up that goes on writes anything: the leftovers of saves cut short by a
     // kill are removed, and the settings file is written when there was none.
     removeStrayTemporaries(f.dataDirectory);
-    if (!f.settingsLoaded) {
+    if (f.settingsFound == SettingsFound::Missing) {
         if (std::optional<SaveFailure> failed = writeSettings(st)) {
             std::string first =
                 faultLine(f.dataDirectory + "/" + SETTINGS_FILE_NAME, text::NOT_SAVED,

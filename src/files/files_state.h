@@ -5,6 +5,7 @@
 #include "files/dir_lock.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -14,6 +15,13 @@ namespace files {
 constexpr int HIGHEST_FILE = 999;
 constexpr int RECENT_FILES = 15;
 constexpr const char* SETTINGS_FILE_NAME = "s_mem01.wrk";
+
+// What the start-up found under the settings file's name.
+enum class SettingsFound : std::uint8_t {
+    Missing, // nothing: the file is written at once
+    Read,    // 18 records or more, read
+    Faulty,  // too short, unreadable or no regular file: fallbacks, rewritten at the next save
+};
 
 struct FilesState {
     std::string dataDirectory; // absolute path of the data directory
@@ -29,8 +37,9 @@ struct FilesState {
     std::array<std::pair<int, int>, RECENT_FILES> recentFiles{{{1, 1}}};
     int autosaveInterval = 15; // minutes, 999 off
     bool autosaveOn = true;
-    Extended lastSaveTime = 0;     // time of day the autosave interval counts from
-    bool settingsLoaded = false;   // a settings file was read at start-up
+    // Seconds on the console's monotonic clock that the autosave interval counts from.
+    Extended lastSaveTime = 0;
+    SettingsFound settingsFound = SettingsFound::Missing; // at start-up
     bool fromRecovery = false;     // the cells came from the recovery file, not the data file
     std::string exitMessage;       // why the start-up ended the program, for after the screen
     DirectoryLock* lock = nullptr; // the data directory's lock, owned by main; none in -e

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace files {
@@ -15,12 +16,16 @@ namespace files {
 constexpr int SETTINGS_RECORDS = 18;
 using SettingsRecords = std::array<std::int32_t, SETTINGS_RECORDS + 1>; // 1..18
 
-// Sets the options from the file in the data directory, or their defaults when there is
-// none; st.files.settingsLoaded tells which. Never writes.
+// Sets the options from the file in the data directory, or their start values when there
+// is none; st.files.settingsFound tells what was found. A file too short, unreadable or no
+// regular file is never fatal: every record it lacks takes its fallback. Never writes.
 void readSettings(ProgramState& st);
 // The reading rules applied to records 1..18 already in memory.
 void applySettings(ProgramState& st, const SettingsRecords& records);
 void applyDefaultSettings(ProgramState& st);
+// Records 1..18 from the first 72 bytes; a record the bytes end before is out of every
+// record's range.
+SettingsRecords decodeSettings(std::span<const std::uint8_t> bytes);
 
 // The records the program holds now, as they are written.
 SettingsRecords settingsRecords(const ProgramState& st);

@@ -1,14 +1,15 @@
 #include "files/start_values.h"
 
+#include "files/autosave.h"
+
 namespace files {
 
-void settleStartValues(ProgramState& st, Extended now) {
+void settleStartValues(ProgramState& st) {
     FilesState& f = st.files;
-    f.lastSaveTime = now;
     if (f.activeFile < 1 || f.activeFile > f.highestFile) f.activeFile = 1;
     f.previousFile = f.activeFile;
     f.earlierFile = f.activeFile;
-    f.autosaveOn = f.autosaveInterval != 999;
+    setAutosaveInterval(st, f.autosaveInterval);
 }
 
 } // namespace files

@@ -251,13 +251,14 @@ fi
 check missing-but-possible 0 "$bin" --dir "$tmp/parent/made" -e 1+1
 if [ -e "$tmp/parent/made" ]; then failed=$((failed + 1)); echo "FAIL -e created its directory"; else passed=$((passed + 1)); fi
 
-# A settings name that is no regular file counts as no settings file, and nothing waits on it.
+# A settings name that is no regular file gives every record its fallback (digit groups off,
+# significant digits), and nothing waits on it.
 for kind in fifo directory; do
   mkdir -p "$tmp/settings-$kind"
   name="$tmp/settings-$kind/s_mem01.wrk"
   if [ "$kind" = fifo ]; then mkfifo "$name"; else mkdir "$name"; fi
   check "batch-settings-$kind" 0 timeout 5 "$bin" --dir "$tmp/settings-$kind" -e "2/3"
-  expect_text "batch-settings-$kind-fallback" "$tmp/out" "0.666 666 666 666 667"
+  expect_text "batch-settings-$kind-fallback" "$tmp/out" "0.666666666666667"
 done
 
 # -e reads the cells of the active file, or of --file N, and writes nothing, not even

@@ -1,5 +1,6 @@
 #include "files/settings.h"
 
+#include "active_file_support.h"
 #include "fifo_guard.h"
 #include "support/harness.h"
 
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <sys/stat.h>
 
 namespace {
@@ -44,7 +47,7 @@ class SettingsFile : public ::testing::Test {
 
 TEST_F(SettingsFile, MissingFileGivesTheStartValues) {
     files::readSettings(h.st);
-    EXPECT_FALSE(h.st.files.settingsLoaded);
+    EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Missing);
     EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
     EXPECT_EQ(h.st.options.afterResult, options::AfterResult::Keep);
     EXPECT_EQ(h.st.result.resultForm, result::ResultForm::Decimal);
@@ -107,7 +110,7 @@ TEST_F(SettingsFile, RecordsAreReadByTheirRangeRules) {
         r[c.record - 1] = c.value;
         write(r);
         files::readSettings(h.st);
-        EXPECT_TRUE(h.st.files.settingsLoaded) << c.what;
+        EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Read) << c.what;
         EXPECT_TRUE(c.holds(h.st)) << c.what;
     }
 }
@@ -122,21 +125,23 @@ TEST_F(SettingsFile, SignificantDigitsWithCountZeroBecomeFifteen) {
     EXPECT_EQ(h.st.result.digitCount, 15);
 }
 
-TEST_F(SettingsFile, LongerFileIsReadAsItsFirstEighteenRecordsAndAShortOneIsIgnored) {
+TEST_F(SettingsFile, LongerFileIsReadAsItsFirstEighteenRecordsAndAShortOneAsFarAsItGoes) {
     auto r = defaults();
     r[3] = 1;
     r.push_back(7);
     r.push_back(8);
     write(r);
     files::readSettings(h.st);
+    EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Read);
     EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Degrees);
+    // The records it has are read; the next save replaces it.
     write({0, 0, 1, 1});
     files::readSettings(h.st);
-    EXPECT_FALSE(h.st.files.settingsLoaded);
-    EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
+    EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Faulty);
+    EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Degrees);
 }
 
-TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheStartValuesWithoutWaiting) {
+TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheFallbacksWithoutWaiting) {
     struct Case {
         const char* what;
         bool (*make)(const fs::path&);
@@ -158,9 +163,10 @@ TEST_F(SettingsFile, ANameThatIsNoRegularFileGivesTheStartValuesWithoutWaiting) 
         ASSERT_TRUE(c.make(name));
         EXPECT_TRUE(fifo_guard::finishesWithoutWaitingOn(name.string(),
                                                          [&] { files::readSettings(h.st); }));
-        EXPECT_FALSE(h.st.files.settingsLoaded);
+        EXPECT_EQ(h.st.files.settingsFound, files::SettingsFound::Faulty);
         EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Radians);
         EXPECT_EQ(h.st.files.autosaveInterval, 15);
+        EXPECT_EQ(h.st.options.afterResult, options::AfterResult::Clear); // the fallback
         fs::remove_all(name);
     }
 }
@@ -292,7 +298,7 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAsTheSameOptions) {
         testing_support::Harness reader;
         reader.st.files.dataDirectory = dir.string();
         files::readSettings(reader.st);
-        EXPECT_TRUE(reader.st.files.settingsLoaded);
+        EXPECT_EQ(reader.st.files.settingsFound, files::SettingsFound::Read);
         EXPECT_TRUE(c.holds(reader.st));
         fs::remove(dir / "s_mem01.wrk");
     }
@@ -319,5 +325,165 @@ TEST_F(SettingsFile, ALongerFileIsRewrittenWithEighteenRecordsAndAFailedWriteKee
     EXPECT_EQ(failed->step, files::SaveStep::Rename);
     EXPECT_EQ(recordsIn(dir / "s_mem01.wrk"), r);
 }
+
+namespace more {
+
+using Records = std::vector<std::int32_t>;
+
+// Records 1..18 as bytes; `cut` bytes fewer at the end.
+std::string bytesOf(const Records& records, std::size_t cut = 0) {
+    std::string s;
+    for (std::int32_t v : records)
+        for (int b = 0; b < 4; ++b)
+            s.push_back(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * b) & 255));
+    s.resize(s.size() - cut);
+    return s;
+}
+
+// What the program holds after reading a file, as records 3..18 (records 1 and 2 are
+// reserved and written as 0).
+Records heldAfterReading(const fs::path& dir) {
+    testing_support::Harness h;
+    h.st.files.dataDirectory = dir.string();
+    files::readSettings(h.st);
+    files::SettingsRecords r = files::settingsRecords(h.st);
+    return Records(r.begin() + 3, r.end());
+}
+
+const Records FALLBACKS = {1, 0, 0, 15, 1, 3, 1, 1, 15, 0, 1, 0, 0, 0, 999, 0};
+
+TEST_F(SettingsFile, EveryFileGivesOptionsThatHoldValidValues) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes; // none: no file
+        files::SettingsFound found;
+        Records held; // records 3..18
+    };
+    const Records all = {7, 7, 490, 1, 1, 99, 1, 2, 27, 3, 5, 0, 2, 4, 0, 0, 40, 15};
+    const Case cases[] = {
+        {"no file",
+         std::nullopt,
+         files::SettingsFound::Missing,
+         {1, 0, 1, 15, 1, 3, 1, 1, 15, 1, 1, 0, 1, 1, 999, 0}},
+        {"every value taken",
+         bytesOf(all),
+         files::SettingsFound::Read,
+         {490, 1, 1, 99, 1, 2, 27, 3, 5, 0, 2, 4, 0, 0, 40, 15}},
+        {"every value out of range",
+         bytesOf({0, 0, 501, 2, 65537, 16, 0, 4, 1000, 4, 101, 2, 4, 31, 2, 2, 0, 31}),
+         files::SettingsFound::Read, FALLBACKS},
+        {"below every range",
+         bytesOf({0, 0, 0, -1, -1, -1, -1, 0, 0, 0, 0, -1, 0, -1, -1, -1, -1, -1}),
+         files::SettingsFound::Read, FALLBACKS},
+        {"20 records read as 18",
+         bytesOf(all) + bytesOf({1, 1}),
+         files::SettingsFound::Read,
+         {490, 1, 1, 99, 1, 2, 27, 3, 5, 0, 2, 4, 0, 0, 40, 15}},
+        {"5 records",
+         bytesOf({7, 7, 490, 1, 1}),
+         files::SettingsFound::Faulty,
+         {490, 1, 1, 15, 1, 3, 1, 1, 15, 0, 1, 0, 0, 0, 999, 0}},
+        {"17 records and 3 bytes",
+         bytesOf(all, 1),
+         files::SettingsFound::Faulty,
+         {490, 1, 1, 99, 1, 2, 27, 3, 5, 0, 2, 4, 0, 0, 40, 0}},
+        {"empty", std::string(), files::SettingsFound::Faulty, FALLBACKS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir / "s_mem01.wrk");
+        if (c.bytes) std::ofstream(dir / "s_mem01.wrk", std::ios::binary) << *c.bytes;
+        EXPECT_EQ(heldAfterReading(dir), c.held);
+        testing_support::Harness h2;
+        h2.st.files.dataDirectory = dir.string();
+        files::readSettings(h2.st);
+        EXPECT_EQ(h2.st.files.settingsFound, c.found);
+    }
+}
+
+// Whatever bytes stand in the file: every option holds a valid value, and what is written
+// from it reads back as the same options.
+TEST_F(SettingsFile, ArbitraryBytesGiveTheFallbacksOfWhatIsWrong) {
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(random() % 90, '\0');
+        for (char& b : bytes) {
+            // Mostly small values, so that records also fall inside their ranges.
+            b = static_cast<char>(random() % 4 == 0 ? random() % 256 : random() % 4);
+        }
+        std::ofstream(dir / "s_mem01.wrk", std::ios::binary | std::ios::trunc) << bytes;
+        testing_support::Harness reader;
+        reader.st.files.dataDirectory = dir.string();
+        files::readSettings(reader.st);
+        const ProgramState& s = reader.st;
+        ASSERT_GE(s.cells.topCell, 1);
+        ASSERT_LE(s.cells.topCell, 500);
+        ASSERT_GE(s.result.digitCount, 0);
+        ASSERT_LE(s.result.digitCount, 15);
+        ASSERT_GE(s.files.activeFile, 1);
+        ASSERT_LE(s.files.activeFile, 999);
+        ASSERT_GE(s.files.newFileSaveOption, 1);
+        ASSERT_LE(s.files.newFileSaveOption, 3);
+        ASSERT_TRUE((s.files.autosaveInterval >= 1 && s.files.autosaveInterval <= 100) ||
+                    s.files.autosaveInterval == 999);
+        ASSERT_GE(s.options.screenColour, 1);
+        ASSERT_LE(s.options.screenColour, 3);
+        ASSERT_GE(s.options.repeatInterval, 0);
+        ASSERT_LE(s.options.repeatInterval, 3);
+        ASSERT_EQ(s.options.repeatGuard, s.options.repeatInterval != 0);
+        ASSERT_GE(s.options.beepDuration, 0);
+        ASSERT_LE(s.options.beepDuration, 3);
+        ASSERT_EQ(s.options.toneOn, s.options.beepDuration != 0);
+        ASSERT_GE(s.files.highestFile, 1);
+        ASSERT_LE(s.files.highestFile, 999);
+        files::SettingsRecords held = files::settingsRecords(s);
+        ASSERT_FALSE(files::writeSettings(reader.st));
+        ASSERT_EQ(fs::file_size(dir / "s_mem01.wrk"), 72u);
+        EXPECT_EQ(files::settingsRecords(s), held);
+        testing_support::Harness again;
+        again.st.files.dataDirectory = dir.string();
+        files::readSettings(again.st);
+        ASSERT_EQ(files::settingsRecords(again.st), held) << "round " << round;
+    }
+}
+
+// The start-up writes the file only when there is none; one that is there but faulty is
+// left as it is until the next save, which replaces it by a whole one of 18 records.
+class SettingsAtStart : public active_file_test::ActiveFile {};
+
+TEST_F(SettingsAtStart, AMissingFileIsWrittenAtOnceAFaultyOneAtTheNextSave) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(read(settingsFile()).size(), 72u);
+
+    const std::string five = bytesOf({0, 0, 1, 1, 0}); // degrees, clear the line
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {{"5 records", five}, {"20 records", bytesOf(Records(20, 1))}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newRun();
+        write(settingsFile(), c.bytes);
+        ASSERT_TRUE(start());
+        EXPECT_EQ(read(settingsFile()), c.bytes);
+        EXPECT_EQ(h.st.options.angleUnit, options::AngleUnit::Degrees);
+        EXPECT_FALSE(run("<F2>"));
+        EXPECT_EQ(recordsIn(settingsFile()).size(), 18u);
+    }
+    EXPECT_EQ(recordsIn(settingsFile())[3], 1) << "the records read are kept";
+
+    // Not a file: never fatal, and the save that cannot replace it says so.
+    newRun();
+    std::filesystem::remove(settingsFile());
+    std::filesystem::create_directory(settingsFile());
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(std::filesystem::is_directory(settingsFile()));
+    EXPECT_EQ(h.st.files.autosaveInterval, 15);
+    EXPECT_FALSE(run("<F2>"));
+    EXPECT_NE(h.line(23).find("s_mem01.wrk is not saved"), std::string::npos) << h.line(23);
+}
+
+} // namespace more
 
 } // namespace
