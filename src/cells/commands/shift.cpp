@@ -81,9 +81,7 @@ void executeShift(ProgramState& st) {
     for (int c = checkFrom; c <= checkTo; ++c)
         if (!isFree(st, c)) return refuseShift(st, text::SHIFT_NOT_FREE, {{"cell", c}});
     // Towards higher numbers the last cell moves first, towards lower ones the first.
-    clearTargetLists(st);
-    for (int r = 1; r <= n; ++r)
-        st.cells.targetCells[r] = d > 0 ? first + n - r : first + r - 1;
+    listTargetCells(st, first, first + n - 1, d > 0);
     perCellLoop(st, Mode::Move);
 }
 
