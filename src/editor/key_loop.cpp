@@ -222,7 +222,8 @@ KeyFlow dispatch(ProgramState& st, const console::Key& key) {
 // as if pressed, and asks its question anew. True when it was.
 bool startWaitingShift(ProgramState& st) {
     if (st.prompt.arrowStep == 0 || !st.editor.commandKeys) return false;
-    constexpr console::Key ALT_F4 = console::extKey(static_cast<std::uint8_t>(console::scan::ALT_F1 + 3));
+    constexpr console::Key ALT_F4 =
+        console::extKey(static_cast<std::uint8_t>(console::scan::ALT_F1 + 3));
     return st.editor.commandKeys(st, ALT_F4).has_value();
 }
 

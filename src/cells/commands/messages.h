@@ -96,9 +96,8 @@ inline constexpr Message SHIFT_NOT_FREE{
 
 // Deleting (the F8 family). %cells: K in the first questions, the count in the
 // confirmations.
-inline constexpr Message F8{"",
-                            "to delete cells completely type their number (1-%3cells) and- "
-                            "ENTER: "};
+inline constexpr Message F8{"", "to delete cells completely type their number (1-%3cells) and- "
+                                "ENTER: "};
 inline constexpr Message F8_CONFIRM{
     "Do you really want to delete %3cells memory cells? Then press ENTER,",
     "but if the F8 command was typed by mistake, then press ESC."};

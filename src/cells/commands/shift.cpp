@@ -14,7 +14,6 @@
 #include "screen/screen.h"
 #include "screen/turn.h"
 
-
 namespace cells::commands {
 namespace {
 
@@ -35,7 +34,9 @@ void refuseShift(ProgramState& st, const screen::Message& message,
     editor::dropSelection(st);
 }
 
-bool isFree(const ProgramState& st, int c) { return !cellIsProtected(st, c) && !cellHasText(st, c); }
+bool isFree(const ProgramState& st, int c) {
+    return !cellIsProtected(st, c) && !cellHasText(st, c);
+}
 
 // The first cell shown below the first row that has text, for the Down step; 0 when no
 // shown cell has text.

@@ -30,22 +30,26 @@ TEST(F8Family, FirstQuestionsNameTheCellsFromTheFirstShown) {
                   "to delete prohibition signs, press ENTER, to delete vertical line, contained"},
              Case{"<C-F8>", 24,
                   "delimiters |, which is placed in arbitrary position, press the key SPACEBAR."},
-             Case{"<C-F8><Enter>", 24, "to delete signs ! type number of cells (1- 11) and - ENTER: "},
+             Case{"<C-F8><Enter>", 24,
+                  "to delete signs ! type number of cells (1- 11) and - ENTER: "},
              Case{"<C-F8> ", 24,
                   "to delete delimiters |, type number of cells (1- 11) and - ENTER: "},
              Case{"<S-F8>2<Enter>", 23,
                   "type number from 1 to 73 -position, begin with cell is deleted up to |"},
              Case{"<S-F8>2<Enter>", 24,
                   "or up to end of cell, or type column number (0|,1|,2|,..) and- ENTER: "},
-             Case{"<C-F8> 2<Enter>", 22,
-                  "type number (in turn) for vertical line of delimiters, and close to number - |,"},
-             Case{"<C-F8> 2<Enter>", 23,
-                  "(1|,2|,3|,.., in so doing delimiters in zero position do not take into account;"},
+             Case{
+                 "<C-F8> 2<Enter>", 22,
+                 "type number (in turn) for vertical line of delimiters, and close to number - |,"},
+             Case{
+                 "<C-F8> 2<Enter>", 23,
+                 "(1|,2|,3|,.., in so doing delimiters in zero position do not take into account;"},
              Case{"<C-F8> 2<Enter>", 24,
                   "such \"zero\" delimiters are deleted by typing 0|). Then press ENTER: "},
              Case{"<F8>2<Enter>", 23,
                   "Do you really want to delete   2 memory cells? Then press ENTER,"},
-             Case{"<F8>2<Enter>", 24, "but if the F8 command was typed by mistake, then press ESC."},
+             Case{"<F8>2<Enter>", 24,
+                  "but if the F8 command was typed by mistake, then press ESC."},
              Case{"<S-F8>2<Enter>3<Enter>", 23,
                   "Do you really want to delete partially   2 cells? Then press ENTER,"},
              Case{"<S-F8>2<Enter>3<Enter>", 24,
@@ -54,8 +58,8 @@ TEST(F8Family, FirstQuestionsNameTheCellsFromTheFirstShown) {
         Harness h;
         h.start();
         h.run(std::string("<F3>490<Enter>") + c.keys);
-        std::string shown = c.line == 24 && h.line(24).size() == 78 ? h.line(24).substr(0, 77)
-                                                                    : h.line(c.line);
+        std::string shown =
+            c.line == 24 && h.line(24).size() == 78 ? h.line(24).substr(0, 77) : h.line(c.line);
         while (!shown.empty() && shown.back() == ' ')
             shown.pop_back();
         std::string expected = c.text;
@@ -85,8 +89,8 @@ TEST(F8, DeletesWholeCellsAfterTheConfirmation) {
 }
 
 TEST(F8Family, EscAtTheConfirmationChangesNothing) {
-    for (const char* keys : {"<F8>2<Enter><Esc>", "<S-F8>2<Enter>1<Enter><Esc>",
-                             "<F8>2<Esc>", "<C-F8><Esc>", "<C-F8> 2<Enter>1|<Esc>"}) {
+    for (const char* keys : {"<F8>2<Enter><Esc>", "<S-F8>2<Enter>1<Enter><Esc>", "<F8>2<Esc>",
+                             "<C-F8><Esc>", "<C-F8> 2<Enter>1|<Esc>"}) {
         Harness h;
         h.start();
         setCell(h, 1, "abc|x");
@@ -147,12 +151,11 @@ TEST(ShiftF8, BlanksFromThePositionUpToAPipeOrTheTextsEnd) {
         const char* position;
         const char* after;
     };
-    for (Case c : {Case{"abcdefgh|xyz", "5", "abcd    |xyz"},
-                   Case{"abcdefgh|xyz", "1|", "abcdefgh|   "},
-                   Case{"abcdefgh|xyz", "1", "        |xyz"},
-                   // The text ends before the position: nothing changes.
-                   Case{"abc", "5", "abc"},
-                   Case{"", "1", ""}}) {
+    for (Case c :
+         {Case{"abcdefgh|xyz", "5", "abcd    |xyz"}, Case{"abcdefgh|xyz", "1|", "abcdefgh|   "},
+          Case{"abcdefgh|xyz", "1", "        |xyz"},
+          // The text ends before the position: nothing changes.
+          Case{"abc", "5", "abc"}, Case{"", "1", ""}}) {
         Harness h;
         h.start();
         setCell(h, 1, c.text);
@@ -194,8 +197,7 @@ TEST(CtrlF8, RemovesOneVerticalLineOfPipes) {
     for (Case c : {// The second pipe of the first shown cell is at position 6.
                    Case{"2|", "ab|cd e", "xx|yy|zz", '|'},
                    // Position 3 holds a pipe in both.
-                   Case{"4", "ab cd|e", "xx yy|zz", '|'},
-                   Case{"1|", "ab cd|e", "xx yy|zz", '|'},
+                   Case{"4", "ab cd|e", "xx yy|zz", '|'}, Case{"1|", "ab cd|e", "xx yy|zz", '|'},
                    // 0| names position 0: the zero delimiters.
                    Case{"0|", "ab|cd|e", "xx|yy|zz", ' '}}) {
         Harness h;
@@ -240,7 +242,8 @@ TEST(AltF8, AsksForTheLastPageFromTheWindowsPage) {
     h.start();
     setLine(h, page('a') + page(' ') + page('b') + "c");
     h.run("<PgDn><M-F8>1<Enter>");
-    EXPECT_EQ(h.line(23), "error: the number must lie in the range  2 -   4, correct and press ENTER");
+    EXPECT_EQ(h.line(23),
+              "error: the number must lie in the range  2 -   4, correct and press ENTER");
 }
 
 TEST(AltF8, DeletesTheEmptyPagesUpToThePageAnswered) {

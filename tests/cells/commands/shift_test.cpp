@@ -163,8 +163,8 @@ TEST(AltF4, RefusalsWaitForEscAtTheNextTurnAndMoveNothing) {
         h.run("7<Enter><Esc>");
         EXPECT_FALSE(h.st.screen.turn.shiftError) << c.keys;
         EXPECT_EQ(h.line(23).substr(0, 10), std::string(c.keys).find("<Up>") == std::string::npos
-                                                 ? INPUT_HINT.substr(0, 10)
-                                                 : MIDDLE.substr(0, 10))
+                                                ? INPUT_HINT.substr(0, 10)
+                                                : MIDDLE.substr(0, 10))
             << c.keys;
         EXPECT_EQ(h.workingText(), "") << c.keys;
     }
@@ -201,8 +201,7 @@ TEST(AltF4, DownClosesTheGroupUpToTheEmptyCellAboveIt) {
         const char* cells; // cells 1..6, "." for an empty one
     };
     for (Case c : {// Cells 4..6 move to 3..5; 6 is emptied.
-                   Case{"<M-F4><Down><Esc>", "..456."},
-                   Case{"<M-F4><Down><Down><Esc>", ".456.."},
+                   Case{"<M-F4><Down><Esc>", "..456."}, Case{"<M-F4><Down><Down><Esc>", ".456.."},
                    Case{"<M-F4><Down><Down><Down><Esc>", "456..."},
                    // The first cell shown has text: nothing moves.
                    Case{"<M-F4><Down><Down><Down><Down><Esc>", "456..."}}) {
