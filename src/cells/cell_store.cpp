@@ -102,6 +102,15 @@ void fillTargetLists(ProgramState& st, int count, int firstPage) {
     }
 }
 
+void listTargetCells(ProgramState& st, int first, int last, bool descending) {
+    clearTargetLists(st);
+    CellState& cs = st.cells;
+    first = std::max(first, FIRST_CELL);
+    last = std::min(last, CELL_COUNT);
+    for (int r = 1; r <= last - first + 1; ++r)
+        cs.targetCells[r] = descending ? last - r + 1 : first + r - 1;
+}
+
 bool cellHasText(const ProgramState& st, int c) {
     if (!validCell(c)) return false;
     for (int p = 1; p <= CELL_TEXT_LENGTH; ++p) {

@@ -29,6 +29,9 @@ void clearTargetLists(ProgramState& st);
 // With firstPage > 0, targetPages pairs page firstPage + r - 1 with each cell entry r.
 // Every other entry of both lists is EMPTY_ENTRY.
 void fillTargetLists(ProgramState& st, int count, int firstPage = 0);
+// Entries 1.. of targetCells: the cells first..last, in descending order when asked; every
+// other entry of both lists is EMPTY_ENTRY.
+void listTargetCells(ProgramState& st, int first, int last, bool descending);
 // The byte at text position p (0..73) of cell c (1..501).
 std::uint8_t cellAt(const ProgramState& st, int c, int p);
 // Every change of a cell goes through these, so that the store knows when its cells

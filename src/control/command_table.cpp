@@ -1,5 +1,4 @@
 // The command keys: one row per key and state (commands.h says what each column does).
-#include "cells/cell_commands.h"
 #include "cells/commands/first_questions.h"
 #include "cells/commands/runner.h"
 #include "control/commands.h"
@@ -62,11 +61,14 @@ constexpr EntryPoints COPY_SELECTION{cells::commands::copySelectionKey, CELL_TUR
 constexpr EntryPoints CELL_TO_FORMULA{cells::commands::cellToFormulaKey, CELL_TURN};
 constexpr EntryPoints CELLS_AS_PAGES{cells::commands::cellsAsPagesKey, CELL_TURN};
 constexpr EntryPoints CELLS_TO_FORMULA{cells::commands::cellsToFormulaKey, CELL_TURN};
-constexpr EntryPoints SHIFT_CELLS{cells::shiftCellsKey, CELL_TURN};
+constexpr EntryPoints SHIFT_CELLS{cells::commands::shiftCellsKey, CELL_TURN};
 constexpr EntryPoints FORMULA_TO_CELL{cells::commands::formulaToCellKey, CELL_TURN};
 constexpr EntryPoints PAGES_TO_CELLS{cells::commands::pagesToCellsKey, CELL_TURN};
 constexpr EntryPoints FORMULA_TO_CELLS{cells::commands::formulaToCellsKey, CELL_TURN};
-constexpr EntryPoints DELETE_CELLS{cells::deleteKey, CELL_TURN};
+constexpr EntryPoints DELETE_CELLS{cells::commands::deleteCellsKey, CELL_TURN};
+constexpr EntryPoints BLANK_CELL_PARTS{cells::commands::blankCellPartsKey, CELL_TURN};
+constexpr EntryPoints REMOVE_MARKS{cells::commands::removeMarksKey, CELL_TURN};
+constexpr EntryPoints DELETE_PAGES{cells::commands::deletePagesKey, CELL_TURN};
 constexpr EntryPoints SEARCH{search::startSearchKey, search::runSearch};
 constexpr EntryPoints START_CYCLE{cycles::startCycleKey, cycles::startCycle};
 constexpr EntryPoints STOP_CYCLE{cycles::stopCycleKey, nullptr};
@@ -117,9 +119,9 @@ constexpr Command COMMANDS[] = {
     {altF(7),    ROW,                  SearchLine,       "Alt+F7",   CursorColumn, SEARCH},
     // Shifting and deleting cells.
     {f(8),       ROW_NO_HELP,          DeleteCells,      "F8",       Nothing,      DELETE_CELLS},
-    {shiftF(8),  ROW_NO_HELP,          BlankCellParts,   "Shift+F8", Nothing,      DELETE_CELLS},
-    {ctrlF(8),   ROW_NO_HELP,          RemoveMarks,      "Ctrl+F8",  Nothing,      DELETE_CELLS},
-    {altF(8),    ROW_NO_HELP,          DeletePages,      "Alt+F8",   Nothing,      DELETE_CELLS},
+    {shiftF(8),  ROW_NO_HELP,          BlankCellParts,   "Shift+F8", Nothing,      BLANK_CELL_PARTS},
+    {ctrlF(8),   ROW_NO_HELP,          RemoveMarks,      "Ctrl+F8",  Nothing,      REMOVE_MARKS},
+    {altF(8),    ROW_NO_HELP,          DeletePages,      "Alt+F8",   Nothing,      DELETE_PAGES},
     // Cycles.
     {f(9),       ROW_IN_CYCLE,         StopCycle,        "F9",       Nothing,      STOP_CYCLE},
     {f(9),       ROW_NO_HELP_NO_CYCLE, Cycle,            "F9",       Nothing,      START_CYCLE},

@@ -85,7 +85,7 @@ Turn afterCommand(ProgramState& st, bool afterExpansion) {
     const screen::TurnState& turn = st.screen.turn;
     if (turn.runState == screen::RunState::Exit) return exitPath(st);
     const bool asked = screen::takeEvaluation(st);
-    if (turn.commandCancelled || turn.commandErrorShown) return Turn::Next;
+    if (turn.commandCancelled || screen::commandErrorWaits(st)) return Turn::Next;
     if (!asked) {
         if (turn.runState == screen::RunState::Performed) return Turn::Next;
         // A command that asks nothing of the evaluation ends its turn with its turn action.
@@ -128,9 +128,10 @@ Turn oneTurn(ProgramState& st) {
     if (st.eval.reductionPending == 1) screen::clearFormulaLine(st);
     clearAfterResult(st);
     files::autosaveStep(st);
-    if (st.screen.turn.commandErrorShown) {
+    if (screen::commandErrorWaits(st)) {
+        const bool shiftRefused = st.screen.turn.shiftError;
         screen::acknowledgeCommandError(st);
-        eval::dropPendingAssignment(st);
+        if (!shiftRefused) eval::dropPendingAssignment(st);
     }
     if (cycleRunning(st) && st.cycles.cycleStop) cycles::endCycle(st);
     resetTurnFlags(st);

@@ -4,7 +4,6 @@
 // table the main program gives it (editor.commandKeys).
 #include "editor/key_loop.h"
 
-#include "cells/cell_commands.h"
 #include "cells/memory_screen.h"
 #include "editor/key_table.h"
 #include "editor/line_ops.h"
@@ -219,6 +218,15 @@ KeyFlow dispatch(ProgramState& st, const console::Key& key) {
     return KeyFlow::Continue;
 }
 
+// An Alt+F4 arrow step is done and the shift waits for the next: its key is started again,
+// as if pressed, and asks its question anew. True when it was.
+bool startWaitingShift(ProgramState& st) {
+    if (st.prompt.arrowStep == 0 || !st.editor.commandKeys) return false;
+    constexpr console::Key ALT_F4 =
+        console::extKey(static_cast<std::uint8_t>(console::scan::ALT_F1 + 3));
+    return st.editor.commandKeys(st, ALT_F4).has_value();
+}
+
 } // namespace
 
 void keyLoop(ProgramState& st) {
@@ -234,7 +242,7 @@ void keyLoop(ProgramState& st) {
             writePageIndicator(st);
             recomputeEndPosition(st);
             locateFormula(st);
-            if (cells::resumeWaitingShift(st)) return leaveLoop(st);
+            if (startWaitingShift(st)) return leaveLoop(st);
         }
         readAtOnce = false;
         // Keys that arrived together (a terminal's read, an input method, a slow line) are

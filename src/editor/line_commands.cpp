@@ -54,4 +54,23 @@ void insertPages(ProgramState& st, int first, int last, int count) {
     markTextChanged(st);
 }
 
+void deletePage(ProgramState& st, int page) {
+    EditorState& ed = st.editor;
+    if (page < 1 || page > PAGE_COUNT) return;
+    // Ctrl+Y's deletion, on the page asked for: each start is that of a page of the line.
+    const int shown = ed.windowStart;
+    ed.windowStart = PAGE_LENGTH * (page - 1);
+    deleteWindow(st, false);
+    ed.windowStart = shown;
+}
+
+void showWindowAt(ProgramState& st, int windowStart, int column) {
+    EditorState& ed = st.editor;
+    ed.windowStart = windowStart;
+    QUORBEL_CHECK(windowInLine(ed));
+    ed.cursorColumn = std::clamp(column, 1, PAGE_LENGTH);
+    ed.savedCursorColumn = ed.cursorColumn;
+    redrawWindow(st);
+}
+
 } // namespace editor

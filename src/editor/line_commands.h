@@ -23,5 +23,11 @@ void putChar(ProgramState& st, int p, std::uint8_t ch);
 // Pages first..last move `count` pages on, and pages first..first+count-1 become blank
 // pages. The caller has checked that page last+count is at most 100.
 void insertPages(ProgramState& st, int first, int last, int count);
+// Page `page` (1..100) goes: the text after it moves up 73 positions, the selection with
+// it; the window stays where it is and nothing is drawn.
+void deletePage(ProgramState& st, int page);
+// The window starts after `windowStart` (0..7228) with the cursor in `column` (1..73),
+// which the command's end comes back to; line 25 is drawn again.
+void showWindowAt(ProgramState& st, int windowStart, int column);
 
 } // namespace editor

@@ -32,7 +32,7 @@ std::optional<SaveOutcome> autosavePoll(ProgramState& st, const SystemCalls& cal
     FilesState& f = st.files;
     const Extended now = autosaveClock(st);
     const long long minutes = roundedSeconds(now - f.lastSaveTime) / SECONDS_PER_MINUTE;
-    if (minutes < f.autosaveInterval || st.screen.turn.commandErrorShown) return std::nullopt;
+    if (minutes < f.autosaveInterval || screen::commandErrorWaits(st)) return std::nullopt;
     SaveOutcome outcome = saveActiveFile(st, SaveFor::Autosave, calls);
     // A failed save has shown its message; trying again at every turn would show it at
     // every ENTER, so the next try waits for the interval too.

@@ -138,6 +138,8 @@ Ending extendedKey(ProgramState& st, std::uint8_t key, int& cursor, int end) {
 
 } // namespace
 
+void clearArrowStep(ProgramState& st) { st.prompt.arrowStep = 0; }
+
 void emptyAnswer(ProgramState& st) { st.prompt.answer.fill(ANSWER_END_MARK); }
 
 int answerEnd(ProgramState& st) {

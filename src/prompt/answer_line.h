@@ -27,6 +27,8 @@ void startAnswerOn(ProgramState& st, int line);
 // key, so a stray key never answers a question. Also left in st.prompt.lastKey.
 AnswerKey readAnswer(ProgramState& st);
 
+// No Alt+F4 arrow step waits any more: the shift's question is asked afresh.
+void clearArrowStep(ProgramState& st);
 // Every position becomes the end mark (after a command has used its answer).
 void emptyAnswer(ProgramState& st);
 // The first end mark, 1..78.

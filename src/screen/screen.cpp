@@ -284,6 +284,7 @@ void acknowledgeCommandError(ProgramState& st) {
         forgetCommandError(st);
         cancelCommand(st);
     }
+    forgetShiftError(st);
 }
 
 int askQuestion(ProgramState& st, std::string_view first, std::string_view second,

@@ -85,8 +85,8 @@ void showCommandErrorLater(ProgramState& st, std::string_view first, std::string
 // A message that is no fault (a warning, a question's lines) with its values written in.
 void showMessage(ProgramState& st, const Message& message,
                  std::initializer_list<Value> values = {});
-// The top of a turn after a CommandLater fault: wait for ESC and restore the prompt
-// lines; the command counts as cancelled.
+// The top of a turn after a CommandLater fault or a shift's refusal: wait for ESC and
+// restore the prompt lines; the command counts as cancelled, except after the shift.
 void acknowledgeCommandError(ProgramState& st);
 // Writes a question on lines 23 and 24 and waits until one of `answers` (character codes)
 // is read; returns that code. Extended keys never answer.

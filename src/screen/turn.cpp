@@ -15,6 +15,7 @@ void startTurn(ProgramState& st) {
     t.commandCancelled = false;
     t.runState = RunState::Ready;
     t.evaluationAsked = false;
+    t.shiftError = false;
 }
 
 void askEvaluation(ProgramState& st) { st.screen.turn.evaluationAsked = true; }
@@ -47,6 +48,14 @@ void forgetCancel(ProgramState& st) { st.screen.turn.commandCancelled = false; }
 void keepCommandError(ProgramState& st) { st.screen.turn.commandErrorShown = true; }
 
 void forgetCommandError(ProgramState& st) { st.screen.turn.commandErrorShown = false; }
+
+void keepShiftError(ProgramState& st) { st.screen.turn.shiftError = true; }
+
+void forgetShiftError(ProgramState& st) { st.screen.turn.shiftError = false; }
+
+bool commandErrorWaits(const ProgramState& st) {
+    return st.screen.turn.commandErrorShown || st.screen.turn.shiftError;
+}
 
 void flagError(ProgramState& st) { st.screen.turn.errorFlag = true; }
 

@@ -43,6 +43,11 @@ void forgetCancel(ProgramState& st);
 // A command error stays on lines 23 and 24 until ESC at the next turn; or no longer.
 void keepCommandError(ProgramState& st);
 void forgetCommandError(ProgramState& st);
+// The same for the refusal of a shift of cells, which leaves the command not cancelled.
+void keepShiftError(ProgramState& st);
+void forgetShiftError(ProgramState& st);
+// Either of the two waits for ESC.
+bool commandErrorWaits(const ProgramState& st);
 
 // Formula errors. recordFault sets the flag with the fault's position.
 void flagError(ProgramState& st); // the key loop treats ESC as after a formula error

@@ -29,6 +29,7 @@ struct TurnState {
     bool commandKeyFlag = false;         // the key loop returned for runCellCommand
     bool commandCancelled = false;       // the last command was cancelled
     bool commandErrorShown = false;      // a command error waits for ESC at the next turn
+    bool shiftError = false;             // the shift's refusal waits for ESC at the next turn
     bool evaluationAsked = false;        // the command left a line for this turn to evaluate
     Extended toneLength = 0;             // length of the next error tone, seconds
 };

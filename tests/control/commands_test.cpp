@@ -40,6 +40,7 @@ enum class Does {
     Dialog,  // a dialogue on lines 23 and 24; once left with ESC, the key loop reads on
     Hands,   // the key loop returns with the command's id and name
     Asks,    // a first question on line 24; once answered, the key loop hands the command
+    Chooses, // a choice on lines 23 and 24 (ENTER, SPACEBAR), then a first question as Asks
     Ends,    // the key loop returns without a command
     Found,   // off line 25: the key stands for the command
 };
@@ -153,8 +154,8 @@ const Case CASES[] = {
     {"C-F4", PLAIN, Asks, Id::CellsToFormula, "Ctrl+F4", "to copy cells to working line type"},
     {"C-F4", HELP_CYCLE, Asks, Id::CellsToFormula, "Ctrl+F4"},
     {"C-F4", OFF_ROW, Typed},
-    {"M-F4", PLAIN, Hands, Id::ShiftCells, "Alt+F4"},
-    {"M-F4", HELP_CYCLE, Hands, Id::ShiftCells, "Alt+F4"},
+    {"M-F4", PLAIN, Asks, Id::ShiftCells, "Alt+F4", "group of cells (1-st is   1) type"},
+    {"M-F4", HELP_CYCLE, Asks, Id::ShiftCells, "Alt+F4"},
     {"M-F4", HELP_OFF_ROW, Typed},
     {"F5", PLAIN, Asks, Id::FormulaToCell, "F5", "to save working line in cell, type"},
     {"F5", CYCLE, Asks, Id::FormulaToCell, "F5"},
@@ -184,20 +185,20 @@ const Case CASES[] = {
     {"M-F7", HELP_CYCLE, Hands, Id::SearchLine, "Alt+F7"},
     {"M-F7", OFF_ROW, Typed},
     // Shifting and deleting cells: on line 25, no help shown.
-    {"F8", PLAIN, Hands, Id::DeleteCells, "F8"},
-    {"F8", CYCLE, Hands, Id::DeleteCells, "F8"},
+    {"F8", PLAIN, Asks, Id::DeleteCells, "F8", "to delete cells completely type"},
+    {"F8", CYCLE, Asks, Id::DeleteCells, "F8"},
     {"F8", HELP, Typed},
     {"F8", OFF_ROW, Typed},
-    {"S-F8", PLAIN, Hands, Id::BlankCellParts, "Shift+F8"},
-    {"S-F8", CYCLE, Hands, Id::BlankCellParts, "Shift+F8"},
+    {"S-F8", PLAIN, Asks, Id::BlankCellParts, "Shift+F8", "to delete cells partially type"},
+    {"S-F8", CYCLE, Asks, Id::BlankCellParts, "Shift+F8"},
     {"S-F8", HELP, Typed},
     {"S-F8", OFF_ROW, Typed},
-    {"C-F8", PLAIN, Hands, Id::RemoveMarks, "Ctrl+F8"},
-    {"C-F8", CYCLE, Hands, Id::RemoveMarks, "Ctrl+F8"},
+    {"C-F8", PLAIN, Chooses, Id::RemoveMarks, "Ctrl+F8", "to delete prohibition signs, press ENTER"},
+    {"C-F8", CYCLE, Chooses, Id::RemoveMarks, "Ctrl+F8"},
     {"C-F8", HELP, Typed},
     {"C-F8", OFF_ROW, Typed},
-    {"M-F8", PLAIN, Hands, Id::DeletePages, "Alt+F8"},
-    {"M-F8", CYCLE, Hands, Id::DeletePages, "Alt+F8"},
+    {"M-F8", PLAIN, Asks, Id::DeletePages, "Alt+F8", "empty \"pages\" and then press ENTER"},
+    {"M-F8", CYCLE, Asks, Id::DeletePages, "Alt+F8"},
     {"M-F8", HELP, Typed},
     {"M-F8", OFF_ROW, Typed},
     // Cycles: F9 starts one, or stops the one running, even while help is shown; the
@@ -285,6 +286,20 @@ void checkTyped(const Case& c) {
     EXPECT_EQ(h.st.screen.turn.runState, screen::RunState::Ready) << describe(c);
 }
 
+// The keys that answer a key's questions, so that the key loop hands the command on.
+std::string answerOf(const Case& c) {
+    switch (c.does) {
+    case Asks:
+        return "1<Enter>";
+    case Chooses:
+        return "<Enter>1<Enter>";
+    case Dialog:
+        return "<Esc>";
+    default:
+        return "";
+    }
+}
+
 void checkCarriedOut(const Case& c) {
     if (c.shows) {
         // What the key shows before anything more is typed.
@@ -304,11 +319,10 @@ void checkCarriedOut(const Case& c) {
     EXPECT_EQ(found->id, c.id) << describe(c);
     EXPECT_EQ(std::string(found->name), c.name) << describe(c);
     // A first question is answered before the key loop goes back.
-    const char* answer = c.does == Asks ? "1<Enter>" : c.does == Dialog ? "<Esc>" : "";
-    h.con.type(std::string("abcd<Left><") + c.key + ">" + answer + "x");
+    h.con.type(std::string("abcd<Left><") + c.key + ">" + answerOf(c) + "x");
     bool returned = keyLoopReturns(h);
     EXPECT_EQ(returned, c.does != InPlace && c.does != Dialog) << describe(c);
-    bool hands = c.does == Hands || c.does == Asks;
+    bool hands = c.does == Hands || c.does == Asks || c.does == Chooses;
     EXPECT_EQ(h.st.screen.turn.command, hands ? c.id : Id::None) << describe(c);
     EXPECT_EQ(h.st.screen.turn.keyName, hands ? c.name : "N") << describe(c);
     // A key carried out in place lets the loop read on.
@@ -362,12 +376,12 @@ TEST(CommandTable, EveryRowCanBeReached) {
 
 TEST(CommandTable, AHandedKeyEndsItsTurnWithoutEvaluating) {
     for (const Case& c : CASES) {
-        if (!c.state.row25 || (c.does != Hands && c.does != Asks)) continue;
+        if (!c.state.row25 || (c.does != Hands && c.does != Asks && c.does != Chooses)) continue;
         Harness h;
         h.start();
         put(h, c.state);
         // A first question given up with ESC still ends the turn.
-        EXPECT_FALSE(h.run(std::string("1+1<") + c.key + ">" + (c.does == Asks ? "<Esc>" : "")))
+        EXPECT_FALSE(h.run(std::string("1+1<") + c.key + ">" + (c.does == Hands ? "" : "<Esc>")))
             << describe(c);
         EXPECT_EQ(h.line(22), "") << describe(c);
         EXPECT_EQ(h.workingText(), "1+1") << describe(c);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The cell commands in the real program in a real terminal emulator (tmux at 80x25): F5
 # writes the formula into a cell, F3 and the arrows scroll the memory screen, F4 copies the
-# cell back at the cursor, Ctrl+F5 writes into several cells, and sum(N) joins their texts
-# and calculates them with the same ENTER.
+# cell back at the cursor, Ctrl+F5 writes into several cells, sum(N) joins their texts
+# and calculates them with the same ENTER, and Ctrl+F8 removes the prohibition sign that
+# Ctrl+F5 set.
 set -u
 sock_prefix=qc key_pause=0.08
 source "$(dirname "$0")/tmux_support.sh"
@@ -48,6 +49,20 @@ keys Escape; sleep 0.1
 type_text "sum(3)"; keys Enter
 expect_line 21 " 1.50000000000000E+0001" sum-is-calculated-at-once
 expect_line 22 "sum(3)" sum-formula-shown
+
+keys Escape; sleep 0.1
+type_text "!"; keys C-F5
+expect_line 24 "to set prohibition signs (!) type number of cells (1-500)" ctrl-f5-signs-question
+type_text "1"; keys Enter
+expect_line 3 "  m1! 5" ctrl-f5-sets-the-sign
+keys Escape; sleep 0.1
+keys C-F8
+expect_line 23 "to delete prohibition signs, press ENTER, to delete vertical line" ctrl-f8-choice
+keys Enter
+expect_line 24 "to delete signs ! type number of cells (1-500) and - ENTER:" ctrl-f8-count
+type_text "1"; keys Enter
+expect_line 3 "  m1: 5" ctrl-f8-removes-the-sign
+expect_line 23 "to calculate formula type it and press ENTER" ctrl-f8-done
 
 keys M-x
 for _ in $(seq 50); do [ "$(tm display -p -t a '#{pane_dead}' 2>/dev/null)" != 0 ] && break; sleep 0.1; done

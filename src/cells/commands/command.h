@@ -27,7 +27,12 @@ enum class Command {
     F5,
     ShiftF5,
     CtrlF5,
-    Sum, // a formula's sum(N) expanded into the cells' texts
+    AltF4,   // shifting a group of cells
+    F8,      // deleting whole cells
+    ShiftF8, // blanking a part of each cell
+    CtrlF8,  // removing prohibition signs or a line of pipes
+    AltF8,   // deleting the empty pages of the working line
+    Sum,     // a formula's sum(N) expanded into the cells' texts
 };
 
 // The command of turn.command, or the sum(N) expansion that the evaluator asked for.
@@ -42,6 +47,8 @@ int currentPage(const ProgramState& st);
 int freePages(const ProgramState& st);
 // Shift+F5: pages from the current one through the last that holds text.
 int pagesToCopy(const ProgramState& st);
+// Alt+F8: the last page with text, or the one before it when the text ends at a page's end.
+int lastPageWithText(const ProgramState& st);
 // The mark column, 1..73.
 int markColumn(const ProgramState& st);
 

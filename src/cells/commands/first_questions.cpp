@@ -73,19 +73,35 @@ Command commandOf(const ProgramState& st) {
         return Command::ShiftF5;
     case CommandId::FormulaToCells:
         return Command::CtrlF5;
+    case CommandId::ShiftCells:
+        return Command::AltF4;
+    case CommandId::DeleteCells:
+        return Command::F8;
+    case CommandId::BlankCellParts:
+        return Command::ShiftF8;
+    case CommandId::RemoveMarks:
+        return Command::CtrlF8;
+    case CommandId::DeletePages:
+        return Command::AltF8;
     default:
         return Command::None;
     }
 }
 
 void setFirstAnswerBounds(ProgramState& st, Command command) {
+    int lower = 1;
     int upper = CELL_COUNT;
     switch (command) {
     case Command::F4:
         upper = AUX_CELL;
         break;
     case Command::CtrlF4:
+    case Command::AltF4:
         upper = cellsFromTop(st);
+        break;
+    case Command::AltF8:
+        lower = currentPage(st);
+        upper = lastPageWithText(st);
         break;
     case Command::ShiftF4:
         upper = freePages(st);
@@ -94,11 +110,12 @@ void setFirstAnswerBounds(ProgramState& st, Command command) {
         upper = pagesToCopy(st);
         break;
     default:
-        // F3 and F5 name a cell. Ctrl+F5's question names K, but its count is checked
-        // against the cells there are: one reaching past cell 500 has its own refusal.
+        // F3 and F5 name a cell. The questions of Ctrl+F5 and the F8 family name K, but
+        // their counts are checked against the cells there are: one reaching past cell 500
+        // has its own refusal.
         break;
     }
-    prompt::setBounds(st, 1, upper);
+    prompt::setBounds(st, lower, upper);
 }
 
 void askF3(ProgramState& st) {
@@ -180,5 +197,10 @@ KeyFlow cellsAsPagesKey(ProgramState& st) { return askAtKey<askShiftF4>(st, "Shi
 KeyFlow formulaToCellKey(ProgramState& st) { return askAtKey<askF5>(st, "F5"); }
 KeyFlow pagesToCellsKey(ProgramState& st) { return askAtKey<askShiftF5>(st, "Shift+F5"); }
 KeyFlow formulaToCellsKey(ProgramState& st) { return askAtKey<askCtrlF5>(st, "Ctrl+F5"); }
+KeyFlow shiftCellsKey(ProgramState& st) { return askAtKey<askAltF4>(st, "Alt+F4"); }
+KeyFlow deleteCellsKey(ProgramState& st) { return askAtKey<askF8>(st, "F8"); }
+KeyFlow blankCellPartsKey(ProgramState& st) { return askAtKey<askShiftF8>(st, "Shift+F8"); }
+KeyFlow removeMarksKey(ProgramState& st) { return askAtKey<askCtrlF8>(st, "Ctrl+F8"); }
+KeyFlow deletePagesKey(ProgramState& st) { return askAtKey<askAltF8>(st, "Alt+F8"); }
 
 } // namespace cells::commands

@@ -77,6 +77,57 @@ inline constexpr Message COPY_INTO_ITSELF{
     "selecting and copying text at the left and to the right of this point.Press ESC",
     FaultKind::CommandWaitsForEsc};
 
+// Shifting cells (Alt+F4). The first question stands on lines 22, 23 and 24; %top: the
+// first cell shown; %group: the cells from it to the last that is not empty, or K.
+inline constexpr const char* ALT_F4_TOP =
+    "to cancel shift -ESC; to shift down from the upper cell, - \"arrow up\"; to shift";
+inline constexpr Message ALT_F4{
+    "low-placed cells to empty upper cell - \"arrow down\"; to transfer up or down",
+    "group of cells (1-st is %3top) type their number (1-%3group) and ENTER: "};
+inline constexpr Message ALT_F4_BEGINNING{
+    "", "type number for new beginning of group of %3cells cells and - ENTER: "};
+// The shift's refusals stand on line 23 until ESC at the next turn.
+inline constexpr Message SHIFT_PAST_LAST{
+    "error: after such shift the number of last cell would exceed %4cells. Press ESC", "",
+    FaultKind::Command};
+inline constexpr Message SHIFT_NOT_FREE{
+    "one cannot shift: cell number%4cell is not empty or there is sign (!). Press ESC", "",
+    FaultKind::Command};
+
+// Deleting (the F8 family). %cells: K in the first questions, the count in the
+// confirmations.
+inline constexpr Message F8{"", "to delete cells completely type their number (1-%3cells) and- "
+                                "ENTER: "};
+inline constexpr Message F8_CONFIRM{
+    "Do you really want to delete %3cells memory cells? Then press ENTER,",
+    "but if the F8 command was typed by mistake, then press ESC."};
+inline constexpr Message SHIFT_F8{"",
+                                  "to delete cells partially type their number (1-%3cells) and- "
+                                  "ENTER: "};
+inline constexpr Message SHIFT_F8_POSITION{
+    "type number from 1 to%3last -position, begin with cell is deleted up to |",
+    "or up to end of cell, or type column number (0|,1|,2|,..) and- ENTER: "};
+inline constexpr Message SHIFT_F8_CONFIRM{
+    "Do you really want to delete partially %3cells cells? Then press ENTER,",
+    "but if the Shift+F8 command was typed by mistake, then press ESC."};
+inline constexpr Message CTRL_F8_CHOICE{
+    "to delete prohibition signs, press ENTER, to delete vertical line, contained",
+    "delimiters |, which is placed in arbitrary position, press the key SPACEBAR."};
+inline constexpr Message CTRL_F8_SIGNS{
+    "", "to delete signs ! type number of cells (1-%3cells) and - ENTER: "};
+inline constexpr Message CTRL_F8_PIPES{
+    "", "to delete delimiters |, type number of cells (1-%3cells) and - ENTER: "};
+// The pipes' position question stands on lines 22, 23 and 24.
+inline constexpr const char* CTRL_F8_PIPE_TOP =
+    "type number (in turn) for vertical line of delimiters, and close to number - |,";
+inline constexpr Message CTRL_F8_PIPE_POSITION{
+    "(1|,2|,3|,.., in so doing delimiters in zero position do not take into account;",
+    "such \"zero\" delimiters are deleted by typing 0|). Then press ENTER: "};
+// Alt+F8. %page: the window's page; %pages: the last page it may reach.
+inline constexpr Message ALT_F8{
+    "type, for which \"page\" inclusive (%3page-%3pages) it is necessary to delete",
+    "empty \"pages\" and then press ENTER: "};
+
 // Line 23 after a command carried out; line 24 gets the input hint's rule.
 inline constexpr Message DONE{
     "to calculate formula type it and press ENTER (see also Help in the upper line).",

@@ -1,6 +1,7 @@
 #include "cells/commands/runner.h"
 
 #include "cells/cell_store.h"
+#include "cells/commands/answers.h"
 #include "cells/commands/command.h"
 #include "cells/commands/first_questions.h"
 #include "cells/commands/messages.h"
@@ -20,74 +21,10 @@
 namespace cells::commands {
 namespace {
 
-constexpr int NO_LOWER_BOUND = 0;
-
 bool cancelled(const ProgramState& st) { return st.screen.turn.commandCancelled; }
-
-// ESC at one of the runner's questions: the prompt has restored the lines; nothing of the
-// command was done.
-void giveUp(ProgramState& st) { screen::setCommandKeyFlag(st, false); }
-
-// The answer on the answer line, corrected in place while it is refused; nothing when the
-// correction was given up with ESC.
-std::optional<prompt::CheckOutcome> settled(ProgramState& st) {
-    prompt::CheckOutcome r = prompt::settleCellNumber(st);
-    prompt::setBounds(st, 1, st.prompt.upperBound);
-    if (r.verdict == prompt::Verdict::Refused) {
-        giveUp(st);
-        return std::nullopt;
-    }
-    return r;
-}
-
-std::optional<int> firstAnswer(ProgramState& st, Command command) {
-    setFirstAnswerBounds(st, command);
-    if (auto r = settled(st)) return r->value;
-    return std::nullopt;
-}
-
-// A count that would reach past cell 500 is typed again after its refusal on line 23.
-std::optional<int> countWithinCells(ProgramState& st, Command command) {
-    setFirstAnswerBounds(st, command);
-    for (;;) {
-        auto r = settled(st);
-        if (!r) return std::nullopt;
-        if (r->value + st.cells.topCell <= AUX_CELL) return r->value;
-        if (prompt::askAfterMessage(st, text::TOO_MANY_CELLS.first) != prompt::AnswerKey::Enter) {
-            giveUp(st);
-            return std::nullopt;
-        }
-    }
-}
-
-// A position question (a number, or n| for the column of the first cell shown).
-std::optional<int> position(ProgramState& st, const screen::Message& question,
-                            std::initializer_list<screen::Value> values, int lower) {
-    prompt::setBounds(st, lower, HIGHEST_POSITION, true);
-    if (ask(st, question, values) != prompt::AnswerKey::Enter) {
-        giveUp(st);
-        return std::nullopt;
-    }
-    if (auto r = settled(st)) return r->value;
-    return std::nullopt;
-}
 
 std::optional<int> copyPosition(ProgramState& st) {
     return position(st, text::POSITION, {{"last", HIGHEST_POSITION}}, 1);
-}
-
-// ENTER, SPACEBAR or ESC for a choice of two; false after ESC (the command is cancelled).
-bool choose(ProgramState& st, const screen::Message& question,
-            std::initializer_list<screen::Value> values, bool& space) {
-    int key = screen::askQuestion(st, screen::fillText(question.first, values),
-                                  screen::fillText(question.second, values), "\r \x1b");
-    if (key == console::code::ESC) {
-        screen::showInputHint(st);
-        screen::cancelCommand(st);
-        return false;
-    }
-    space = key == console::code::SPACE;
-    return true;
 }
 
 void multiCell(ProgramState& st, Mode mode) {
@@ -208,6 +145,16 @@ void carryOut(ProgramState& st, Command command) {
         return runShiftF5Questions(st);
     case Command::CtrlF5:
         return runCtrlF5(st);
+    case Command::AltF4:
+        return runAltF4(st);
+    case Command::F8:
+        return runF8(st);
+    case Command::ShiftF8:
+        return runShiftF8(st);
+    case Command::CtrlF8:
+        return runCtrlF8(st);
+    case Command::AltF8:
+        return runAltF8(st);
     case Command::Sum:
         return runSum(st);
     }
@@ -217,10 +164,10 @@ void carryOut(ProgramState& st, Command command) {
 void finish(ProgramState& st, Command command) {
     const screen::TurnState& turn = st.screen.turn;
     bool quiet = cancelled(st) || turn.runState == screen::RunState::Exit || st.runner.stopped ||
-                 command == Command::CtrlC;
+                 command == Command::CtrlC || command == Command::AltF8;
     if (!quiet) {
         // A refusal waiting for the next turn keeps its lines.
-        if (!turn.commandErrorShown) screen::showMessage(st, text::DONE);
+        if (!screen::commandErrorWaits(st)) screen::showMessage(st, text::DONE);
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
     }
     // The sum's line is evaluated next: the cursor follows its result.
@@ -237,15 +184,29 @@ void runCellCommand(ProgramState& st) {
     // has none); the sum(N) expansion is asked for by the evaluator.
     if (command == Command::None || (command != Command::Sum && !st.screen.turn.commandKeyFlag))
         return;
+    const bool removesPipes = st.runner.removesPipes;
     st.runner = RunnerState{};
+    st.runner.removesPipes = removesPipes;
     screen::setCommandWaiting(st, true);
     screen::drawHintLine(st);
     carryOut(st, command);
     finish(st, command);
 }
 
+namespace {
+
+bool deletes(Mode mode) {
+    return mode == Mode::DeleteCell || mode == Mode::DeletePart || mode == Mode::RemoveSign ||
+           mode == Mode::RemovePipe;
+}
+
+} // namespace
+
 void perCellLoop(ProgramState& st, Mode mode) {
     screen::forgetCommandError(st);
+    screen::forgetShiftError(st);
+    st.runner.deleteQuestionAsked = 0;
+    if (deletes(mode) && !deletionMayStart(st, mode)) return prompt::emptyAnswer(st);
     const CellState& cs = st.cells;
     const bool paged = mode == Mode::CellToPage || mode == Mode::PageToCell;
     if (mode == Mode::Write) {
@@ -281,13 +242,27 @@ void perCellLoop(ProgramState& st, Mode mode) {
         case Mode::PageToCell:
             copyPageToCell(st, cs.targetPages[r], c);
             break;
+        case Mode::Move:
+            moveCellRow(st, c, st.runner.shiftDistance);
+            screen::endTurn(st);
+            break;
+        case Mode::DeleteCell:
+        case Mode::DeletePart:
+        case Mode::RemoveSign:
+        case Mode::RemovePipe:
+            deleteInCell(st, c, mode);
+            break;
         }
         if (st.runner.stopped || cancelled(st) || st.screen.turn.commandErrorShown) break;
         if (r == AUX_CELL || cs.targetCells[r + 1] == EMPTY_ENTRY ||
             (paged && cs.targetPages[r + 1] == EMPTY_ENTRY))
             break;
     }
-    if (mode == Mode::Write) screen::endTurn(st);
+    if (mode == Mode::Write || deletes(mode)) screen::endTurn(st);
+    if (mode == Mode::RemoveSign || mode == Mode::RemovePipe) {
+        screen::clearFormulaLine(st);
+        screen::showInputHint(st);
+    }
     if (mode == Mode::Sum) finishSum(st);
     result::repaintWorkingLine(st, st.editor.savedCursorColumn);
     prompt::emptyAnswer(st);

@@ -20,6 +20,12 @@ struct RunnerState {
     bool boundedByPipe = false; // the work in a cell stops before the next pipe
     int insertPosition = 1;     // where the next cell text goes into the working line
     int currentPage = 1;        // page of the window's start when the command executes
+    int shiftDistance = 0;      // Alt+F4: cell numbers the group moves by; > 0 to higher ones
+    bool arrowShift = false;    // Alt+F4: one step of Up or Down, not a typed new beginning
+    // Ctrl+F8: pipes rather than prohibition signs. Chosen at the key, before the runner
+    // starts, so it is kept when the runner sets the other fields back.
+    bool removesPipes = false;
+    int deleteQuestionAsked = 0; // F8, Shift+F8: cells reached in the per-cell loop
     // A refusal that was acknowledged at once ended the command where it stood: its end
     // leaves the input hint that the refusal restored.
     bool stopped = false;

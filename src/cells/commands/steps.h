@@ -13,6 +13,11 @@ enum class Mode {
     Write,      // the window into the cell: Ctrl+F5
     CellToPage, // the cell becomes a page: Shift+F4
     PageToCell, // a page goes into the cell: Shift+F5
+    Move,       // the whole row moves by shiftDistance: Alt+F4
+    DeleteCell, // every position becomes the end mark: F8
+    DeletePart, // blanks from startPosition up to a pipe or the text's end: Shift+F8
+    RemoveSign, // the prohibition sign goes: Ctrl+F8
+    RemovePipe, // a pipe at startPosition becomes a blank: Ctrl+F8
 };
 // Over targetCells (and targetPages) from entry 1; then the line is redrawn and the
 // answer buffer emptied.
@@ -33,6 +38,20 @@ void writeCellOfCtrlF5(ProgramState& st, int c);
 void copyPageToCell(ProgramState& st, int page, int c);
 void runF5(ProgramState& st);
 void runShiftF5(ProgramState& st);
+
+// Shifting cells (shift.cpp).
+void runAltF4(ProgramState& st);
+void moveCellRow(ProgramState& st, int c, int d);
+
+// Deleting in cells and pages (delete.cpp).
+void runF8(ProgramState& st);
+void runShiftF8(ProgramState& st);
+void runCtrlF8(ProgramState& st);
+void runAltF8(ProgramState& st);
+// F8, Shift+F8 and Ctrl+F8 for pipes: no target is protected, and the deletion was
+// confirmed where it is asked; false when the command stopped.
+bool deletionMayStart(ProgramState& st, Mode mode);
+void deleteInCell(ProgramState& st, int c, Mode mode);
 
 // A refusal that waits for ESC at once, then the input hint: the command stops there.
 void waitForEsc(ProgramState& st);

@@ -46,8 +46,8 @@ TEST(Runner, OtherCommandsAndUnansweredQuestionsAreLeftAlone) {
         CommandId command;
         bool answered; // turn.commandKeyFlag
     };
-    for (Case c : {Case{CommandId::None, true}, Case{CommandId::DeleteCells, true},
-                   Case{CommandId::ShiftCells, true}, Case{CommandId::SearchCells, true},
+    for (Case c : {Case{CommandId::None, true}, Case{CommandId::SaveFile, true},
+                   Case{CommandId::Cycle, true}, Case{CommandId::SearchCells, true},
                    Case{CommandId::WriteToFile, true}, Case{CommandId::CellToFormula, false},
                    Case{CommandId::ScrollDown, false}}) {
         Harness h;
