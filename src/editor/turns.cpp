@@ -69,7 +69,8 @@ void returnToColumn(ProgramState& st, int column) {
 }
 
 void turnWindowTo(ProgramState& st, int windowStart) {
-    st.editor.windowStart = std::clamp(windowStart, 0, LAST_WINDOW_START) / PAGE_LENGTH * PAGE_LENGTH;
+    st.editor.windowStart =
+        std::clamp(windowStart, 0, LAST_WINDOW_START) / PAGE_LENGTH * PAGE_LENGTH;
 }
 
 void showPosition(ProgramState& st, int position) {

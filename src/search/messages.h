@@ -51,8 +51,7 @@ inline constexpr Message KIND_CHOICE{
 inline constexpr const char* PAGE_QUESTION =
     "type the number of \"page\" for search (1-%3pages) and press ENTER: ";
 inline constexpr Message PAGE_SHOWN{
-    "to calculate formula type it and press ENTER (see Help in the upper line)",
-    " \"page\"%3page"};
+    "to calculate formula type it and press ENTER (see Help in the upper line)", " \"page\"%3page"};
 
 inline constexpr const char* NOTHING_FOUND = "hereafter nothiing is found, press ESC.";
 inline constexpr const char* CONTINUE_CELLS =

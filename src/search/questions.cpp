@@ -63,10 +63,9 @@ enum class SelectionAnswer { UseIt, TypeSample, Cancel };
 
 SelectionAnswer askAboutSelection(ProgramState& st, bool inCells) {
     const bool sep = st.search.separated;
-    const char* first = inCells ? (sep ? text::SELECTION_CELLS_SEPARATED
-                                       : text::SELECTION_CELLS_IN_CONTACT)
-                                : (sep ? text::SELECTION_LINE_SEPARATED
-                                       : text::SELECTION_LINE_IN_CONTACT);
+    const char* first =
+        inCells ? (sep ? text::SELECTION_CELLS_SEPARATED : text::SELECTION_CELLS_IN_CONTACT)
+                : (sep ? text::SELECTION_LINE_SEPARATED : text::SELECTION_LINE_IN_CONTACT);
     screen::showMessage(st, screen::fillText(first, {{"cell", firstCellShown(st)}}),
                         text::SELECTION_ANSWERS);
     for (;;) {
@@ -97,9 +96,9 @@ void takeTypedSample(ProgramState& st) {
 
 Asked askTypedSample(ProgramState& st, bool inCells) {
     const bool sep = st.search.separated;
-    const char* first =
-        inCells ? (sep ? text::SAMPLE_CELLS_SEPARATED : text::SAMPLE_CELLS_IN_CONTACT)
-                : (sep ? text::SAMPLE_LINE_SEPARATED : text::SAMPLE_LINE_IN_CONTACT);
+    const char* first = inCells
+                            ? (sep ? text::SAMPLE_CELLS_SEPARATED : text::SAMPLE_CELLS_IN_CONTACT)
+                            : (sep ? text::SAMPLE_LINE_SEPARATED : text::SAMPLE_LINE_IN_CONTACT);
     // The sample is typed on line 24 from column 1.
     prompt::AnswerKey key =
         prompt::ask(st, "", screen::fillText(first, {{"cell", firstCellShown(st)}}));
@@ -160,10 +159,10 @@ Asked askTextSample(ProgramState& st, bool inCells) {
 
 Asked askCellKind(ProgramState& st) {
     const cells::CellScan scanned = cells::scanCells(st);
-    std::string first = scanned.lastFilledCell < cells::CELL_COUNT
-                            ? screen::fillText(text::KIND_EMPTY_RUN,
-                                               {{"cell", scanned.lastFilledCell + 1}})
-                            : std::string(text::KIND_LAST_FILLED);
+    std::string first =
+        scanned.lastFilledCell < cells::CELL_COUNT
+            ? screen::fillText(text::KIND_EMPTY_RUN, {{"cell", scanned.lastFilledCell + 1}})
+            : std::string(text::KIND_LAST_FILLED);
     const std::string goOn = {static_cast<char>(code::ENTER), static_cast<char>(code::ESC)};
     if (screen::askQuestion(st, first, text::KIND_GO_ON, goOn) == code::ESC) {
         restoreAfterQuestion(st);

@@ -8,9 +8,9 @@
 namespace search {
 
 enum class Asked {
-    Search,   // the main loop runs the search
+    Search,    // the main loop runs the search
     Cancelled, // ESC: nothing changed
-    NoSample, // the message that there is no sample was shown and acknowledged
+    NoSample,  // the message that there is no sample was shown and acknowledged
 };
 
 // F7 (`inCells`) and Alt+F7.

@@ -30,13 +30,13 @@ enum class CellKind : std::uint8_t {
 
 struct SearchState {
     SearchProgress state = SearchProgress::Idle;
-    int position = 0;                          // working-line position a search has reached
+    int position = 0;                              // working-line position a search has reached
     std::array<std::uint8_t, MAX_SAMPLE> sample{}; // the sample's characters from index 0
-    int sampleLength = 0;                      // 0: no sample
-    bool separated = true;                     // the sample may not touch letters and digits
-    CellKind kind = CellKind::Empty;           // Shift+F7's choice
-    int page = 1;                              // Ctrl+F7's answer
-    int occurrences = 0;                       // Alt+F7: occurrences shown so far
+    int sampleLength = 0;                          // 0: no sample
+    bool separated = true;                         // the sample may not touch letters and digits
+    CellKind kind = CellKind::Empty;               // Shift+F7's choice
+    int page = 1;                                  // Ctrl+F7's answer
+    int occurrences = 0;                           // Alt+F7: occurrences shown so far
 };
 
 } // namespace search

@@ -99,9 +99,9 @@ TEST(CellSearch, TheEndOfTheCellsAndNothingFoundHaveTheirMessages) {
         int topCell;
     };
     const Case cases[] = {
-        {486, "", COMPLETED, 486},     // the screen reaches cell 500
-        {490, "", COMPLETED, 490},     // fewer rows than a screenful
-        {0, "", NOTHING_FOUND, 1},     // no cell holds it
+        {486, "", COMPLETED, 486}, // the screen reaches cell 500
+        {490, "", COMPLETED, 490}, // fewer rows than a screenful
+        {0, "", NOTHING_FOUND, 1}, // no cell holds it
         {200, "<Enter>", NOTHING_FOUND, 200},
     };
     for (const Case& c : cases) {
@@ -296,10 +296,10 @@ TEST(CellKindSearch, EachKindBringsItsFirstCellToTheTop) {
         std::string line23;
     };
     const Case cases[] = {
-        {"<Space>", 1, CONTINUE_CELLS},   // empty
-        {"<Enter>", 30, CONTINUE_CELLS},  // filled
-        {"<M-f>", 45, CONTINUE_CELLS},    // prohibition sign
-        {"<M-w>", 1, CONTINUE_CELLS},     // without it
+        {"<Space>", 1, CONTINUE_CELLS},  // empty
+        {"<Enter>", 30, CONTINUE_CELLS}, // filled
+        {"<M-f>", 45, CONTINUE_CELLS},   // prohibition sign
+        {"<M-w>", 1, CONTINUE_CELLS},    // without it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -151,7 +151,7 @@ TEST(LineSearch, ASelectionLongerThanACellIsSearched) {
     h.run("<C-PgUp><Home><Right><M-F7><Enter>");
     EXPECT_EQ(h.line(23), CONTINUE_LINE);
     EXPECT_EQ(h.st.editor.windowStart, 73);
-    EXPECT_EQ(h.cursorColumn(), 3); // position 76
+    EXPECT_EQ(h.cursorColumn(), 3);           // position 76
     EXPECT_EQ(h.st.editor.selectionStart, 1); // the selection stays
 }
 

@@ -32,14 +32,14 @@ TEST(Match, TheSeparationRuleAtBothEnds) {
     const std::string full73 = std::string(71, 'x') + " q";
     const Case cases[] = {
         {"ab ab, xab abc", "ab", {1, 4}, {1, 4, 9, 12}},
-        {"ab", "ab", {1}, {1}},          // the whole text
-        {full73, "q", {73}, {73}},       // ending in the last position
+        {"ab", "ab", {1}, {1}},    // the whole text
+        {full73, "q", {73}, {73}}, // ending in the last position
         {"(ab)+ab*ab", "ab", {2, 6, 9}, {2, 6, 9}},
-        {"a1b a b", "a", {5}, {1, 5}},   // a digit touches
+        {"a1b a b", "a", {5}, {1, 5}},    // a digit touches
         {"ab\x80 ab", "ab", {5}, {1, 5}}, // codes 128..255 are letters
-        {"a b c", "a b", {1}, {1}},      // inner blanks are part of the sample
-        {"aaaa", "aa", {}, {1, 3}},      // scanned on after each match
-        {"ab", "abc", {}, {}},           // longer than the text
+        {"a b c", "a b", {1}, {1}},       // inner blanks are part of the sample
+        {"aaaa", "aa", {}, {1, 3}},       // scanned on after each match
+        {"ab", "abc", {}, {}},            // longer than the text
         {"xyz", "y", {}, {2}},
     };
     for (const Case& c : cases) {
