@@ -64,4 +64,21 @@ void returnToSavedColumn(ProgramState& st) {
     st.editor.entryColumn = std::clamp(st.editor.savedCursorColumn, 1, PAGE_LENGTH);
 }
 
+void returnToColumn(ProgramState& st, int column) {
+    st.editor.entryColumn = std::clamp(column, 1, PAGE_LENGTH);
+}
+
+void turnWindowTo(ProgramState& st, int windowStart) {
+    st.editor.windowStart =
+        std::clamp(windowStart, 0, LAST_WINDOW_START) / PAGE_LENGTH * PAGE_LENGTH;
+}
+
+void showPosition(ProgramState& st, int position) {
+    EditorState& ed = st.editor;
+    position = std::clamp(position, 1, LINE_LENGTH);
+    ed.windowStart = (position - 1) / PAGE_LENGTH * PAGE_LENGTH;
+    ed.cursorColumn = position - ed.windowStart;
+    redrawWindow(st);
+}
+
 } // namespace editor

@@ -39,5 +39,13 @@ void markMemoryKey(ProgramState& st);
 // the key loop puts the cursor back in the column kept when its key was pressed, wherever
 // the text ends.
 void returnToSavedColumn(ProgramState& st);
+// The next entry of the key loop puts the cursor in `column` of the window it shows.
+void returnToColumn(ProgramState& st, int column);
+
+// The searches: the window starts at `windowStart` (a page's start), drawn when the key loop
+// next starts; or it turns to the page holding `position` (1..7300) at once, the selection
+// kept, with the cursor on the position.
+void turnWindowTo(ProgramState& st, int windowStart);
+void showPosition(ProgramState& st, int position);
 
 } // namespace editor

@@ -1,6 +1,7 @@
-// The F7 family: the key asks for the sample inside the key loop, the main loop runs the
-// search. Until it is built the key hands itself to the main loop, whose turn then ends
-// quietly.
+// The F7 family: each key asks its questions inside the key loop and hands itself to the
+// main loop, which runs the search. F7 finds a text in the cells, Shift+F7 empty, filled,
+// protected or unprotected cells, Ctrl+F7 shows a page of the working line, Alt+F7 finds a
+// text in the working line to the right of the cursor.
 #pragma once
 
 #include "command_keys.h"

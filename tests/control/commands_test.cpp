@@ -52,6 +52,7 @@ struct Case {
     Id id = Id::None;
     const char* name = "";
     const char* shows = nullptr; // the start of line 24 (or line 23 for F2) after the key
+    const char* answers = "1<Enter>"; // the keys that answer an Asks key's questions
 };
 
 using enum Does;
@@ -170,19 +171,19 @@ const Case CASES[] = {
     {"C-F5", HELP, Typed},
     {"C-F5", OFF_ROW, Typed},
     // Searches on line 25; the cell searches not while help is shown.
-    {"F7", PLAIN, Hands, Id::SearchCells, "F7"},
-    {"F7", CYCLE, Hands, Id::SearchCells, "F7"},
+    {"F7", PLAIN, Asks, Id::SearchCells, "F7", "spaces or symbols, press SPACEBAR", "<Space>ab<Enter>"},
+    {"F7", CYCLE, Asks, Id::SearchCells, "F7", nullptr, "<Space>ab<Enter>"},
     {"F7", HELP, Typed},
     {"F7", OFF_ROW, Typed},
-    {"S-F7", PLAIN, Hands, Id::SearchCellKind, "Shift+F7"},
-    {"S-F7", CYCLE, Hands, Id::SearchCellKind, "Shift+F7"},
+    {"S-F7", PLAIN, Asks, Id::SearchCellKind, "Shift+F7", "filled cells, prohibit.", "<Enter><Enter>"},
+    {"S-F7", CYCLE, Asks, Id::SearchCellKind, "Shift+F7", nullptr, "<Enter><Enter>"},
     {"S-F7", HELP, Typed},
     {"S-F7", OFF_ROW, Typed},
-    {"C-F7", PLAIN, Hands, Id::ShowPage, "Ctrl+F7"},
-    {"C-F7", HELP_CYCLE, Hands, Id::ShowPage, "Ctrl+F7"},
+    {"C-F7", PLAIN, Asks, Id::ShowPage, "Ctrl+F7", "type the number of \"page\" for search"},
+    {"C-F7", HELP_CYCLE, Asks, Id::ShowPage, "Ctrl+F7"},
     {"C-F7", OFF_ROW, Typed},
-    {"M-F7", PLAIN, Hands, Id::SearchLine, "Alt+F7"},
-    {"M-F7", HELP_CYCLE, Hands, Id::SearchLine, "Alt+F7"},
+    {"M-F7", PLAIN, Asks, Id::SearchLine, "Alt+F7", "spaces or symbols, press SPACEBAR", "<Space>ab<Enter>"},
+    {"M-F7", HELP_CYCLE, Asks, Id::SearchLine, "Alt+F7", nullptr, "<Space>ab<Enter>"},
     {"M-F7", OFF_ROW, Typed},
     // Shifting and deleting cells: on line 25, no help shown.
     {"F8", PLAIN, Asks, Id::DeleteCells, "F8", "to delete cells completely type"},
@@ -290,7 +291,7 @@ void checkTyped(const Case& c) {
 std::string answerOf(const Case& c) {
     switch (c.does) {
     case Asks:
-        return "1<Enter>";
+        return c.answers;
     case Chooses:
         return "<Enter>1<Enter>";
     case Dialog:
