@@ -50,6 +50,7 @@ struct Case {
     Id id = Id::None;
     const char* name = "";
     const char* shows = nullptr; // the start of line 24 (or line 23 for F2) after the key
+    const char* answer = "1<Enter>"; // what answers the questions of a key that Asks
 };
 
 using enum Does;
@@ -200,22 +201,26 @@ const Case CASES[] = {
     {"M-F8", HELP, Typed},
     {"M-F8", OFF_ROW, Typed},
     // Cycles: F9 starts one, or stops the one running, even while help is shown; the
-    // other starts only with no cycle running and no help shown.
-    {"F9", PLAIN, Hands, Id::Cycle, "F9"},
+    // other starts only with no cycle running and no help shown. Each asks for its count
+    // at once; Shift+F9 asks first what is written.
+    {"F9", PLAIN, Asks, Id::Cycle, "F9", "type the number of cells to copy in turn results (1-500)"},
     {"F9", CYCLE, Ends, Id::StopCycle, "F9"},
     {"F9", HELP_CYCLE, Ends, Id::StopCycle, "F9"},
     {"F9", HELP, Typed},
     {"F9", OFF_ROW, Typed},
     {"F9", CYCLE_OFF_ROW, Typed},
-    {"S-F9", PLAIN, Hands, Id::TypedCycle, "Shift+F9"},
+    {"S-F9", PLAIN, Asks, Id::TypedCycle, "Shift+F9",
+     "to copy to cells formulas toghether with results, press key SPACEBAR.", "<Enter>1<Enter>"},
     {"S-F9", CYCLE, Typed},
     {"S-F9", HELP, Typed},
     {"S-F9", OFF_ROW, Typed},
-    {"C-F9", PLAIN, Hands, Id::AutomaticCycle, "Ctrl+F9"},
+    {"C-F9", PLAIN, Asks, Id::AutomaticCycle, "Ctrl+F9",
+     "type number of cells to copy results automatically (1-500)"},
     {"C-F9", CYCLE, Typed},
     {"C-F9", HELP, Typed},
     {"C-F9", OFF_ROW, Typed},
-    {"M-F9", PLAIN, Hands, Id::ReproducingCycle, "Alt+F9"},
+    {"M-F9", PLAIN, Asks, Id::ReproducingCycle, "Alt+F9",
+     "type the number of cells to copy in turn results (1-500)"},
     {"M-F9", CYCLE, Typed},
     {"M-F9", HELP, Typed},
     {"M-F9", OFF_ROW, Typed},
@@ -303,7 +308,7 @@ void checkCarriedOut(const Case& c) {
     EXPECT_EQ(found->id, c.id) << describe(c);
     EXPECT_EQ(std::string(found->name), c.name) << describe(c);
     // A first question is answered before the key loop goes back.
-    h.con.type(std::string("abcd<Left><") + c.key + ">" + (c.does == Asks ? "1<Enter>" : "") + "x");
+    h.con.type(std::string("abcd<Left><") + c.key + ">" + (c.does == Asks ? c.answer : "") + "x");
     bool returned = keyLoopReturns(h);
     EXPECT_EQ(returned, c.does != InPlace) << describe(c);
     bool hands = c.does == Hands || c.does == Asks;
