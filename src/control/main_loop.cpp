@@ -40,11 +40,12 @@ void clearAfterResult(ProgramState& st) {
     bool inCycle = cycleRunning(st) && cy.answer == cycles::CycleAnswer::Enter &&
                    cy.stepCount > 1 && st.eval.reductionPending == 1 && !cy.cycleStop;
     // Only the result itself is cleared: once the line has been edited since (a corrected
-    // formula after an error, say) it is no longer the result's.
+    // formula after an error, say) it is no longer the result's. A refusal of its write
+    // (too long for its cell) stays on lines 23 and 24 until its ESC.
     const screen::TurnState& turn = st.screen.turn;
     bool afterResult = st.eval.reductionPending == 0 && !turn.errorFlag &&
                        !st.editor.freshFormula && !turn.commandKeyFlag && !turn.commandCancelled &&
-                       !cy.cycleStop && !cy.altVariant;
+                       !cy.cycleStop && !cy.altVariant && !turn.commandErrorShown;
     if (inCycle || afterResult) editor::clearAfterResult(st);
 }
 

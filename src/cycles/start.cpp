@@ -40,8 +40,8 @@ prompt::AnswerKey ask(ProgramState& st, const screen::Message& message,
 
 // Shift+F9's first question; false after ESC, which cancels the command.
 bool chooseWhatIsTyped(ProgramState& st) {
-    int key = screen::askQuestion(st, text::TYPED_CHOICE.first, text::TYPED_CHOICE.second,
-                                  "\r \x1b");
+    int key =
+        screen::askQuestion(st, text::TYPED_CHOICE.first, text::TYPED_CHOICE.second, "\r \x1b");
     screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
     if (key == console::code::ESC) {
@@ -103,7 +103,8 @@ void listCells(ProgramState& st, int count) {
     cy.cycleCells.fill(cells::EMPTY_ENTRY);
     for (int k = 1; k <= count && k <= cells::AUX_CELL; ++k) {
         const int c = st.cells.topCell + k - 1;
-        cy.cycleCells[static_cast<std::size_t>(k)] = c <= cells::CELL_COUNT ? c : cells::EMPTY_ENTRY;
+        cy.cycleCells[static_cast<std::size_t>(k)] =
+            c <= cells::CELL_COUNT ? c : cells::EMPTY_ENTRY;
     }
     cy.cellCount = count;
 }
@@ -112,7 +113,8 @@ void listCells(ProgramState& st, int count) {
 // assignment writing, the cycle's own cells are not written at all.
 bool targetsWritable(ProgramState& st) {
     if (st.cycles.assignmentOnly) return true;
-    for (int c : st.cycles.cycleCells) {
+    for (int k = 1; k <= cells::AUX_CELL; ++k) {
+        const int c = st.cycles.cycleCells[static_cast<std::size_t>(k)];
         if (c == cells::EMPTY_ENTRY) break;
         if (cells::cellIsProtected(st, c)) {
             cells::reportProtectedCell(st, c);
@@ -137,9 +139,7 @@ void resetCycleState(ProgramState& st) { st.cycles = CycleState{}; }
 
 KeyFlow resultsCycleKey(ProgramState& st) { return cycleKey(st, Variant::Results, "F9"); }
 KeyFlow typedCycleKey(ProgramState& st) { return cycleKey(st, Variant::Typed, "Shift+F9"); }
-KeyFlow automaticCycleKey(ProgramState& st) {
-    return cycleKey(st, Variant::Automatic, "Ctrl+F9");
-}
+KeyFlow automaticCycleKey(ProgramState& st) { return cycleKey(st, Variant::Automatic, "Ctrl+F9"); }
 KeyFlow reproducingCycleKey(ProgramState& st) {
     return cycleKey(st, Variant::Reproducing, "Alt+F9");
 }

@@ -54,9 +54,8 @@ void showNextOfReproducing(ProgramState& st) {
     const CycleState& cy = st.cycles;
     const int next = cy.cycleCells[entry(cy.stepCount + 1)];
     const std::initializer_list<screen::Value> values{{"cell", next}};
-    std::string first = cy.assignmentOnly
-                            ? std::string(text::REPRODUCING_NEXT_ASSIGNMENT)
-                            : screen::fillText(text::REPRODUCING_NEXT.first, values);
+    std::string first = cy.assignmentOnly ? std::string(text::REPRODUCING_NEXT_ASSIGNMENT)
+                                          : screen::fillText(text::REPRODUCING_NEXT.first, values);
     screen::showMessage(st, first, screen::fillText(text::REPRODUCING_NEXT.second, values));
     repaintFormula(st);
 }
@@ -67,8 +66,7 @@ void showNextOfReproducing(ProgramState& st) {
 void finishCycle(ProgramState& st, bool quiet) {
     const CycleState was = st.cycles;
     resetCycleState(st);
-    if (was.answer == CycleAnswer::Enter &&
-        st.options.afterResult == options::AfterResult::Clear) {
+    if (was.answer == CycleAnswer::Enter && st.options.afterResult == options::AfterResult::Clear) {
         editor::emptyWorkingLine(st);
         screen::clearWorkingRow(st);
         screen::cursorToWorkingRow(st, 1);

@@ -59,9 +59,7 @@ void putFormulaBack(ProgramState& st, const std::uint8_t* text, int count) {
     markTextChanged(st);
 }
 
-void setCycleCopiesAtEnter(ProgramState& st, bool copies) {
-    st.editor.copySwitch = copies ? 1 : 2;
-}
+void setCycleCopiesAtEnter(ProgramState& st, bool copies) { st.editor.copySwitch = copies ? 1 : 2; }
 
 void keepCursorColumn(ProgramState& st) { st.editor.savedCursorColumn = st.editor.cursorColumn; }
 

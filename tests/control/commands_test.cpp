@@ -49,7 +49,7 @@ struct Case {
     Does does;
     Id id = Id::None;
     const char* name = "";
-    const char* shows = nullptr; // the start of line 24 (or line 23 for F2) after the key
+    const char* shows = nullptr;     // the start of line 24 (or line 23 for F2) after the key
     const char* answer = "1<Enter>"; // what answers the questions of a key that Asks
 };
 

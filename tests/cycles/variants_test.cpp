@@ -17,15 +17,18 @@ TEST(Variants, EachWritesItsStepsIntoTheCellsInTurn) {
     };
     const Case cases[] = {
         // F9: i is 5, 6 and 7 in turn, so m[i-4] reads cells 1..3.
-        {"F9", {"10", "20", "30"}, "<F9>3<Enter>1<Enter>m[i-4]+1<Enter>m[i-4]+2<Enter>m[i-4]+3<Enter>",
+        {"F9",
+         {"10", "20", "30"},
+         "<F9>3<Enter>1<Enter>m[i-4]+1<Enter>m[i-4]+2<Enter>m[i-4]+3<Enter>",
          " 11/ 22/ 33"},
         // Shift+F9 with ENTER: the typed text itself, not calculated.
-        {"Shift+F9 data", {}, "<S-F9><Enter>3<Enter>1<Enter>2+3<Enter>7<Enter>x<Enter>",
-         "2+3/7/x"},
+        {"Shift+F9 data", {}, "<S-F9><Enter>3<Enter>1<Enter>2+3<Enter>7<Enter>x<Enter>", "2+3/7/x"},
         // Shift+F9 with SPACEBAR: the formula and its result; the formula comes back each time.
         {"Shift+F9 formulas", {}, "<S-F9> 2<Enter>1<Enter>2+3<Enter><Enter>", "{2+3=} 5/{2+3=} 5/"},
         // Alt+F9: the formula comes back after each step and may be changed.
-        {"Alt+F9", {"1", "2", "3"}, "<M-F9>3<Enter>1<Enter>m[i-4]*2<Enter><Enter><BS>3<Enter>",
+        {"Alt+F9",
+         {"1", "2", "3"},
+         "<M-F9>3<Enter>1<Enter>m[i-4]*2<Enter><Enter><BS>3<Enter>",
          " 2/ 4/ 9"},
         // Ctrl+F9: one ENTER writes every cell.
         {"Ctrl+F9", {"1", "2", "3"}, "<C-F9>3<Enter>1<Enter>m[i-4]*2+1<Enter>", " 3/ 5/ 7"},
@@ -50,7 +53,8 @@ TEST(Variants, TheStepPromptNamesTheCurrentCell) {
         const char* line24;
     };
     const Case cases[] = {
-        {"<F9>3<Enter>1<Enter>", "type a formula and - ENTER: the result will be typed in cell number   1",
+        {"<F9>3<Enter>1<Enter>",
+         "type a formula and - ENTER: the result will be typed in cell number   1",
          "the value of i in array m[i+const,...] is equal to   1; to stop typing - F9."},
         {"<F9>3<Enter>1<Enter>2<Enter>",
          "type a formula and - ENTER: the result will be typed in cell number   2",
@@ -136,7 +140,8 @@ TEST(Variants, AnAutomaticCycleEndsWithItsLastResultAndItsFormula) {
     EXPECT_EQ(h.line(23), INPUT_HINT);
     // The formula is back in the line, though the clearing option is on.
     EXPECT_EQ(h.workingText(), "m[i-1]*2");
-    EXPECT_EQ(h.line(25), "m[i-1]*2                                                                 ]");
+    EXPECT_EQ(h.line(25),
+              "m[i-1]*2                                                                 ]");
     // ENTER calculates it as an ordinary formula: no cycle gives i a value.
     h.run("<Enter>");
     EXPECT_EQ(h.line(23).substr(0, 30), "error: after bracket \"[\" only ");
