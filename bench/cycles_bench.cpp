@@ -71,8 +71,7 @@ void BM_CycleStepEnter(benchmark::State& state) {
     Program p;
     for (auto _ : state) {
         state.PauseTiming();
-        if (p.st.cycles.cycleMode != cycles::CycleMode::Running)
-            p.run("<F9>500<Enter>1<Enter>");
+        if (p.st.cycles.cycleMode != cycles::CycleMode::Running) p.run("<F9>500<Enter>1<Enter>");
         state.ResumeTiming();
         p.run("<Esc>2+3<Enter>");
     }
