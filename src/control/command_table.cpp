@@ -70,7 +70,10 @@ constexpr EntryPoints BLANK_CELL_PARTS{cells::commands::blankCellPartsKey, CELL_
 constexpr EntryPoints REMOVE_MARKS{cells::commands::removeMarksKey, CELL_TURN};
 constexpr EntryPoints DELETE_PAGES{cells::commands::deletePagesKey, CELL_TURN};
 constexpr EntryPoints SEARCH{search::startSearchKey, search::runSearch};
-constexpr EntryPoints START_CYCLE{cycles::startCycleKey, cycles::startCycle};
+constexpr EntryPoints RESULTS_CYCLE{cycles::resultsCycleKey, cycles::startCycle};
+constexpr EntryPoints TYPED_CYCLE{cycles::typedCycleKey, cycles::startCycle};
+constexpr EntryPoints AUTOMATIC_CYCLE{cycles::automaticCycleKey, cycles::startCycle};
+constexpr EntryPoints REPRODUCING_CYCLE{cycles::reproducingCycleKey, cycles::startCycle};
 constexpr EntryPoints STOP_CYCLE{cycles::stopCycleKey, nullptr};
 
 // clang-format off
@@ -124,10 +127,10 @@ constexpr Command COMMANDS[] = {
     {altF(8),    ROW_NO_HELP,          DeletePages,      "Alt+F8",   Nothing,      DELETE_PAGES},
     // Cycles.
     {f(9),       ROW_IN_CYCLE,         StopCycle,        "F9",       Nothing,      STOP_CYCLE},
-    {f(9),       ROW_NO_HELP_NO_CYCLE, Cycle,            "F9",       Nothing,      START_CYCLE},
-    {shiftF(9),  ROW_NO_HELP_NO_CYCLE, TypedCycle,       "Shift+F9", Nothing,      START_CYCLE},
-    {ctrlF(9),   ROW_NO_HELP_NO_CYCLE, AutomaticCycle,   "Ctrl+F9",  Nothing,      START_CYCLE},
-    {altF(9),    ROW_NO_HELP_NO_CYCLE, ReproducingCycle, "Alt+F9",   Nothing,      START_CYCLE},
+    {f(9),       ROW_NO_HELP_NO_CYCLE, Cycle,            "F9",       Nothing,      RESULTS_CYCLE},
+    {shiftF(9),  ROW_NO_HELP_NO_CYCLE, TypedCycle,       "Shift+F9", Nothing,      TYPED_CYCLE},
+    {ctrlF(9),   ROW_NO_HELP_NO_CYCLE, AutomaticCycle,   "Ctrl+F9",  Nothing,      AUTOMATIC_CYCLE},
+    {altF(9),    ROW_NO_HELP_NO_CYCLE, ReproducingCycle, "Alt+F9",   Nothing,      REPRODUCING_CYCLE},
 };
 // clang-format on
 

@@ -41,11 +41,12 @@ void clearAfterResult(ProgramState& st) {
     bool inCycle = cycleRunning(st) && cy.answer == cycles::CycleAnswer::Enter &&
                    cy.stepCount > 1 && st.eval.reductionPending == 1 && !cy.cycleStop;
     // Only the result itself is cleared: once the line has been edited since (a corrected
-    // formula after an error, say) it is no longer the result's.
+    // formula after an error, say) it is no longer the result's. A refusal of its write
+    // (too long for its cell) stays on lines 23 and 24 until its ESC.
     const screen::TurnState& turn = st.screen.turn;
     bool afterResult = st.eval.reductionPending == 0 && !turn.errorFlag &&
                        !st.editor.freshFormula && !turn.commandKeyFlag && !turn.commandCancelled &&
-                       !cy.cycleStop && !cy.altVariant;
+                       !cy.cycleStop && !cy.altVariant && !turn.commandErrorShown;
     if (inCycle || afterResult) editor::clearAfterResult(st);
 }
 
@@ -87,18 +88,51 @@ Turn afterCommand(ProgramState& st, bool afterExpansion) {
     const bool asked = screen::takeEvaluation(st);
     if (turn.commandCancelled || screen::commandErrorWaits(st)) return Turn::Next;
     if (!asked) {
+        // A cycle just set up shows the prompt of its first step and waits for it.
+        if (cycles::firstStepDue(st)) {
+            cycles::beginFirstStep(st);
+            return Turn::Next;
+        }
         if (turn.runState == screen::RunState::Performed) return Turn::Next;
         // A command that asks nothing of the evaluation ends its turn with its turn action.
         if (turn.commandKeyFlag || turn.command != CommandId::None) return Turn::Next;
+        // Shift+F9 with ENTER: the typed text is the step; nothing is calculated.
+        if (!afterExpansion && cycles::dataStepDue(st)) {
+            cycles::dataStep(st);
+            return Turn::Next;
+        }
     }
     // The command is done; the turn goes on with its line.
     screen::resumeTurn(st);
     return evaluationStep(st, afterExpansion);
 }
 
+// Ctrl+F9: the line holds the cycle's formula again, to be calculated from its first pass.
+void calculateAgain(ProgramState& st) {
+    eval::startFormula(st);
+    result::copyFormula(st, editor::usedLengthOfWindow(st));
+    screen::resumeTurn(st);
+}
+
+// During a cycle the result goes into the cycle's cell (unless its write as an assignment
+// was refused); true when an automatic cycle calculates the formula again at once.
+bool cycleAfter(ProgramState& st, Evaluation outcome) {
+    if (!cycles::cycleRunning(st)) return false;
+    if (outcome == Evaluation::Error) cycles::calculationFailed(st);
+    const screen::TurnState& turn = st.screen.turn;
+    if (outcome != Evaluation::Complete || turn.commandErrorShown || turn.commandCancelled)
+        return false;
+    cycles::resultStep(st);
+    return !turn.commandErrorShown && cycles::calculatesAgain(st);
+}
+
 // The evaluation: the formula in the working line reduced pass by pass, its result shown.
 Turn evaluationStep(ProgramState& st, bool afterExpansion) {
     Evaluation outcome = evaluateFormula(st);
+    while (cycleAfter(st, outcome)) {
+        calculateAgain(st);
+        outcome = evaluateFormula(st);
+    }
     if (outcome == Evaluation::Handed) {
         // sum(N): the cells' texts, joined by "+", take the line and are evaluated in this
         // turn. A sum among those texts is expanded too, but waits for ENTER: cells that
@@ -134,6 +168,7 @@ Turn oneTurn(ProgramState& st) {
         if (!shiftRefused) eval::dropPendingAssignment(st);
     }
     if (cycleRunning(st) && st.cycles.cycleStop) cycles::endCycle(st);
+    if (cycles::stepPromptDue(st)) cycles::showStepPrompt(st);
     resetTurnFlags(st);
     options::drawStatusLine(st);
 

@@ -15,19 +15,23 @@ enum class CycleMode : char {
 // The Shift+F9 question's answer.
 enum class CycleAnswer : char {
     NotAsked = 'Q',
-    Enter = 'Y', // ENTER
-    Space = 'N', // SPACEBAR
+    Enter = 'Y', // ENTER: the typed data, not calculated
+    Space = 'N', // SPACEBAR: the formula with its result
 };
+
+constexpr int FIRST_COLUMN_START = 1;
 
 struct CycleState {
     CycleMode cycleMode = CycleMode::Idle;
-    bool cycleStop = false;    // end the cycle at the top of the next turn
-    int stepCount = 0;         // 0 before the first step
+    bool cycleStop = false; // end the cycle at the top of the next turn
+    int stepCount = 0;      // entry of cycleCells that the current step writes; 0 before the first
     bool shiftVariant = false; // Shift+F9 started it
     bool ctrlVariant = false;  // Ctrl+F9: the automatic cycle
     bool altVariant = false;   // Alt+F9: the reproducing cycle
     CycleAnswer answer = CycleAnswer::NotAsked;
-    bool assignmentOnly = false; // only the formula's own m[..]:= writes the results
+    bool assignmentOnly = false;          // only the formula's own m[..]:= writes the results
+    int columnStart = FIRST_COLUMN_START; // first text position written in each target cell
+    int cellCount = 0;                    // N, the cells the cycle writes
     std::array<int, cells::AUX_CELL + 1> cycleCells = cells::EMPTY_LIST; // 1..501, 999 empty
 };
 

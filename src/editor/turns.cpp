@@ -1,6 +1,8 @@
 #include "editor/turns.h"
 
+#include "editor/line_ops.h"
 #include "editor/working_line.h"
+#include "line/line_text.h"
 
 #include <algorithm>
 
@@ -48,6 +50,16 @@ void handLineToCommand(ProgramState& st) {
     emptyWorkingLine(st);
     st.editor.savedCursorColumn = 1;
 }
+
+void putFormulaBack(ProgramState& st, const std::uint8_t* text, int count) {
+    emptyWorkingLine(st);
+    line::writeFirstPage(st.line, reinterpret_cast<const char*>(text), count);
+    recomputeEndPosition(st);
+    st.editor.selectionStart = NO_SELECTION;
+    markTextChanged(st);
+}
+
+void setCycleCopiesAtEnter(ProgramState& st, bool copies) { st.editor.copySwitch = copies ? 1 : 2; }
 
 void keepCursorColumn(ProgramState& st) { st.editor.savedCursorColumn = st.editor.cursorColumn; }
 

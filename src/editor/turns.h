@@ -6,6 +6,8 @@
 #include "extended.h"
 #include "program_state.h"
 
+#include <cstdint>
+
 namespace editor {
 
 // Start-up: the line empty, the window at its start, no selection, the mark in column 1;
@@ -26,6 +28,13 @@ void dropSelection(ProgramState& st);
 void takeResultLine(ProgramState& st);
 // A sum(N) request: the line is emptied for the copy command, its cursor in column 1.
 void handLineToCommand(ProgramState& st);
+// A calculation cycle puts its formula back: the line emptied, then positions 1..count
+// from `text`, the window at the start. It counts as typed, so no clearing after a result
+// takes it away.
+void putFormulaBack(ProgramState& st, const std::uint8_t* text, int count);
+// Whether ENTER in a Ctrl+F9 or Alt+F9 cycle copies the window into the aux cell: not after
+// a calculation that failed, whose line holds the formula as the evaluator rewrote it.
+void setCycleCopiesAtEnter(ProgramState& st, bool copies);
 
 // What a command key leaves for the command and for the next entry of the key loop:
 // the cursor column, which comes back when the command is done;

@@ -98,11 +98,12 @@ bool optionInRange(const PromptState& pr, OptionMode mode, int v) {
 
 } // namespace
 
-void setBounds(ProgramState& st, int lower, int upper, bool columnForm) {
+void setBounds(ProgramState& st, int lower, int upper, bool columnForm, bool emptyAllowed) {
     PromptState& pr = st.prompt;
     pr.lowerBound = lower;
     pr.upperBound = upper;
     pr.columnFormAllowed = columnForm;
+    pr.emptyAllowed = emptyAllowed;
 }
 
 CheckOutcome checkCellNumber(ProgramState& st) {

@@ -34,8 +34,10 @@ enum class OptionMode {
 };
 
 // The bounds of the next whole-number answer, set by the asking command before its
-// question: lower 0 or 1, and whether "n|" may name a column of the first cell shown.
-void setBounds(ProgramState& st, int lower, int upper, bool columnForm = false);
+// question: lower 0 or 1, whether "n|" may name a column of the first cell shown, and
+// whether an F9-family position question takes an empty answer.
+void setBounds(ProgramState& st, int lower, int upper, bool columnForm = false,
+               bool emptyAllowed = false);
 
 // A whole number of at most 3 digits in lowerBound..upperBound; with columnFormAllowed also
 // "n|"; an empty answer only for the F9 family with emptyAllowed.

@@ -268,10 +268,10 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
                     Case{"<S-F8>1<Enter>", "Shift+F8", true, TO_RUN},
                     Case{"<C-F8><Enter>1<Enter>", "Ctrl+F8", true, TO_RUN},
                     Case{"<M-F8>1<Enter>", "Alt+F8", true, TO_RUN},
-                   Case{"<F9>", "F9", false},
-                   Case{"<S-F9>", "Shift+F9", false},
-                   Case{"<C-F9>", "Ctrl+F9", false},
-                   Case{"<M-F9>", "Alt+F9", false}}) {
+                    Case{"<F9>1<Enter>", "F9", true, TO_RUN},
+                    Case{"<S-F9><Enter>1<Enter>", "Shift+F9", true, TO_RUN},
+                    Case{"<C-F9>1<Enter>", "Ctrl+F9", true, TO_RUN},
+                    Case{"<M-F9>1<Enter>", "Alt+F9", true, TO_RUN}}) {
         Harness h;
         h.start();
         h.con.type(std::string("abcd<Left>") + c.key);
