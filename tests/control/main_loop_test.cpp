@@ -107,9 +107,9 @@ TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
 TEST(Formula, KeysThatReturnAfterAnErrorEvaluateNothing) {
     for (options::AfterResult clearing :
          {options::AfterResult::Keep, options::AfterResult::Clear}) {
-        // F3, F4 and F5 ask their question first: ESC gives it up.
-        for (const char* key : {"<BTab>", "<Esc>", "<F1>", "<S-F2>", "<F3><Esc>", "<Up>", "<C-c>",
-                                "<F4><Esc>", "<F5><Esc>", "<F7>", "<F8>", "<F9>"}) {
+        // F1, F3, F4 and F5 ask their question first: ESC gives it up.
+        for (const char* key : {"<BTab>", "<Esc>", "<F1><Esc>", "<S-F2>", "<F3><Esc>", "<Up>",
+                                "<C-c>", "<F4><Esc>", "<F5><Esc>", "<F7>", "<F8>", "<F9>"}) {
             // A result first, then a formula with an error that is being corrected.
             std::string keys =
                 std::string(clearing == options::AfterResult::Clear ? "1+1<Enter>"
