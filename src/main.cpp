@@ -5,6 +5,7 @@
 #include "files/data_directory.h"
 #include "files/dir_lock.h"
 #include "files/files_state.h"
+#include "files/help_files.h"
 #include "files/messages.h"
 #include "files/recovery.h"
 
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
     files::useDataDirectory(st, dir);
     control::initialiseState(st);
     files::useDirectoryLock(st, &lock); // a save checks that it still locks its directory
+    // Under the lock, so that two starts never copy into one directory at once.
+    files::installHelpFiles(st, files::helpFilesSource());
     g_running = &st;
     console::onHangup = keepCellsAtHangup;
     int status = STATUS_NOT_STARTED;

@@ -104,7 +104,7 @@ void drawCellRow(ProgramState& st, int c, RowHighlight highlight) {
 }
 
 void redrawCell(ProgramState& st, int c) {
-    if (st.help.helpShown) return;
+    if (help::pageShown(st.help)) return;
     Screen& s = screenOf(st);
     int line = s.cursorLine;
     int column = s.cursorColumn;
@@ -128,7 +128,7 @@ namespace {
 
 // Column `column` of every cell row showing c: `write` draws there, the cursor comes back.
 template <typename Write> void onRowsOf(ProgramState& st, int c, int column, Write write) {
-    if (st.help.helpShown || !isUserCell(c)) return;
+    if (help::pageShown(st.help) || !isUserCell(c)) return;
     Screen& s = screenOf(st);
     int line = s.cursorLine;
     int at = s.cursorColumn;

@@ -88,7 +88,7 @@ constexpr Command COMMANDS[] = {
     {ext(ALT_C), ALWAYS,               Colours,          "Alt+C",    Nothing,      COLOURS},
     {ext(ALT_T), ALWAYS,               ToneAndGuard,     "Alt+T",    Nothing,      TONE_AND_GUARD},
     // Help.
-    {f(1),       NO_HELP,              Help,             "F1",       Nothing,      FIRST_PAGE},
+    {f(1),       NO_HELP,              Help,             "F1",       CursorColumn, FIRST_PAGE},
     {f(1),       HELP_SHOWN,           LeaveHelp,        "F1",       Nothing,      LEAVE_HELP},
     {ctrlF(1),   HELP_SHOWN,           LeaveHelp,        "Ctrl+F1",  Nothing,      LEAVE_HELP},
     {shiftF(1),  HELP_SHOWN,           HelpPageBefore,   "Shift+F1", Nothing,      PAGE_BEFORE},

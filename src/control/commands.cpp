@@ -30,7 +30,7 @@ void keep(ProgramState& st, KeyKeeps keeps) {
 bool conditionHolds(const ProgramState& st, KeyCondition condition) {
     if (condition.onWorkingRow && st.console->screen().cursorLine != screen::WORKING_ROW)
         return false;
-    return needMet(condition.helpShown, st.help.helpShown) &&
+    return needMet(condition.helpShown, help::pageShown(st.help)) &&
            needMet(condition.cycleRunning, st.cycles.cycleMode == cycles::CycleMode::Running);
 }
 

@@ -151,7 +151,7 @@ KeyFlow enterKey(ProgramState& st) {
     takeFormulaApart(st);
     bool cycleCopies = cy.cycleMode == cycles::CycleMode::Running &&
                        (cy.ctrlVariant || cy.altVariant) && ed.copySwitch == 1;
-    if ((ed.freshFormula || cycleCopies) && !st.help.helpShown) copyWindowToAuxCell(st);
+    if ((ed.freshFormula || cycleCopies) && !help::pageShown(st.help)) copyWindowToAuxCell(st);
     result::copyFormula(st, usedLengthOfWindow(st));
     return KeyFlow::Return;
 }

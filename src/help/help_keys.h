@@ -1,7 +1,5 @@
 // The help keys. F1 shows page 1 and asks for a page number, which the main loop then
-// turns to; the others page through help or leave it inside the key loop. Until they are
-// built F1 hands its key to the main loop, whose turn then ends quietly, and the others
-// change nothing.
+// turns to; the others page through help or leave it inside the key loop.
 #pragma once
 
 #include "command_keys.h"
@@ -15,6 +13,7 @@ KeyFlow pageBeforeKey(ProgramState& st); // Shift+F1
 KeyFlow pageAfterKey(ProgramState& st);  // Alt+F1
 KeyFlow lastPageKey(ProgramState& st);   // Ctrl+F1, no page shown
 
+// The turn after F1: the page whose number was answered, once the answer is accepted.
 void showAskedPage(ProgramState& st);
 // Start-up: no page covers the memory screen.
 void resetForStart(ProgramState& st);

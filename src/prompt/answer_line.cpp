@@ -44,7 +44,7 @@ void cancelQuestion(ProgramState& st) {
         screen::clearFormulaLine(st);
         st.prompt.arrowStep = 0;
     }
-    if (st.help.helpShown) {
+    if (help::pageShown(st.help)) {
         console::gotoXY(screenOf(st), 1, screen::HINT_LINE);
         console::writeText(screenOf(st), text::HELP_NAVIGATION);
     }

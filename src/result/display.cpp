@@ -97,7 +97,7 @@ void showResult(ProgramState& st) {
     const bool reproducing = reproducingCycle(st);
     if (!automatic) {
         if (!reproducing) screen::showInputHint(st);
-        if (!st.help.helpShown && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
+        if (!help::pageShown(st.help) && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
             // Two lines per result: the previous result and formula move up as a pair.
             screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
             screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);

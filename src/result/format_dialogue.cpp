@@ -158,7 +158,7 @@ void writeAt(ProgramState& st, int column, int row, const char* s) {
 
 // The marks of the result form, where the options help page shows them.
 void markHelpPage(ProgramState& st) {
-    if (!st.help.helpShown || st.help.page != OPTIONS_HELP_PAGE) return;
+    if (!help::pageShown(st.help) || help::shownPage(st.help) != OPTIONS_HELP_PAGE) return;
     const bool exponential = st.result.resultForm == ResultForm::Exponential;
     writeAt(st, MARK_COLUMN - 1, exponential ? DECIMAL_MARK_ROW : EXPONENTIAL_MARK_ROW,
             text::HELP_NO_MARK);
@@ -185,7 +185,7 @@ DialogueEnd resultFormatDialogue(ProgramState& st) {
     const int column = st.editor.cursorColumn;
     ResultState& res = st.result;
     Walk walk;
-    if (st.help.helpShown) {
+    if (help::pageShown(st.help)) {
         // With a help page up the key toggles back to the decimal form without a question,
         // or asks straight away what of the decimal form is to change.
         if (res.resultForm == ResultForm::Exponential) {

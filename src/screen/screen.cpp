@@ -122,11 +122,11 @@ void drawHintLine(ProgramState& st) {
     int line = s.cursorLine;
     int column = s.cursorColumn;
     const char* hint = nullptr;
-    int page = st.help.page;
+    int page = help::shownPage(st.help);
     const bool waiting = st.screen.turn.commandWaiting;
-    if (!st.help.helpShown && !waiting)
+    if (!help::pageShown(st.help) && !waiting)
         hint = text::HINT_NORMAL;
-    else if (st.help.helpShown && !waiting && (page == 2 || page == 4 || page == 5))
+    else if (help::pageShown(st.help) && !waiting && (page == 2 || page == 4 || page == 5))
         hint = text::HINT_HELP_KEYS;
     else if (waiting)
         hint = text::HINT_COMMAND;

@@ -2,6 +2,7 @@
 
 #include "screen/screen.h"
 #include "support/harness.h"
+#include "support/help_cover.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST(CellRow, RedrawClearsOnlyTheRowsShowingTheCell) {
     setText(h.st, 16, "not shown");
     cells::redrawCell(h.st, 16);
     EXPECT_EQ(h.line(18), RULER);
-    h.st.help.helpShown = true;
+    testing_support::coverWithHelp(h.st, true);
     setText(h.st, 5, "hidden");
     cells::redrawCell(h.st, 5);
     EXPECT_EQ(h.line(7), "  m5: short");

@@ -7,6 +7,7 @@
 #include "editor/key_loop.h"
 #include "editor/key_table.h"
 #include "support/harness.h"
+#include "support/help_cover.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +87,8 @@ const Case CASES[] = {
     {"M-s", CYCLE, Typed},
     {"M-s", OFF_ROW, Typed},
     // Help: F1 and Ctrl+F1 mean one thing with help shown and another without.
-    {"F1", PLAIN, Hands, Id::Help, "F1"},
-    {"F1", CYCLE, Hands, Id::Help, "F1"},
+    {"F1", PLAIN, Asks, Id::Help, "F1", "type the number of Help page (2-14)"},
+    {"F1", CYCLE, Asks, Id::Help, "F1"},
     {"F1", OFF_ROW, Found, Id::Help, "F1"},
     {"F1", HELP, InPlace, Id::LeaveHelp, "F1"},
     {"F1", HELP_CYCLE, InPlace, Id::LeaveHelp, "F1"},
@@ -236,7 +237,7 @@ console::Key keyOf(const char* name) {
 }
 
 void put(Harness& h, State s) {
-    h.st.help.helpShown = s.help;
+    testing_support::coverWithHelp(h.st, s.help);
     h.con.screen().cursorLine = s.row25 ? 25 : 5;
     h.st.cycles.cycleMode = s.cycle ? cycles::CycleMode::Running : cycles::CycleMode::Idle;
 }

@@ -6,6 +6,7 @@
 #include "editor/editor_support.h"
 #include "editor/key_loop.h"
 #include "screen/screen.h"
+#include "support/help_cover.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST(Enter, CopiesIntoTheAuxCellOnlyAFreshFormulaOrACopyingCycle) {
         h.st.cycles.cycleMode = c.cycleMode;
         h.st.cycles.ctrlVariant = c.ctrlVariant;
         h.st.editor.copySwitch = c.copySwitch;
-        h.st.help.helpShown = c.help;
+        testing_support::coverWithHelp(h.st, c.help);
         h.con.type("<Enter>");
         editor::keyLoop(h.st);
         EXPECT_EQ(h.st.cells.rows[cells::AUX_CELL][2], c.copied ? '7' : 'q')
@@ -243,7 +244,7 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
     };
     constexpr screen::RunState TO_RUN = screen::RunState::Ready;
     // The cell commands with a first question ask it at once; ENTER answers it here.
-    for (Case c : {Case{"<F1>", "F1", false},
+    for (Case c : {Case{"<F1>1<Enter>", "F1", true, TO_RUN},
                    Case{"<S-F2>", "Shift+F2", false},
                    Case{"<C-F2>", "Ctrl+F2", false},
                    Case{"<F3>1<Enter>", "F3", true, TO_RUN},
@@ -297,7 +298,7 @@ TEST(CommandKeys, KeysWithoutAnActionHereAreIgnored) {
                    Case{"a<M-s><S-F1><M-F1><F2><M-F2>b", false, "ab"}}) {
         Harness h;
         h.start();
-        h.st.help.helpShown = c.help;
+        testing_support::coverWithHelp(h.st, c.help);
         h.run(c.keys);
         EXPECT_EQ(h.workingText(), c.text) << c.keys;
         EXPECT_EQ(h.st.screen.turn.keyName, "N") << c.keys;

@@ -2,6 +2,7 @@
 // ESC, Alt+Z and the Alt+F4 arrows end an answer, line 1 while a question waits, and keys
 // typed ahead.
 #include "prompt/prompt_support.h"
+#include "support/help_cover.h"
 
 #include <gtest/gtest.h>
 
@@ -163,8 +164,7 @@ TEST(AnswerLine, EscapeCancelsAndPutsTheCursorBackInTheWorkingLine) {
 TEST(AnswerLine, EscapeWithAHelpPageShownRewritesLineOne) {
     Harness h;
     h.start();
-    h.st.help.helpShown = true;
-    h.st.help.page = 1;
+    testing_support::coverWithHelp(h.st, true, 1);
     h.con.type("<Esc>");
     ASSERT_TRUE(asked(h));
     EXPECT_EQ(h.line(1),

@@ -4,6 +4,7 @@
 #include "eval/message_texts.h"
 #include "screen/screen.h"
 #include "support/harness.h"
+#include "support/help_cover.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ TEST(ShowResult, NoHistoryWhileAHelpPageCoversTheScreen) {
     h.start();
     showFrom(h, 494);
     show(h, 1, "1+0");
-    h.st.help.helpShown = true;
+    testing_support::coverWithHelp(h.st, true);
     show(h, 2, "2+0");
     EXPECT_EQ(h.line(20), "");
     EXPECT_EQ(h.fullLine(21).substr(0, 23), expOf(2));
@@ -287,7 +288,7 @@ TEST(WriteResultToCell, CellsOffTheScreenOrUnderAHelpPageAreNotDrawn) {
     result::writeResultToCell(h.st, 100, 1, result::CellWrite::TypedText);
     EXPECT_EQ(cellRow(h, 100), " 5" + marks(71));
     EXPECT_EQ(h.line(18), RULER);
-    h.st.help.helpShown = true;
+    testing_support::coverWithHelp(h.st, true);
     result::writeResultToCell(h.st, 2, 1, result::CellWrite::TypedText);
     EXPECT_EQ(cellRow(h, 2), " 5" + marks(71));
     EXPECT_EQ(h.line(4), "  m2:");

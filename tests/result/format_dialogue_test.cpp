@@ -3,6 +3,7 @@
 // not taken from the program's table, so that a changed text fails.
 #include "result/format_dialogue.h"
 #include "support/harness.h"
+#include "support/help_cover.h"
 #include "support/screen_texts.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ std::unique_ptr<Harness> after(const std::string& keys, Scene scene = {}) {
     const Options& o = scene.options;
     result::setResultFormat(h->st, o.form, o.mode, o.count);
     result::setDigitGroups(h->st, o.groups);
-    h->st.help.helpShown = scene.help;
+    testing_support::coverWithHelp(h->st, scene.help);
     h->st.help.page = scene.page;
     h->run(keys);
     return h;
@@ -310,7 +311,7 @@ std::unique_ptr<Harness> withHelpPage(int page, ResultForm form) {
     auto h = std::make_unique<Harness>();
     h->start();
     result::setResultFormat(h->st, form, DigitMode::AfterPoint, 15);
-    h->st.help.helpShown = true;
+    testing_support::coverWithHelp(h->st, true);
     h->st.help.page = page;
     const bool exponential = form == ResultForm::Exponential;
     console::Screen& s = h->con.screen();

@@ -1,6 +1,7 @@
 // Scrolling the memory screen: F3's question and its refusals, the arrows, Shift+F3,
 // Alt+F3 and Ctrl+F3, and the lines a scroll leaves.
 #include "cells/commands/commands_support.h"
+#include "support/help_cover.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST(ScrollKeys, TheArrowsKeepTheirNameAndTheLineIsNotTouched) {
     EXPECT_EQ(h.workingText(), "1+2");
     EXPECT_EQ(h.cursorColumn(), 3);
     // A help page covers the screen: the scrolling keys do nothing then.
-    h.st.help.helpShown = true;
+    testing_support::coverWithHelp(h.st, true);
     h.run("<Up><F3><M-F3>");
     EXPECT_EQ(h.st.cells.topCell, 4);
 }
