@@ -138,6 +138,10 @@ Ending extendedKey(ProgramState& st, std::uint8_t key, int& cursor, int end) {
 
 } // namespace
 
+void openToneQuestion(ProgramState& st, ToneQuestion question) {
+    st.prompt.toneQuestion = question;
+}
+
 void emptyAnswer(ProgramState& st) { st.prompt.answer.fill(ANSWER_END_MARK); }
 
 int answerEnd(ProgramState& st) {

@@ -27,6 +27,9 @@ void startAnswerOn(ProgramState& st, int line);
 // key, so a stray key never answers a question. Also left in st.prompt.lastKey.
 AnswerKey readAnswer(ProgramState& st);
 
+// The Alt+T question that Alt+Z answers from now on (ToneQuestion::None: no longer any).
+void openToneQuestion(ProgramState& st, ToneQuestion question);
+
 // Every position becomes the end mark (after a command has used its answer).
 void emptyAnswer(ProgramState& st);
 // The first end mark, 1..78.

@@ -37,6 +37,9 @@ void forgetCommandKey(ProgramState& st);
 void setCommandWaiting(ProgramState& st, bool waiting); // for one of its own keys
 void setCommandKeyFlag(ProgramState& st, bool flag);    // the main loop runs the cell command
 void cancelCommand(ProgramState& st);
+// An answer read inside the key loop (the Alt+T dialogue) is no command's: what the answer
+// line set for one (ENTER's command-key flag, ESC's cancel and end of turn) is dropped.
+void closeAnswerInKeyLoop(ProgramState& st);
 // A command error stays on lines 23 and 24 until ESC at the next turn; or no longer.
 void keepCommandError(ProgramState& st);
 void forgetCommandError(ProgramState& st);
