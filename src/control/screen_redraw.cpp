@@ -20,8 +20,8 @@ void redrawScreen(ProgramState& st, int previousScheme) {
     console::Screen& s = screenOf(st);
     const int line = s.cursorLine;
     const int column = s.cursorColumn;
-    const int kept = st.help.helpShown ? screen::HINT_LINE
-                                       : st.cells.rulerLine + HISTORY_BELOW_RULER;
+    const int kept =
+        st.help.helpShown ? screen::HINT_LINE : st.cells.rulerLine + HISTORY_BELOW_RULER;
     std::array<std::array<console::ScreenCell, console::SCREEN_COLUMNS>, console::SCREEN_LINES>
         before = s.cells;
     screen::normalColour(st);

@@ -13,9 +13,9 @@ namespace code = console::code;
 using namespace console::colour;
 
 constexpr Palette PALETTES[] = {
-    {LIGHT_GREY, BLACK, GREEN},   // 1
-    {BLACK, LIGHT_GREY, RED},     // 2
-    {WHITE, BLUE, LIGHT_RED},     // 3
+    {LIGHT_GREY, BLACK, GREEN}, // 1
+    {BLACK, LIGHT_GREY, RED},   // 2
+    {WHITE, BLUE, LIGHT_RED},   // 3
 };
 constexpr int DIGIT_FIELD = 3; // the digit typed, right-aligned after the question
 

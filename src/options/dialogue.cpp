@@ -16,8 +16,7 @@ DialogueStart beginDialogue(ProgramState& st) {
 
 void releaseFirstLine(ProgramState& st, const DialogueStart& start) {
     screen::setCommandWaiting(st, false);
-    if (st.help.helpShown)
-        screenOf(st).cells[screen::HINT_LINE - 1] = start.firstLine;
+    if (st.help.helpShown) screenOf(st).cells[screen::HINT_LINE - 1] = start.firstLine;
     screen::drawHintLine(st);
 }
 

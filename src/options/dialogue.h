@@ -11,7 +11,7 @@
 namespace options {
 
 struct DialogueStart {
-    int line = 1;   // the cursor when the key was pressed
+    int line = 1; // the cursor when the key was pressed
     int column = 1;
     std::array<console::ScreenCell, console::SCREEN_COLUMNS> firstLine{}; // line 1 as it stood
 };

@@ -5,7 +5,7 @@
 namespace options {
 namespace {
 
-constexpr int MARK_ROWS[] = {RADIANS_ROW, DEGREES_ROW,    KEEP_ROW, CLEAR_ROW,
+constexpr int MARK_ROWS[] = {RADIANS_ROW,   DEGREES_ROW,    KEEP_ROW, CLEAR_ROW,
                              SEPARATED_ROW, IN_CONTACT_ROW, ASKED_ROW};
 
 std::string_view mark(bool chosen) { return chosen ? text::CHOSEN_MARK : text::OTHER_MARK; }

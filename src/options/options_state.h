@@ -32,8 +32,8 @@ struct OptionsState {
     int screenColour = 1;      // 1 black, 2 white, 3 blue background
     Extended beepDuration = 0; // error tone, seconds; 0 the shortest tick
     bool toneOn = false;
-    bool repeatGuard = false;    // refuse the same character typed within repeatInterval
-    Extended repeatInterval = 0; // seconds
+    bool repeatGuard = false;            // refuse the same character typed within repeatInterval
+    Extended repeatInterval = 0;         // seconds
     ScreenRedraw redrawScreen = nullptr; // none: Alt+C recolours the cells as they stand
 };
 

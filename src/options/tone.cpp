@@ -18,9 +18,7 @@ namespace code = console::code;
 constexpr Extended SHORTEST_SECONDS = 0.1L;
 constexpr Extended LONGEST_SECONDS = 3.0L;
 
-bool inRange(Extended seconds) {
-    return seconds >= SHORTEST_SECONDS && seconds <= LONGEST_SECONDS;
-}
+bool inRange(Extended seconds) { return seconds >= SHORTEST_SECONDS && seconds <= LONGEST_SECONDS; }
 
 // A length outside 0.1..3.0 is no length: its item is off, with 0; one inside is on.
 void normalise(OptionsState& o) {

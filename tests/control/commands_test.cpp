@@ -40,7 +40,7 @@ enum class Does {
     Hands,   // the key loop returns with the command's id and name
     Asks,    // a first question on line 24; once answered, the key loop hands the command
     Ends,    // the key loop returns without a command
-    Dialogue, // a question on lines 23 and 24; once ESC gives it up, the key loop reads on
+    Queries, // a question on lines 23 and 24; once ESC gives it up, the key loop reads on
     Found,   // off line 25: the key stands for the command
 };
 
@@ -70,11 +70,11 @@ const Case CASES[] = {
     {"M-d", PLAIN, InPlace, Id::ResultFormat, "Alt+D"},
     {"M-d", HELP_CYCLE, InPlace, Id::ResultFormat, "Alt+D"},
     {"M-d", OFF_ROW, Found, Id::ResultFormat, "Alt+D"},
-    {"M-c", PLAIN, Dialogue, Id::Colours, "Alt+C", "to set black screen background"},
-    {"M-c", HELP_CYCLE, Dialogue, Id::Colours, "Alt+C"},
+    {"M-c", PLAIN, Queries, Id::Colours, "Alt+C", "to set black screen background"},
+    {"M-c", HELP_CYCLE, Queries, Id::Colours, "Alt+C"},
     {"M-c", OFF_ROW, Found, Id::Colours, "Alt+C"},
-    {"M-t", PLAIN, Dialogue, Id::ToneAndGuard, "Alt+T", "for sound (beep) tuning"},
-    {"M-t", HELP_CYCLE, Dialogue, Id::ToneAndGuard, "Alt+T"},
+    {"M-t", PLAIN, Queries, Id::ToneAndGuard, "Alt+T", "for sound (beep) tuning"},
+    {"M-t", HELP_CYCLE, Queries, Id::ToneAndGuard, "Alt+T"},
     {"M-t", OFF_ROW, Found, Id::ToneAndGuard, "Alt+T"},
     // The search separation only while help is shown.
     {"M-s", HELP, InPlace, Id::SearchSeparation, "Alt+S"},
@@ -304,10 +304,10 @@ void checkCarriedOut(const Case& c) {
     EXPECT_EQ(found->id, c.id) << describe(c);
     EXPECT_EQ(std::string(found->name), c.name) << describe(c);
     // A first question is answered before the key loop goes back; a dialogue is given up.
-    const char* answer = c.does == Asks ? "1<Enter>" : c.does == Dialogue ? "<Esc>" : "";
+    const char* answer = c.does == Asks ? "1<Enter>" : c.does == Queries ? "<Esc>" : "";
     h.con.type(std::string("abcd<Left><") + c.key + ">" + answer + "x");
     bool returned = keyLoopReturns(h);
-    EXPECT_EQ(returned, c.does != InPlace && c.does != Dialogue) << describe(c);
+    EXPECT_EQ(returned, c.does != InPlace && c.does != Queries) << describe(c);
     bool hands = c.does == Hands || c.does == Asks;
     EXPECT_EQ(h.st.screen.turn.command, hands ? c.id : Id::None) << describe(c);
     EXPECT_EQ(h.st.screen.turn.keyName, hands ? c.name : "N") << describe(c);

@@ -11,11 +11,11 @@
 #include <string>
 
 using namespace options_testing;
+using testing_support::answerLine;
 using testing_support::HINT_COMMAND;
 using testing_support::HINT_NORMAL;
 using testing_support::INPUT_HINT;
 using testing_support::INPUT_RULE;
-using testing_support::answerLine;
 
 namespace {
 

@@ -23,15 +23,13 @@ TEST(StatusLine, AltRAndAltNToggleTheirOptionAndRewriteTheirField) {
         const char* angle;
         const char* keeping;
     };
-    for (Case c : {Case{"", AngleUnit::Radians, AfterResult::Keep, "Alt+R:[rad.]", "Alt+N:[save]"},
-                   Case{"<M-r>", AngleUnit::Degrees, AfterResult::Keep, "Alt+R:[deg.]",
-                        "Alt+N:[save]"},
-                   Case{"<M-r><M-r>", AngleUnit::Radians, AfterResult::Keep, "Alt+R:[rad.]",
-                        "Alt+N:[save]"},
-                   Case{"<M-n>", AngleUnit::Radians, AfterResult::Clear, "Alt+R:[rad.]",
-                        "Alt+N:[ClrL]"},
-                   Case{"<M-n><M-r><M-n>", AngleUnit::Degrees, AfterResult::Keep,
-                        "Alt+R:[deg.]", "Alt+N:[save]"}}) {
+    for (Case c :
+         {Case{"", AngleUnit::Radians, AfterResult::Keep, "Alt+R:[rad.]", "Alt+N:[save]"},
+          Case{"<M-r>", AngleUnit::Degrees, AfterResult::Keep, "Alt+R:[deg.]", "Alt+N:[save]"},
+          Case{"<M-r><M-r>", AngleUnit::Radians, AfterResult::Keep, "Alt+R:[rad.]", "Alt+N:[save]"},
+          Case{"<M-n>", AngleUnit::Radians, AfterResult::Clear, "Alt+R:[rad.]", "Alt+N:[ClrL]"},
+          Case{"<M-n><M-r><M-n>", AngleUnit::Degrees, AfterResult::Keep, "Alt+R:[deg.]",
+               "Alt+N:[save]"}}) {
         Harness h;
         h.start();
         h.run(std::string("12") + c.keys + "3");

@@ -73,21 +73,20 @@ TEST(ToneAndGuard, EachQuestionOnTheWay) {
         std::string first;
         std::string second;
     };
-    for (const Case& c :
-         {Case{"<M-t>", 0, 0, TONE_OR_GUARD_1, TONE_OR_GUARD_2},
-          Case{"<M-t>x<F5>", 0, 0, TONE_OR_GUARD_1, TONE_OR_GUARD_2},
-          Case{"<M-t><Enter>", 0, 0, TONE_OFF_1, TONE_OFF_2},
-          Case{"<M-t><Enter><Enter>", 0, 0, TONE_OFF_1, TONE_OFF_2},
-          Case{"<M-t><Enter> ", 0, 0, TONE_NEW_1, TONE_NEW_2},
-          Case{"<M-t><Enter> 1.", 0, 0, TONE_NEW_1, TONE_NEW_2 + "1."},
-          Case{"<M-t><Enter>", 1.5L, 0, toneOn1("1.5"), TONE_ON_2},
-          Case{"<M-t><Enter>", 3, 0, toneOn1("3.0"), TONE_ON_2},
-          Case{"<M-t> ", 0, 0, GUARD_OFF_1, GUARD_OFF_2},
-          Case{"<M-t>  ", 0, 0, GUARD_NEW_1, GUARD_NEW_2},
-          Case{"<M-t> ", 0, 0.2L, guardOn1("0.2"), GUARD_ON_2},
-          // A length outside 0.1..3.0, which no answer gives, counts as off.
-          Case{"<M-t><Enter>", 3.5L, 0, TONE_OFF_1, TONE_OFF_2},
-          Case{"<M-t> ", 0, 0.05L, GUARD_OFF_1, GUARD_OFF_2}}) {
+    for (const Case& c : {Case{"<M-t>", 0, 0, TONE_OR_GUARD_1, TONE_OR_GUARD_2},
+                          Case{"<M-t>x<F5>", 0, 0, TONE_OR_GUARD_1, TONE_OR_GUARD_2},
+                          Case{"<M-t><Enter>", 0, 0, TONE_OFF_1, TONE_OFF_2},
+                          Case{"<M-t><Enter><Enter>", 0, 0, TONE_OFF_1, TONE_OFF_2},
+                          Case{"<M-t><Enter> ", 0, 0, TONE_NEW_1, TONE_NEW_2},
+                          Case{"<M-t><Enter> 1.", 0, 0, TONE_NEW_1, TONE_NEW_2 + "1."},
+                          Case{"<M-t><Enter>", 1.5L, 0, toneOn1("1.5"), TONE_ON_2},
+                          Case{"<M-t><Enter>", 3, 0, toneOn1("3.0"), TONE_ON_2},
+                          Case{"<M-t> ", 0, 0, GUARD_OFF_1, GUARD_OFF_2},
+                          Case{"<M-t>  ", 0, 0, GUARD_NEW_1, GUARD_NEW_2},
+                          Case{"<M-t> ", 0, 0.2L, guardOn1("0.2"), GUARD_ON_2},
+                          // A length outside 0.1..3.0, which no answer gives, counts as off.
+                          Case{"<M-t><Enter>", 3.5L, 0, TONE_OFF_1, TONE_OFF_2},
+                          Case{"<M-t> ", 0, 0.05L, GUARD_OFF_1, GUARD_OFF_2}}) {
         After a(c.keys, c.tone, c.guard);
         EXPECT_EQ(a.h.line(23), trimmed(c.first)) << c.keys;
         EXPECT_EQ(a.h.line(24), secondLine(c.second)) << c.keys;
