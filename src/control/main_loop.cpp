@@ -3,6 +3,7 @@
 #include "cells/commands/runner.h"
 #include "cells/memory_screen.h"
 #include "control/commands.h"
+#include "control/screen_redraw.h"
 #include "cycles/cycles.h"
 #include "editor/key_loop.h"
 #include "editor/turns.h"
@@ -16,6 +17,7 @@
 #include "files/start_values.h"
 #include "help/help_keys.h"
 #include "line/line_text.h"
+#include "options/colours.h"
 #include "options/status_line.h"
 #include "prompt/answer_line.h"
 #include "result/display.h"
@@ -202,6 +204,7 @@ void initialiseState(ProgramState& st) {
     st.console = con;
     files::useDataDirectory(st, dir);
     editor::setCommandKeys(st, commandKey);
+    options::setScreenRedraw(st, redrawScreen);
 }
 
 bool startUp(ProgramState& st) {

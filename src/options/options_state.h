@@ -4,7 +4,14 @@
 
 #include "extended.h"
 
+struct ProgramState;
+
 namespace options {
+
+// Alt+C's redraw of everything on the screen in the new colours, which start-up gives
+// this layer: the memory screen, the help pages and the result lines lie above it.
+// `previousScheme` is the scheme the screen is drawn in until then.
+using ScreenRedraw = void (*)(ProgramState& st, int previousScheme);
 
 enum class AngleUnit : char { Radians = 'R', Degrees = 'G' };
 
@@ -25,8 +32,9 @@ struct OptionsState {
     int screenColour = 1;      // 1 black, 2 white, 3 blue background
     Extended beepDuration = 0; // error tone, seconds; 0 the shortest tick
     bool toneOn = false;
-    bool repeatGuard = false;    // refuse the same character typed within repeatInterval
-    Extended repeatInterval = 0; // seconds
+    bool repeatGuard = false;            // refuse the same character typed within repeatInterval
+    Extended repeatInterval = 0;         // seconds
+    ScreenRedraw redrawScreen = nullptr; // none: Alt+C recolours the cells as they stand
 };
 
 // The tone and the repeat guard, each on while its length is not 0. They stand here, with

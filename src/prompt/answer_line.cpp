@@ -139,6 +139,9 @@ Ending extendedKey(ProgramState& st, std::uint8_t key, int& cursor, int end) {
 } // namespace
 
 void clearArrowStep(ProgramState& st) { st.prompt.arrowStep = 0; }
+void openToneQuestion(ProgramState& st, ToneQuestion question) {
+    st.prompt.toneQuestion = question;
+}
 
 void emptyAnswer(ProgramState& st) { st.prompt.answer.fill(ANSWER_END_MARK); }
 

@@ -29,6 +29,10 @@ AnswerKey readAnswer(ProgramState& st);
 
 // No Alt+F4 arrow step waits any more: the shift's question is asked afresh.
 void clearArrowStep(ProgramState& st);
+
+// The Alt+T question that Alt+Z answers from now on (ToneQuestion::None: no longer any).
+void openToneQuestion(ProgramState& st, ToneQuestion question);
+
 // Every position becomes the end mark (after a command has used its answer).
 void emptyAnswer(ProgramState& st);
 // The first end mark, 1..78.

@@ -44,6 +44,12 @@ void setCommandKeyFlag(ProgramState& st, bool flag) { st.screen.turn.commandKeyF
 void cancelCommand(ProgramState& st) { st.screen.turn.commandCancelled = true; }
 
 void forgetCancel(ProgramState& st) { st.screen.turn.commandCancelled = false; }
+void closeAnswerInKeyLoop(ProgramState& st) {
+    TurnState& t = st.screen.turn;
+    t.commandKeyFlag = false;
+    t.commandCancelled = false;
+    if (t.runState == RunState::Performed) t.runState = RunState::Ready;
+}
 
 void keepCommandError(ProgramState& st) { st.screen.turn.commandErrorShown = true; }
 

@@ -40,6 +40,9 @@ void cancelCommand(ProgramState& st);
 // A dialogue that runs inside the key loop was cancelled and the loop reads on: the cancel
 // is its own, and the next ENTER must still start a calculation.
 void forgetCancel(ProgramState& st);
+// An answer read inside the key loop (the Alt+T dialogue) is no command's: what the answer
+// line set for one (ENTER's command-key flag, ESC's cancel and end of turn) is dropped.
+void closeAnswerInKeyLoop(ProgramState& st);
 // A command error stays on lines 23 and 24 until ESC at the next turn; or no longer.
 void keepCommandError(ProgramState& st);
 void forgetCommandError(ProgramState& st);

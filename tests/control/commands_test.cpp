@@ -73,11 +73,11 @@ const Case CASES[] = {
     {"M-d", PLAIN, Dialog, Id::ResultFormat, "Alt+D", "The result is written in decimal form"},
     {"M-d", HELP_CYCLE, Dialog, Id::ResultFormat, "Alt+D", "to insert into result or to remove"},
     {"M-d", OFF_ROW, Found, Id::ResultFormat, "Alt+D"},
-    {"M-c", PLAIN, InPlace, Id::Colours, "Alt+C"},
-    {"M-c", HELP_CYCLE, InPlace, Id::Colours, "Alt+C"},
+    {"M-c", PLAIN, Dialog, Id::Colours, "Alt+C", "to set black screen background"},
+    {"M-c", HELP_CYCLE, Dialog, Id::Colours, "Alt+C"},
     {"M-c", OFF_ROW, Found, Id::Colours, "Alt+C"},
-    {"M-t", PLAIN, InPlace, Id::ToneAndGuard, "Alt+T"},
-    {"M-t", HELP_CYCLE, InPlace, Id::ToneAndGuard, "Alt+T"},
+    {"M-t", PLAIN, Dialog, Id::ToneAndGuard, "Alt+T", "for sound (beep) tuning"},
+    {"M-t", HELP_CYCLE, Dialog, Id::ToneAndGuard, "Alt+T"},
     {"M-t", OFF_ROW, Found, Id::ToneAndGuard, "Alt+T"},
     // The search separation only while help is shown.
     {"M-s", HELP, InPlace, Id::SearchSeparation, "Alt+S"},
@@ -324,7 +324,7 @@ void checkCarriedOut(const Case& c) {
     ASSERT_NE(found, nullptr) << describe(c);
     EXPECT_EQ(found->id, c.id) << describe(c);
     EXPECT_EQ(std::string(found->name), c.name) << describe(c);
-    // A first question is answered before the key loop goes back.
+    // A first question is answered before the key loop goes back; a dialogue is given up.
     h.con.type(std::string("abcd<Left><") + c.key + ">" + answerOf(c) + "x");
     bool returned = keyLoopReturns(h);
     EXPECT_EQ(returned, c.does != InPlace && c.does != Dialog) << describe(c);

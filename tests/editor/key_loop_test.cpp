@@ -291,10 +291,8 @@ TEST(CommandKeys, KeysWithoutAnActionHereAreIgnored) {
         bool help;
         const char* text;
     };
-    // F3 and the arrows work only without help; the option keys do nothing yet, and the
-    // result-format dialogue left with ESC changes nothing and types nothing.
+    // F3 and the arrows work only without help, Alt+S and the paging keys only with it.
     for (Case c : {Case{"a<F3>b<Up>c", true, "abc"}, Case{"a<F6><Ins><F10>b", false, "ab"},
-                   Case{"a<M-c>b<M-t>c<M-r><M-n><M-d><Esc>d", false, "abcd"},
                    Case{"a<M-s><S-F1><M-F1><F2><M-F2>b", false, "ab"}}) {
         Harness h;
         h.start();
