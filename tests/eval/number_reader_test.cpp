@@ -162,7 +162,7 @@ class Numbers {
         const int e = 1 + below(largest);
         const char* sign = below(3) == 0 ? "" : below(2) == 0 ? "-" : "+";
         if (*sign != '\0' && below(2) == 0) {
-            char text[8];
+            char text[12]; // room for any int, so the compiler sees no truncation
             std::snprintf(text, sizeof text, "%04d", e);
             return std::string(below(2) == 0 ? "e" : "E") + sign + text;
         }
