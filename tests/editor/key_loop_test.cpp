@@ -244,8 +244,8 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
     constexpr screen::RunState TO_RUN = screen::RunState::Ready;
     // The cell commands with a first question ask it at once; ENTER answers it here.
     for (Case c : {Case{"<F1>", "F1", false},
-                   Case{"<S-F2>", "Shift+F2", false},
-                   Case{"<C-F2>", "Ctrl+F2", false},
+                   Case{"<S-F2>1<Enter>2<Enter>", "Shift+F2", false, TO_RUN},
+                   Case{"<C-F2>2<Enter>", "Ctrl+F2", false, TO_RUN},
                    Case{"<F3>1<Enter>", "F3", true, TO_RUN},
                    Case{"<Up>", "Ar_Up", true, TO_RUN},
                    Case{"<Down>", "Ar_Down", true, TO_RUN},
@@ -294,7 +294,7 @@ TEST(CommandKeys, KeysWithoutAnActionHereAreIgnored) {
     // result-format dialogue left with ESC changes nothing and types nothing.
     for (Case c : {Case{"a<F3>b<Up>c", true, "abc"}, Case{"a<F6><Ins><F10>b", false, "ab"},
                    Case{"a<M-c>b<M-t>c<M-r><M-n><M-d><Esc>d", false, "abcd"},
-                   Case{"a<M-s><S-F1><M-F1><F2><M-F2>b", false, "ab"}}) {
+                   Case{"a<M-s><S-F1><M-F1><F2><M-F2><Esc>b", false, "ab"}}) {
         Harness h;
         h.start();
         h.st.help.helpShown = c.help;
