@@ -15,25 +15,6 @@
 namespace files {
 namespace {
 
-// What the change alters, to go back to when it does not happen.
-struct Before {
-    int activeFile;
-    int previousFile;
-    int earlierFile;
-    int saveOption;
-    std::array<std::pair<int, int>, RECENT_FILES> recentFiles;
-};
-
-void restore(ProgramState& st, const Before& before) {
-    FilesState& f = st.files;
-    f.activeFile = before.activeFile;
-    f.previousFile = before.previousFile;
-    f.earlierFile = before.earlierFile;
-    f.saveOption = before.saveOption;
-    f.recentFiles = before.recentFiles;
-    f.pipesKept = true;
-}
-
 // The active file is saved first; no file that is not a data file is written over.
 bool saveOldFile(ProgramState& st) {
     TargetFile old = readTargetFile(st, st.files.activeFile);
@@ -48,48 +29,46 @@ bool saveOldFile(ProgramState& st) {
 void runChangeFile(ProgramState& st) {
     FilesState& f = st.files;
     if (!saveOldFile(st)) return;
-    const Before before{f.activeFile, f.previousFile, f.earlierFile, f.saveOption, f.recentFiles};
     const int old = f.activeFile;
-    f.earlierFile = f.previousFile;
-    f.previousFile = old;
-    rememberRecentFile(st, old, st.cells.topCell);
-    const int fileNumber = f.fileTyped == 0 ? before.previousFile : f.fileTyped;
-    f.activeFile = fileNumber;
-
+    const int fileNumber = f.fileTyped == 0 ? f.previousFile : f.fileTyped;
+    // The previous file, the list of recent files and the active file change only once the
+    // new file is loaded: a change that does not happen leaves them as they were.
     // A link that leads to the active file is the active file too.
     if (fileNumber == old ||
         saveTarget(dataFilePath(st, fileNumber)) == saveTarget(dataFilePath(st, old))) {
-        restore(st, before);
         reportSameFile(st);
         return;
     }
     TargetFile target = readTargetFile(st, fileNumber);
-    if (target.status == ReadStatus::Failed) {
-        restore(st, before);
-        return;
-    }
+    if (target.status == ReadStatus::Failed) return;
     if (target.status == ReadStatus::Read && target.lines.count > MAX_FILE_LINES) {
-        restore(st, before);
-        reportTooFull(st, fileNumber, target.lines.count, Moment::Later,
-                      {before.activeFile, before.saveOption});
+        reportTooFull(st, fileNumber, target.lines.count, Moment::Later, {old, f.saveOption});
         return;
     }
+    // A file in a wrong format is refused before anything changes.
+    if (!isDataFileOrReport(st, fileNumber, target)) return;
     const bool missing = target.status == ReadStatus::Missing;
     if (missing || target.lines.singleEmptyLine) {
         int key = askFileQuestion(st, missing ? text::NOT_OPEN_YET : text::ONLY_EMPTY_CELLS,
                                   text::OPEN_NEW_2, ENTER_ESC, {{"file", fileNumber}});
         if (key != console::code::ENTER) {
-            restore(st, before);
             cancelFileCommand(st);
             return;
         }
     }
+    const int oldOption = f.saveOption;
+    f.activeFile = fileNumber;
     // A load that fails leaves the cells as they were: the old file's, just saved.
     if (!loadActiveFile(st, Moment::Later)) {
-        restore(st, before);
+        f.activeFile = old;
+        f.saveOption = oldOption;
         cancelFileCommand(st);
         return;
     }
+    f.earlierFile = f.previousFile;
+    f.previousFile = old;
+    const int oldTop = st.cells.topCell;
+    rememberRecentFile(st, old, oldTop);
     int top = recentTopCell(st, fileNumber);
     top = std::min(top > 0 ? top : cells::FIRST_CELL, target.lines.count);
     showActiveFileCells(st, top);
