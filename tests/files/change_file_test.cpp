@@ -1,8 +1,8 @@
 // Ctrl+F2 on fixture directories: the old file saved, the new one loaded and shown from the
 // cell it was left at, 0 for the previous file, and every refusal leaving the cells, the
 // files, the previous file and the list of recent files as they were.
-#include "file_commands_support.h"
 #include "fifo_guard.h"
+#include "file_commands_support.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,8 @@ TEST_F(ChangeFile, ANewNumberIsAskedAboutAndMadeWithTheFirstOption) {
     EXPECT_EQ(h.st.files.previousFile, 1);
     write(dataFile(8), "     \r\n\x1a");
     EXPECT_FALSE(run("<C-F2>8<Enter>"));
-    EXPECT_EQ(h.line(23), "file number   8 - has only empty cells; to make it active, press ENTER,");
+    EXPECT_EQ(h.line(23),
+              "file number   8 - has only empty cells; to make it active, press ENTER,");
     EXPECT_FALSE(run("<C-F2>9<Enter><Enter>"));
     EXPECT_TRUE(std::filesystem::exists(dataFile(9)));
     EXPECT_EQ(h.st.files.activeFile, 9);
@@ -88,9 +89,8 @@ TEST_F(ChangeFile, RefusalsChangeNoCellNoFileAndNoListOfRecentFiles) {
         SCOPED_TRACE(c.answer);
         const auto before = names();
         const std::string six = read(dataFile(6)), eight = read(dataFile(8));
-        bool waits = fifo_guard::finishesWithoutWaitingOn(dataFile(4), [&] {
-            EXPECT_FALSE(run("<C-F2>"s + c.answer + "<Enter>"));
-        });
+        bool waits = fifo_guard::finishesWithoutWaitingOn(
+            dataFile(4), [&] { EXPECT_FALSE(run("<C-F2>"s + c.answer + "<Enter>")); });
         ASSERT_TRUE(waits);
         EXPECT_NE(h.line(23).find(c.line23), std::string::npos) << h.line(23);
         EXPECT_EQ(message24(), c.line24);

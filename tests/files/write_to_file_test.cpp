@@ -1,8 +1,8 @@
 // Shift+F2 on fixture directories: the bytes of the file written (appended after its
 // separator line, or rewritten), which file is active afterwards, the old file saved when
 // the new one becomes active, and the refusals that write nothing.
-#include "file_commands_support.h"
 #include "fifo_guard.h"
+#include "file_commands_support.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +74,9 @@ TEST_F(WriteToFile, SpacebarSavesTheOldFileBeforeTheNewOneBecomesActive) {
 }
 
 TEST_F(WriteToFile, EscAtAnyQuestionWritesNothing) {
-    for (const char* keys : {"<S-F2><Esc>", "<S-F2>2<Enter><Esc>", "<S-F2>2<Enter>2<Enter><Esc>",
-                             "<S-F2>2<Enter>2<Enter><Enter><Esc>",
-                             "<S-F2>2<Enter>9<Enter><Space><Esc>"}) {
+    for (const char* keys :
+         {"<S-F2><Esc>", "<S-F2>2<Enter><Esc>", "<S-F2>2<Enter>2<Enter><Esc>",
+          "<S-F2>2<Enter>2<Enter><Enter><Esc>", "<S-F2>2<Enter>9<Enter><Space><Esc>"}) {
         SCOPED_TRACE(keys);
         run(keys);
         EXPECT_EQ(read(dataFile(1)), FILE_1);
