@@ -50,8 +50,8 @@ constexpr EntryPoints PAGE_BEFORE{help::pageBeforeKey, nullptr};
 constexpr EntryPoints PAGE_AFTER{help::pageAfterKey, nullptr};
 constexpr EntryPoints LAST_PAGE{help::lastPageKey, nullptr};
 constexpr EntryPoints SAVE_FILE{files::saveKey, nullptr};
-constexpr EntryPoints WRITE_TO_FILE{files::startFileCommandKey, files::writeToFile};
-constexpr EntryPoints CHANGE_FILE{files::startFileCommandKey, files::changeActiveFile};
+constexpr EntryPoints WRITE_TO_FILE{files::writeToFileKey, files::writeToFile};
+constexpr EntryPoints CHANGE_FILE{files::changeFileKey, files::changeActiveFile};
 constexpr EntryPoints FILE_OPTIONS{files::fileOptionsKey, nullptr};
 // Every cell command's turn is the cell-command runner.
 constexpr TurnAction CELL_TURN = cells::commands::runCellCommand;

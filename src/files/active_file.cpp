@@ -27,18 +27,6 @@ void endWait(ProgramState& st) {
     screen::drawHintLine(st);
 }
 
-std::string loadFaultLine(const ProgramState& st, const LoadFault& fault) {
-    if (fault.kind == LoadFault::Kind::TooManyLines)
-        return text::fillFields(text::LOAD_TOO_MANY_LINES,
-                                {{"file", st.files.activeFile}, {"limit", MAX_FILE_LINES}});
-    if (fault.kind == LoadFault::Kind::WrongLabel)
-        return text::fillFields(
-            text::LOAD_WRONG_LABEL,
-            {{"file", st.files.activeFile}, {"label", fault.label}, {"line", fault.line}});
-    return text::fillFields(text::LOAD_FORMAT_ERROR,
-                            {{"file", st.files.activeFile}, {"line", fault.line}});
-}
-
 // The same faults for the non-interactive mode, after the file's path.
 std::string scriptFault(const LoadFault& fault) {
     if (fault.kind == LoadFault::Kind::TooManyLines) return std::string(text::SCRIPT_TOO_MANY.text);
@@ -78,7 +66,7 @@ bool loadRead(ProgramState& st, const FileRead& read, Moment moment) {
     }
     std::variant<LoadedFile, LoadFault> decoded = decodeDataFile(read.bytes);
     if (const LoadFault* fault = std::get_if<LoadFault>(&decoded)) {
-        std::string first = loadFaultLine(st, *fault);
+        std::string first = loadFaultLine(st.files.activeFile, *fault);
         screen::showCommandErrorAndWait(st, first, loadFollowUp(moment));
         endWait(st);
         st.files.exitMessage = path + ": " + first;
@@ -93,6 +81,17 @@ bool loadRead(ProgramState& st, const FileRead& read, Moment moment) {
 }
 
 } // namespace
+
+std::string loadFaultLine(int fileNumber, const LoadFault& fault) {
+    if (fault.kind == LoadFault::Kind::TooManyLines)
+        return text::fillFields(text::LOAD_TOO_MANY_LINES,
+                                {{"file", fileNumber}, {"limit", MAX_FILE_LINES}});
+    if (fault.kind == LoadFault::Kind::WrongLabel)
+        return text::fillFields(
+            text::LOAD_WRONG_LABEL,
+            {{"file", fileNumber}, {"label", fault.label}, {"line", fault.line}});
+    return text::fillFields(text::LOAD_FORMAT_ERROR, {{"file", fileNumber}, {"line", fault.line}});
+}
 
 std::string faultLine(std::string_view path, std::string_view what, std::string_view step,
                       std::string_view reason) {

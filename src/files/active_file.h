@@ -41,6 +41,10 @@ void reportTooFull(ProgramState& st, int fileNumber, int lines, Moment moment,
 // missing file gives empty cells. False with `error` (the path and its fault) otherwise.
 bool readCellsOnly(ProgramState& st, int fileNumber, std::string& error);
 
+// Line 23 of the load error for file `fileNumber`, also for a file that a command would
+// write into and could not read as a data file.
+std::string loadFaultLine(int fileNumber, const LoadFault& fault);
+
 // Shared with the save and the recovery: "qrb001.txt" and the step and reason of a fault
 // on line 23, shortened to fit.
 std::string faultLine(std::string_view name, std::string_view what, std::string_view step,

@@ -1,7 +1,7 @@
 // The F2 family. F2 saves the active file and Alt+F2 runs its options dialogue inside the
-// key loop; Shift+F2 and Ctrl+F2 ask their number there and are run by the main loop. Until
-// each is built, Alt+F2 changes nothing and the other two hand their key to the main loop,
-// whose turn then ends quietly.
+// key loop; Shift+F2 and Ctrl+F2 ask their numbers there, and the main loop runs them with
+// the answers. Every file they write is replaced as F2 replaces the active file, and none
+// is written that could not be read as a data file.
 #pragma once
 
 #include "command_keys.h"
@@ -9,11 +9,12 @@
 
 namespace files {
 
-KeyFlow saveKey(ProgramState& st);             // F2
-KeyFlow startFileCommandKey(ProgramState& st); // Shift+F2, Ctrl+F2
-KeyFlow fileOptionsKey(ProgramState& st);      // Alt+F2
+KeyFlow saveKey(ProgramState& st);        // F2
+KeyFlow writeToFileKey(ProgramState& st); // Shift+F2: the count of cells, then the file
+KeyFlow changeFileKey(ProgramState& st);  // Ctrl+F2: the file, 0 for the previous one
+KeyFlow fileOptionsKey(ProgramState& st); // Alt+F2
 
-// The turns of Shift+F2 and Ctrl+F2.
+// The turns of Shift+F2 and Ctrl+F2, with the answers their keys read.
 void writeToFile(ProgramState& st);
 void changeActiveFile(ProgramState& st);
 

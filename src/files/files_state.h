@@ -43,6 +43,8 @@ struct FilesState {
     bool fromRecovery = false;     // the cells came from the recovery file, not the data file
     std::string exitMessage;       // why the start-up ended the program, for after the screen
     DirectoryLock* lock = nullptr; // the data directory's lock, owned by main; none in -e
+    int copyCount = 0;             // Shift+F2: the cells to copy, its first answer
+    int fileTyped = 0;             // Shift+F2, Ctrl+F2: the file number answered
 };
 
 // "qrb007.txt" for file 7.

@@ -151,4 +151,122 @@ constexpr std::string_view DIRECTORY_IN_USE_2 =
     " is in use by another quorbel; leave that one first (Alt+X), or use --dir";
 constexpr std::string_view CANNOT_LOCK = "cannot lock the data directory ";
 
+// Shift+F2: its two questions (%top the first cell shown, %most the cells from it to the
+// last, %highest the highest file number).
+constexpr Message COPY_CELLS_1{
+    "for copying to new file cells, beginning with %top cell, type number of cells",
+    {{{"top", NUMBER_WIDTH}}}};
+constexpr Message COPY_CELLS_2{"in the range (1-%most) and press ENTER:  ",
+                               {{{"most", NUMBER_WIDTH}}}};
+constexpr Message COPY_FILE{"for copying type new file number (1-%highest) and press ENTER: ",
+                            {{{"highest", NUMBER_WIDTH}}}};
+// The target's room: %target the file typed, %lines its lines, %old the active file,
+// %last the last cell that fits, %count the cells to copy.
+constexpr Message COPY_OVERFLOW_1{
+    "attention: in %target file %lines cells are full, so from %old file is possible",
+    {{{"target", NUMBER_WIDTH}, {"lines", NUMBER_WIDTH}, {"old", NUMBER_WIDTH}}}};
+constexpr Message COPY_OVERFLOW_2{
+    "to copy only up to %last cell including it. If to copy - ENTER, canceling - ESC",
+    {{{"last", NUMBER_WIDTH}}}};
+constexpr Message COPY_INTO_EMPTY{
+    "attention: file number%target is empty and it is possible to copy to this file",
+    {{{"target", NUMBER_WIDTH}}}};
+constexpr Message COPY_ROOM{
+    "attention: in %target file %lines cells are full, so one can copy to it",
+    {{{"target", NUMBER_WIDTH}, {"lines", NUMBER_WIDTH}}}};
+constexpr Message COPY_ROOM_2{
+    "from %old file all necessary %count cells. If to copy - ENTER, canceling - ESC",
+    {{{"old", NUMBER_WIDTH}, {"count", NUMBER_WIDTH}}}};
+// Which file is active afterwards.
+constexpr Message WHICH_ACTIVE_1{
+    "if after recording data to new file you want to continue to use old active"};
+constexpr Message WHICH_ACTIVE_2{
+    "file, then - ENTER, if you need to use new one, then - SPACEBAR, canceling -ESC"};
+// What the target's format keeps of the cells, by its option, the pipes and the signs.
+constexpr Message COPY_PIPES_DELETED{
+    "attention: while recording data to file pipes | will be deleted, canceling -ESC"};
+constexpr Message COPY_ALL_KEPT{
+    "cell identifiers and pipes | will be saved in file, canceling the command - ESC"};
+constexpr Message COPY_SIGNS_AND_PIPES_DELETED{
+    "prohibition signs ! and pipes | will be deleted, canceling the command - ESC"};
+constexpr Message COPY_NUMBERS_AND_PIPES_DELETED{
+    "cell numbers and pipes | will be deleted, canceling the command - ESC"};
+constexpr Message COPY_SIGNS_DELETED{
+    "attention: while recording data prohibition signs will be deleted,canceling-ESC"};
+constexpr Message COPY_NUMBERS_DELETED{
+    "while recording data to file even cell numbers will be deleted, canceling - ESC"};
+// The first format that keeps the pipes out of a file of line numbers: nothing on line 23.
+constexpr Message COPY_NOTHING_TO_SAY{""};
+constexpr Message COPY_AGREE{
+    "if you are agree with these options for recording data to new file, press ENTER"};
+
+// Ctrl+F2: its question, and the file typed that is missing or holds one empty line.
+constexpr Message CHANGE_FILE_1{
+    "type the number of new active file (0-%highest) to view it on screen (digit 0 -",
+    {{{"highest", NUMBER_WIDTH}}}};
+constexpr Message CHANGE_FILE_2{"to return to previous active file), then press ENTER: "};
+constexpr Message NOT_OPEN_YET{
+    "file number %file is not open yet; if you want to open it, press ENTER",
+    {{{"file", NUMBER_WIDTH}}}};
+constexpr Message ONLY_EMPTY_CELLS{
+    "file number %file - has only empty cells; to make it active, press ENTER,",
+    {{{"file", NUMBER_WIDTH}}}};
+constexpr Message OPEN_NEW_2{
+    "canceling -ESC. While recording - option 1, which later can be changed (Alt+F2)"};
+
+// Alt+F2: the choice, then the save option of the active or the new files by its value.
+constexpr Message OPTIONS_1{
+    "to check and change options of the active file press  ENTER, the same for"};
+constexpr Message OPTIONS_2{
+    "recording on new file - SPACEBAR, autosaving - Alt+S, canceling command- ESC"};
+constexpr Message ACTIVE_OPTION_1{
+    "in active file prohibition signs can be saved; to remain so -ENTER, otherwise -"};
+constexpr Message ACTIVE_OPTION_2{
+    "in active file - cell numbers with no prohibition signs; to remain so - ENTER,"};
+constexpr Message ACTIVE_OPTION_3{
+    "in active file -neither cell numbers nor prohibition signs; to remain so -ENTER"};
+constexpr Message NEW_OPTION_1{
+    "in new file prohibition signs will be saved; to remain so - ENTER, otherwise -"};
+constexpr Message NEW_OPTION_2{
+    "in new file - only cell numbers, with no prohibition signs; to remain so -ENTER"};
+constexpr Message NEW_OPTION_3{
+    "in new file - neither cell numbers nor prohibition signs; to remain so - ENTER"};
+constexpr Message OPTION_CHOICE_1{
+    "digit 2 (cell numbers only) or 3 (even no numbers) and - ENTER: "};
+constexpr Message OPTION_CHOICE_2{
+    "or -digit 1 (numbers and signs), or 3 (no numbers and signs) and -ENTER: "};
+constexpr Message OPTION_CHOICE_3{
+    "or - digit 1 (numbers and signs) or 2 (only numbers) and - ENTER: "};
+// The new files' pipes, kept or deleted.
+constexpr Message NEW_PIPES_KEPT_1{
+    "when recording data into new file  pipes | will be saved; to remain so"};
+constexpr Message NEW_PIPES_KEPT_2{
+    "press ENTER, but if you want to delete pipes |, press SPACEBAR."};
+constexpr Message NEW_PIPES_DELETED_1{
+    "when recording data into new file  pipes | will be deleted; to remain so"};
+constexpr Message NEW_PIPES_DELETED_2{
+    "press ENTER, but if you want to save pipes |, press the SPACEBAR key."};
+// The autosave, on (%minutes its interval) or off; %most the longest interval.
+constexpr Message AUTOSAVE_ON_1{
+    "data are saved in active file automatically; if you want to remain so,  "};
+constexpr Message AUTOSAVE_ON_2{
+    "press ENTER, but if you want to cancel it then press the SPACEBAR key. "};
+constexpr Message AUTOSAVE_EVERY_1{
+    "data automatically are saved in file every %minutes min; to remain so,",
+    {{{"minutes", NUMBER_WIDTH}}}};
+constexpr Message AUTOSAVE_EVERY_2{
+    "press ESC, or specify new minutes number (1-%most) and - ENTER: ", {{{"most", NUMBER_WIDTH}}}};
+constexpr Message AUTOSAVE_OFF_1{
+    "data are saved in active file only at exit to DOS; if you want to remain so,"};
+constexpr Message AUTOSAVE_OFF_2{
+    "press ENTER, but for automatical saving data at regular intervals - SPACEBAR"};
+constexpr Message AUTOSAVE_MINUTES_1{
+    "type minutes number (1-%most), after such intervals data will be saved",
+    {{{"most", NUMBER_WIDTH}}}};
+constexpr Message AUTOSAVE_MINUTES_2{
+    "automatically, then press ENTER (canceling command - ESC):  "};
+constexpr Message REWRITTEN{
+    "file number %file is rewritten using %option option. Now type formula and -ENTER",
+    {{{"file", NUMBER_WIDTH}, {"option", 1}}}};
+
 } // namespace files::text

@@ -161,41 +161,14 @@ std::optional<std::string> lockRefusal(FilesState& f) {
 
 } // namespace
 
-SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& calls) {
-    FilesState& f = st.files;
-    if (f.dataDirectory.empty())
-        return SaveOutcome::Saved; // a run without a data directory keeps nothing
-    // Through a link, the file written is the link's target: every message names that one.
-    const std::string target = saveTarget(activeFilePath(st));
-    if (std::optional<std::string> refused = lockRefusal(f))
-        return reportFailure(st, why, faultLine(target, text::NOT_SAVED, text::STEP_LOCK, *refused),
-                             CELLS_NOT_SAVED);
-    Detected detected = detectOption(st, why, target);
-    if (detected.stop) return *detected.stop;
-    f.pipesKept = true;
-    cells::CellScan scan = cells::scanCells(st);
-    if ((detected.option == OPTION_NUMBERS || detected.option == OPTION_BLANK) &&
-        scan.anyProtectedCell && !protectionAgreed(st))
-        return SaveOutcome::Cancelled;
+namespace {
 
-    WriteRequest request;
-    request.saveOption = detected.option;
-    request.pipesKept = f.pipesKept;
-    request.lastFilledCell = scan.lastFilledCell;
-    EncodedFile encoded = encodeDataFile(st.cells.rows, request);
-    std::optional<SaveFailure> failed = replaceFile(target, encoded.bytes, calls);
-    if (failed && !failed->replaced)
-        return reportFailure(
-            st, why, faultLine(target, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
-            CELLS_NOT_SAVED);
-    // From here on the data file holds the cells, synced or not.
-    std::string unsynced = failed ? notSyncedLine(target, *failed) : std::string();
-    f.saveOption = detected.option;
-    cells::markCellsSaved(st);
-    recoverySaved(st);
-
-    const std::string settingsPath = f.dataDirectory + "/" + SETTINGS_FILE_NAME;
-    failed = writeSettings(st, calls);
+// The settings file replaced after a data file: a failure's message acknowledged; a
+// replace whose directory could not be synced is told unless `unsynced` tells one already.
+SaveOutcome settingsAfterData(ProgramState& st, SaveFor why, std::string unsynced,
+                              const SystemCalls& calls) {
+    const std::string settingsPath = st.files.dataDirectory + "/" + SETTINGS_FILE_NAME;
+    std::optional<SaveFailure> failed = writeSettings(st, calls);
     if (failed && !failed->replaced)
         return reportFailure(
             st, why,
@@ -208,6 +181,92 @@ SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& cal
         screen::showInputHint(st);
     }
     return SaveOutcome::Saved;
+}
+
+// The safe replace of `target` after the directory's lock is checked. Nothing when it
+// went through, synced or not (`unsynced` then gets the line that says so); otherwise the
+// failure's message has been acknowledged and the outcome is given.
+std::optional<SaveOutcome> replaceChecked(ProgramState& st, SaveFor why, const std::string& target,
+                                          std::span<const std::uint8_t> bytes,
+                                          std::string& unsynced, const SystemCalls& calls) {
+    if (std::optional<std::string> refused = lockRefusal(st.files))
+        return reportFailure(st, why, faultLine(target, text::NOT_SAVED, text::STEP_LOCK, *refused),
+                             CELLS_NOT_SAVED);
+    std::optional<SaveFailure> failed = replaceFile(target, bytes, calls);
+    if (failed && !failed->replaced)
+        return reportFailure(
+            st, why, faultLine(target, text::NOT_SAVED, saveStepName(failed->step), failed->reason),
+            CELLS_NOT_SAVED);
+    unsynced = failed ? notSyncedLine(target, *failed) : std::string();
+    return std::nullopt;
+}
+
+SaveOutcome saveWith(ProgramState& st, SaveFor why, std::optional<int> forcedOption,
+                     const SystemCalls& calls) {
+    FilesState& f = st.files;
+    if (f.dataDirectory.empty())
+        return SaveOutcome::Saved; // a run without a data directory keeps nothing
+    // Through a link, the file written is the link's target: every message names that one.
+    const std::string target = saveTarget(activeFilePath(st));
+    if (std::optional<std::string> refused = lockRefusal(f))
+        return reportFailure(st, why, faultLine(target, text::NOT_SAVED, text::STEP_LOCK, *refused),
+                             CELLS_NOT_SAVED);
+    Detected detected;
+    if (forcedOption) {
+        detected.option = *forcedOption;
+    } else {
+        detected = detectOption(st, why, target);
+        if (detected.stop) return *detected.stop;
+    }
+    f.pipesKept = true;
+    cells::CellScan scan = cells::scanCells(st);
+    if ((detected.option == OPTION_NUMBERS || detected.option == OPTION_BLANK) &&
+        scan.anyProtectedCell && !protectionAgreed(st))
+        return SaveOutcome::Cancelled;
+
+    WriteRequest request;
+    request.saveOption = detected.option;
+    request.pipesKept = f.pipesKept;
+    request.lastFilledCell = scan.lastFilledCell;
+    EncodedFile encoded = encodeDataFile(st.cells.rows, request);
+    std::string unsynced;
+    if (std::optional<SaveOutcome> stop =
+            replaceChecked(st, why, target, encoded.bytes, unsynced, calls))
+        return *stop;
+    // From here on the data file holds the cells, synced or not.
+    f.saveOption = detected.option;
+    cells::markCellsSaved(st);
+    recoverySaved(st);
+    return settingsAfterData(st, why, unsynced, calls);
+}
+
+} // namespace
+
+SaveOutcome saveActiveFile(ProgramState& st, SaveFor why, const SystemCalls& calls) {
+    return saveWith(st, why, std::nullopt, calls);
+}
+
+SaveOutcome saveActiveFileAs(ProgramState& st, int saveOption, const SystemCalls& calls) {
+    return saveWith(st, SaveFor::Key, saveOption, calls);
+}
+
+SaveOutcome replaceDataFile(ProgramState& st, const std::string& target,
+                            std::span<const std::uint8_t> bytes, const SystemCalls& calls) {
+    std::string unsynced;
+    if (std::optional<SaveOutcome> stop =
+            replaceChecked(st, SaveFor::Key, target, bytes, unsynced, calls))
+        return *stop;
+    if (!unsynced.empty()) {
+        screen::showCommandErrorAndWait(st, unsynced, text::NOT_SYNCED_FOLLOW_UP.text);
+        endWait(st);
+        screen::showInputHint(st);
+    }
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome saveSettings(ProgramState& st, const SystemCalls& calls) {
+    if (st.files.dataDirectory.empty()) return SaveOutcome::Saved;
+    return settingsAfterData(st, SaveFor::Key, std::string(), calls);
 }
 
 void saveAndConfirm(ProgramState& st, const SystemCalls& calls) {

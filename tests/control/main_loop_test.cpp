@@ -107,8 +107,8 @@ TEST(Formula, ErrorPutsTheCursorOnTheFaultAndEscClearsOnlyTheMessage) {
 TEST(Formula, KeysThatReturnAfterAnErrorEvaluateNothing) {
     for (options::AfterResult clearing :
          {options::AfterResult::Keep, options::AfterResult::Clear}) {
-        // F1, F3, F4, F5, F7, F8 and F9 ask their question first: ESC gives it up.
-        for (const char* key : {"<BTab>", "<Esc>", "<F1><Esc>", "<S-F2>", "<F3><Esc>", "<Up>",
+        // F1, Shift+F2, F3, F4, F5, F7, F8 and F9 ask their question first: ESC gives it up.
+        for (const char* key : {"<BTab>", "<Esc>", "<F1><Esc>", "<S-F2><Esc>", "<F3><Esc>", "<Up>",
                                 "<C-c>", "<F4><Esc>", "<F5><Esc>", "<F7><Esc>", "<F8><Esc>",
                                 "<F9><Esc>"}) {
             // A result first, then a formula with an error that is being corrected.

@@ -245,8 +245,8 @@ TEST(CommandKeys, HandTheirNameToTheMainLoop) {
     constexpr screen::RunState TO_RUN = screen::RunState::Ready;
     // The cell commands with a first question ask it at once; ENTER answers it here.
     for (Case c : {Case{"<F1>1<Enter>", "F1", true, TO_RUN},
-                   Case{"<S-F2>", "Shift+F2", false},
-                   Case{"<C-F2>", "Ctrl+F2", false},
+                    Case{"<S-F2>1<Enter>2<Enter>", "Shift+F2", false, TO_RUN},
+                    Case{"<C-F2>2<Enter>", "Ctrl+F2", false, TO_RUN},
                    Case{"<F3>1<Enter>", "F3", true, TO_RUN},
                    Case{"<Up>", "Ar_Up", true, TO_RUN},
                    Case{"<Down>", "Ar_Down", true, TO_RUN},
@@ -293,7 +293,7 @@ TEST(CommandKeys, KeysWithoutAnActionHereAreIgnored) {
     };
     // F3 and the arrows work only without help, Alt+S and the paging keys only with it.
     for (Case c : {Case{"a<F3>b<Up>c", true, "abc"}, Case{"a<F6><Ins><F10>b", false, "ab"},
-                   Case{"a<M-s><S-F1><M-F1><F2><M-F2>b", false, "ab"}}) {
+                   Case{"a<M-s><S-F1><M-F1><F2><M-F2><Esc>b", false, "ab"}}) {
         Harness h;
         h.start();
         testing_support::coverWithHelp(h.st, c.help);
