@@ -51,7 +51,7 @@ struct Case {
     Does does;
     Id id = Id::None;
     const char* name = "";
-    const char* shows = nullptr; // the start of line 24 (or line 23 for F2) after the key
+    const char* shows = nullptr;      // the start of line 24 (or line 23 for F2) after the key
     const char* answers = "1<Enter>"; // the keys that answer an Asks key's questions
     const char* leaves = nullptr; // the line after "abcd", Left, the key and "x", when it differs
 };

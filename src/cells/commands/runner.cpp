@@ -210,8 +210,7 @@ void runCellCommand(ProgramState& st) {
     // A command runs once its first question is answered with ENTER (or at once when it
     // has none); the sum(N) expansion is asked for by the evaluator.
     const CommandId command = st.eval.sumRequested ? CommandId::Sum : st.screen.turn.command;
-    if (!runsHere(command) || (command != CommandId::Sum && !st.screen.turn.commandKeyFlag))
-        return;
+    if (!runsHere(command) || (command != CommandId::Sum && !st.screen.turn.commandKeyFlag)) return;
     const bool removesPipes = st.runner.removesPipes;
     st.runner = RunnerState{};
     st.runner.removesPipes = removesPipes;
