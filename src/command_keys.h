@@ -11,6 +11,29 @@
 // one id. turn.command holds the id of the key that ended the key loop, beside its name.
 enum class CommandId : std::uint8_t {
     None,
+    // The key loop's own keys: they end or edit the working line and are never handed on.
+    Enter,             // ENTER: the formula to the main loop
+    Escape,            // ESC: the line emptied (asking first when it is long)
+    NextPage,          // Tab
+    DeleteWindow,      // Ctrl+Y
+    CancelSelection,   // Ctrl+Z
+    DeleteBefore,      // BackSpace
+    CursorLeft,        // Ar_Left
+    CursorRight,       // Ar_Right
+    AlignWindow,       // Shift+Tab
+    TypeMinus,         // Alt+minus: "-", never refused by the repeat guard
+    SelectRight,       // Ctrl+Right
+    SelectLeft,        // Ctrl+Left
+    SetMark,           // Alt+M
+    DeleteAtCursor,    // Del
+    CursorHome,        // Home
+    CursorEnd,         // End
+    CursorToMark,      // Ctrl+Home
+    CursorToWindowEnd, // Ctrl+End
+    PageUp,            // PgUp
+    PageDown,          // PgDn
+    WindowToStart,     // Ctrl+PgUp
+    WindowToEnd,       // Ctrl+PgDn
     // Help pages.
     Help,           // F1: page 1 and the page-number question
     LeaveHelp,      // F1, Ctrl+F1 while a page is shown
@@ -61,6 +84,8 @@ enum class CommandId : std::uint8_t {
     Colours,          // Alt+C
     ToneAndGuard,     // Alt+T
     Exit,             // Alt+X
+    // Not a key: a formula's sum(N), which the evaluator hands to the cell-command runner.
+    Sum,
 };
 
 // What the key loop does after a key's action.

@@ -1,9 +1,11 @@
-// The command keys: one row per key and state (commands.h says what each column does).
+// Every key the program acts on: one row per key and state (commands.h says what each
+// column does).
 #include "cells/commands/first_questions.h"
 #include "cells/commands/runner.h"
 #include "control/commands.h"
 #include "control/main_loop.h"
 #include "cycles/cycles.h"
+#include "editor/editing_keys.h"
 #include "files/file_commands.h"
 #include "help/help_keys.h"
 #include "options/option_keys.h"
@@ -34,9 +36,40 @@ constexpr console::Key f(int n) { return fKey(F1, n); }
 constexpr console::Key shiftF(int n) { return fKey(SHIFT_F1, n); }
 constexpr console::Key ctrlF(int n) { return fKey(CTRL_F1, n); }
 constexpr console::Key altF(int n) { return fKey(ALT_F1, n); }
-constexpr console::Key CTRL_C = console::charKey(console::code::CTRL_C);
+constexpr console::Key ctrl(std::uint8_t code) { return console::charKey(code); }
+constexpr console::Key CTRL_C = ctrl(console::code::CTRL_C);
+constexpr console::Key ENTER = ctrl(console::code::ENTER);
+constexpr console::Key ESC = ctrl(console::code::ESC);
+constexpr console::Key TAB = ctrl(console::code::TAB);
+constexpr console::Key CTRL_Y = ctrl(console::code::CTRL_Y);
+constexpr console::Key CTRL_Z = ctrl(console::code::CTRL_Z);
+constexpr console::Key BACKSPACE = ctrl(console::code::BACKSPACE);
 
-// The entry points of each command: its key-time action and its turn action.
+// The entry points of each command: its key-time action and its turn action. The key loop's
+// own keys act at once: none has a turn action.
+constexpr EntryPoints EVALUATE{editor::enterKey, nullptr};
+constexpr EntryPoints ESCAPE{editor::escapeKey, nullptr};
+constexpr EntryPoints NEXT_PAGE{editor::nextPageKey, nullptr};
+constexpr EntryPoints DELETE_WINDOW{editor::deleteWindowKey, nullptr};
+constexpr EntryPoints CANCEL_SELECTION{editor::cancelSelectionKey, nullptr};
+constexpr EntryPoints DELETE_BEFORE{editor::deleteBeforeKey, nullptr};
+constexpr EntryPoints CURSOR_LEFT{editor::cursorLeftKey, nullptr};
+constexpr EntryPoints CURSOR_RIGHT{editor::cursorRightKey, nullptr};
+constexpr EntryPoints ALIGN_WINDOW{editor::alignWindowKey, nullptr};
+constexpr EntryPoints TYPE_MINUS{editor::typeMinusKey, nullptr};
+constexpr EntryPoints SELECT_RIGHT{editor::selectRightKey, nullptr};
+constexpr EntryPoints SELECT_LEFT{editor::selectLeftKey, nullptr};
+constexpr EntryPoints SET_MARK{editor::setMarkKey, nullptr};
+constexpr EntryPoints DELETE_AT_CURSOR{editor::deleteAtCursorKey, nullptr};
+constexpr EntryPoints CURSOR_HOME{editor::cursorHomeKey, nullptr};
+constexpr EntryPoints CURSOR_END{editor::cursorEndKey, nullptr};
+constexpr EntryPoints CURSOR_TO_MARK{editor::cursorToMarkKey, nullptr};
+constexpr EntryPoints CURSOR_TO_WINDOW_END{editor::cursorToWindowEndKey, nullptr};
+constexpr EntryPoints PAGE_UP{editor::pageUpKey, nullptr};
+constexpr EntryPoints PAGE_DOWN{editor::pageDownKey, nullptr};
+constexpr EntryPoints WINDOW_TO_START{editor::windowToStartKey, nullptr};
+constexpr EntryPoints WINDOW_TO_END{editor::windowToEndKey, nullptr};
+
 constexpr EntryPoints LEAVE{exitKey, nullptr};
 constexpr EntryPoints ANGLE_UNIT{options::angleUnitKey, nullptr};
 constexpr EntryPoints RESULT_KEEPING{options::resultKeepingKey, nullptr};
@@ -78,6 +111,30 @@ constexpr EntryPoints STOP_CYCLE{cycles::stopCycleKey, nullptr};
 
 // clang-format off
 constexpr Command COMMANDS[] = {
+    // The key loop's own keys: ENTER, ESC and the working line's editing keys.
+    // key           condition id                 name          keeps    entry points
+    {ENTER,           ALWAYS,    Enter,             "ENTER",      Nothing, EVALUATE},
+    {ESC,             ALWAYS,    Escape,            "ESC",        Nothing, ESCAPE},
+    {TAB,             ALWAYS,    NextPage,          "Tab",        Nothing, NEXT_PAGE},
+    {CTRL_Y,          ALWAYS,    DeleteWindow,      "Ctrl+Y",     Nothing, DELETE_WINDOW},
+    {CTRL_Z,          ALWAYS,    CancelSelection,   "Ctrl+Z",     Nothing, CANCEL_SELECTION},
+    {BACKSPACE,       ALWAYS,    DeleteBefore,      "BackSpace",  Nothing, DELETE_BEFORE},
+    {ext(LEFT),       ALWAYS,    CursorLeft,        "Ar_Left",    Nothing, CURSOR_LEFT},
+    {ext(RIGHT),      ALWAYS,    CursorRight,       "Ar_Right",   Nothing, CURSOR_RIGHT},
+    {ext(SHIFT_TAB),  ALWAYS,    AlignWindow,       "Shift+Tab",  Nothing, ALIGN_WINDOW},
+    {ext(ALT_MINUS),  ALWAYS,    TypeMinus,         "Alt+minus",  Nothing, TYPE_MINUS},
+    {ext(CTRL_RIGHT), ALWAYS,    SelectRight,       "Ctrl+Right", Nothing, SELECT_RIGHT},
+    {ext(CTRL_LEFT),  ALWAYS,    SelectLeft,        "Ctrl+Left",  Nothing, SELECT_LEFT},
+    {ext(ALT_M),      ALWAYS,    SetMark,           "Alt+M",      Nothing, SET_MARK},
+    {ext(DELETE),     ALWAYS,    DeleteAtCursor,    "Del",        Nothing, DELETE_AT_CURSOR},
+    {ext(HOME),       ALWAYS,    CursorHome,        "Home",       Nothing, CURSOR_HOME},
+    {ext(END),        ALWAYS,    CursorEnd,         "End",        Nothing, CURSOR_END},
+    {ext(CTRL_HOME),  ALWAYS,    CursorToMark,      "Ctrl+Home",  Nothing, CURSOR_TO_MARK},
+    {ext(CTRL_END),   ALWAYS,    CursorToWindowEnd, "Ctrl+End",   Nothing, CURSOR_TO_WINDOW_END},
+    {ext(PGUP),       ALWAYS,    PageUp,            "PgUp",       Nothing, PAGE_UP},
+    {ext(PGDN),       ALWAYS,    PageDown,          "PgDn",       Nothing, PAGE_DOWN},
+    {ext(CTRL_PGUP),  ALWAYS,    WindowToStart,     "Ctrl+PgUp",  Nothing, WINDOW_TO_START},
+    {ext(CTRL_PGDN),  ALWAYS,    WindowToEnd,       "Ctrl+PgDn",  Nothing, WINDOW_TO_END},
     // key       condition             id                name        keeps         entry points
     {ext(ALT_X), ALWAYS,               Exit,             "Alt+X",    Nothing,      LEAVE},
     // Options.

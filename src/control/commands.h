@@ -1,15 +1,17 @@
-// The command seam. Every key that does more than edit the working line is one row of one
-// table (command_table.cpp): the key as the key loop decodes it, the state in which it has
-// its command (a help page shown or not, the cursor on line 25, a cycle running or not), the
-// command's id and its display name, what the key loop keeps for the command (the cursor
-// column, the window's page), the key-time action that runs inside the key loop (an option
-// changed in place, the command's first question), and the turn action that the main loop
-// runs once the key loop has returned with the id (the cell-command runner for every cell
-// command, the search, the file commands). Each subsystem exports its two entry points from
-// its own header; the table only names them. The key loop lies below all of them and cannot
-// call up, so start-up gives it commandKey as editor.commandKeys: the loop asks it about every
-// key that is neither a printable character nor one of its own editing keys, and types the
-// key (where it is ignored) when no row of that key holds in the present state. A key-time
+// The command seam. Every key the program acts on, apart from a printable character and
+// pasted text (both always typed), is one row of one table (command_table.cpp): the key as
+// the key loop decodes it, the state in which it has its command (a help page shown or not,
+// the cursor on line 25, a cycle running or not), the command's id and its display name,
+// what the key loop keeps for the command (the cursor column, the window's page), the
+// key-time action that runs inside the key loop (a working-line edit, an option changed in
+// place, the command's first question), and the turn action that the main loop runs once the
+// key loop has returned with the id (the cell-command runner for every cell command, the
+// search, the file commands). ENTER, ESC and the editing keys are rows too: their key-time
+// actions are the editor's (editor/editing_keys.h) and they have no turn action. Each
+// subsystem exports its two entry points from its own header; the table only names them. The
+// key loop lies below all of them and cannot call up, so start-up gives it commandKey as
+// editor.commandKeys: the loop asks it about every key but the typed ones, and types the key
+// (where it is ignored) when no row of that key holds in the present state. A key-time
 // action that answers KeyFlow::Hand sends its key back to the main loop: turn.command
 // gets the row's id, by which the main loop routes, and turn.keyName its name, which
 // stays the text that the questions and messages show (screen::handCommand).

@@ -27,8 +27,8 @@ constexpr int NO_SELECTION = 7311; // stored in selectionStart to cancel the sel
 constexpr int RESULT_ALONE = -1;
 constexpr int RESULT_CLEARED = -2;
 
-// The command keys, which the main program gives the key loop at start-up: the flow after a
-// key's command, or nothing when the key has no command in the present state (it is typed).
+// The table of keys, which the main program gives the key loop at start-up: the flow after a
+// key's action, or nothing when the key has no row in the present state (it is typed).
 using CommandKeys = std::optional<KeyFlow> (*)(ProgramState& st, const console::Key& key);
 
 struct EditorState {
@@ -57,7 +57,7 @@ struct EditorState {
     bool pasteRefused = false;         // the line refused a pasted character: drop the paste's rest
     int entryColumn = 0;               // the next entry puts the cursor here (0: its own choice)
     bool errorKept = false;            // the return only redraws: the error shown stays flagged
-    CommandKeys commandKeys = nullptr; // none: every key but the editing keys is typed
+    CommandKeys commandKeys = nullptr; // the table of keys; none: every key is typed
     // ENTER with other formulas in the line evaluates the one around the cursor on its own
     // (formula_apart.cpp): the whole line waits here meanwhile.
     bool formulaApart = false;

@@ -1,15 +1,15 @@
 // The key loop: entry (normalise, choose the cursor, redraw), then one key at a time, in
 // the order they arrived, each read and dispatched, typed characters through the repeat
-// guard. It returns for ENTER, ESC, Alt+X and the command keys of other subsystems, whose
-// table the main program gives it (editor.commandKeys).
+// guard. Every other key is looked up in the one table of keys, which the main program
+// gives it (editor.commandKeys): ENTER, ESC and the editing keys are rows there beside the
+// command keys of the other subsystems. It returns for ENTER, ESC, Alt+X and the command
+// keys whose work is done elsewhere.
 #include "editor/key_loop.h"
 
-#include "cells/memory_screen.h"
-#include "editor/key_table.h"
+#include "editor/editing_keys.h"
 #include "editor/line_ops.h"
 #include "editor/messages.h"
 #include "editor/working_line.h"
-#include "result/display.h"
 #include "screen/screen.h"
 #include "screen/turn.h"
 
@@ -135,64 +135,6 @@ void typeCharacter(ProgramState& st, std::uint8_t ch, Typed from = Typed::Key) {
     insertCharacter(st, ch, from);
 }
 
-void copyWindowToAuxCell(ProgramState& st) {
-    const EditorState& ed = st.editor;
-    cells::setAuxText(st, &st.line.text[ed.windowStart + 1],
-                      std::min(PAGE_LENGTH, END_SLOT - 1 - ed.windowStart));
-    cells::redrawCell(st, cells::AUX_CELL);
-    placeCursor(st);
-}
-
-KeyFlow enterKey(ProgramState& st) {
-    EditorState& ed = st.editor;
-    const cycles::CycleState& cy = st.cycles;
-    ed.resultPage = RESULT_ALONE;
-    // From here on the formula around the cursor is the whole line, as if it stood alone.
-    takeFormulaApart(st);
-    bool cycleCopies = cy.cycleMode == cycles::CycleMode::Running &&
-                       (cy.ctrlVariant || cy.altVariant) && ed.copySwitch == 1;
-    if ((ed.freshFormula || cycleCopies) && !help::pageShown(st.help)) copyWindowToAuxCell(st);
-    result::copyFormula(st, usedLengthOfWindow(st));
-    return KeyFlow::Return;
-}
-
-KeyFlow escapeKey(ProgramState& st) {
-    EditorState& ed = st.editor;
-    ed.copySwitch = 1;
-    clearWorkingLine(st);
-    // Either way the main loop only starts its next turn: after clearing, the cursor goes
-    // to column 1; a kept text counts as a cancelled command.
-    if (ed.confirmationKept)
-        screen::cancelCommand(st);
-    else
-        ed.cursorToColumnOne = true;
-    return KeyFlow::Return;
-}
-
-// The key loop's own character keys; nothing for the others.
-std::optional<KeyFlow> characterKey(ProgramState& st, std::uint8_t ch) {
-    switch (ch) {
-    case code::ENTER:
-        return enterKey(st);
-    case code::ESC:
-        return escapeKey(st);
-    case code::TAB:
-        moveToNextPage(st);
-        return KeyFlow::Continue;
-    case code::CTRL_Y:
-        deleteWindow(st, true);
-        return KeyFlow::Continue;
-    case code::CTRL_Z:
-        cancelSelection(st);
-        return KeyFlow::Continue;
-    case code::BACKSPACE:
-        deleteBeforeCursor(st);
-        return KeyFlow::Continue;
-    default:
-        return std::nullopt;
-    }
-}
-
 KeyFlow dispatch(ProgramState& st, const console::Key& key) {
     if (key.pasted) {
         // Pasted text is typed text: no guard, nothing of it is a command.
@@ -204,11 +146,8 @@ KeyFlow dispatch(ProgramState& st, const console::Key& key) {
         typeCharacter(st, key.code);
         return KeyFlow::Continue;
     }
-    if (key.code != 0) {
-        if (std::optional<KeyFlow> flow = characterKey(st, key.code)) return *flow;
-    } else if (EditingAction action = editingKey(key.scan)) {
-        return action(st);
-    }
+    // Every other key the program acts on is a row of the command table, the key loop's
+    // own keys among them.
     if (st.editor.commandKeys)
         if (std::optional<KeyFlow> flow = st.editor.commandKeys(st, key)) return *flow;
     // The typing path, where a key without an action counts as character 0; a character

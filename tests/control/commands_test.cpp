@@ -5,7 +5,6 @@
 #include "console/key_names.h"
 #include "control/commands.h"
 #include "editor/key_loop.h"
-#include "editor/key_table.h"
 #include "support/harness.h"
 #include "support/help_cover.h"
 
@@ -52,14 +51,57 @@ struct Case {
     Does does;
     Id id = Id::None;
     const char* name = "";
-    const char* shows = nullptr; // the start of line 24 (or line 23 for F2) after the key
+    const char* shows = nullptr;      // the start of line 24 (or line 23 for F2) after the key
     const char* answers = "1<Enter>"; // the keys that answer an Asks key's questions
+    const char* leaves = nullptr; // the line after "abcd", Left, the key and "x", when it differs
 };
 
 using enum Does;
 
+// Tab moves the text from the cursor on to the next page, the window with it; Ctrl+End puts
+// the cursor in the window's last column; PgDn turns the window to the next page.
+const std::string TAB_LEAVES = "abc" + std::string(70, ' ') + "d  x";
+const std::string WINDOW_END_LEAVES = "abcd" + std::string(68, ' ') + "x";
+const std::string PAGE_DOWN_LEAVES = "abcd" + std::string(72, ' ') + "x";
+
 // clang-format off
 const Case CASES[] = {
+    // The key loop's own keys hold in every state: ENTER and ESC end the key loop, the
+    // editing keys change the line or move the cursor, and the loop reads on.
+    {"Enter", PLAIN, Ends, Id::Enter, "ENTER"},
+    {"Enter", HELP_CYCLE, Ends, Id::Enter, "ENTER"},
+    {"Enter", OFF_ROW, Found, Id::Enter, "ENTER"},
+    {"Esc", PLAIN, Ends, Id::Escape, "ESC", nullptr, "", ""},
+    {"Esc", HELP_CYCLE, Ends, Id::Escape, "ESC", nullptr, "", ""},
+    {"Esc", OFF_ROW, Found, Id::Escape, "ESC"},
+    {"Tab", PLAIN, InPlace, Id::NextPage, "Tab", nullptr, "", TAB_LEAVES.c_str()},
+    {"C-y", PLAIN, InPlace, Id::DeleteWindow, "Ctrl+Y", nullptr, "", "x"},
+    {"C-y", HELP_CYCLE, InPlace, Id::DeleteWindow, "Ctrl+Y", nullptr, "", "x"},
+    {"C-y", OFF_ROW, Found, Id::DeleteWindow, "Ctrl+Y"},
+    {"C-z", PLAIN, InPlace, Id::CancelSelection, "Ctrl+Z"},
+    {"BS", PLAIN, InPlace, Id::DeleteBefore, "BackSpace", nullptr, "", "abxd"},
+    {"BS", HELP_CYCLE, InPlace, Id::DeleteBefore, "BackSpace", nullptr, "", "abxd"},
+    {"Left", PLAIN, InPlace, Id::CursorLeft, "Ar_Left", nullptr, "", "abxcd"},
+    {"Left", HELP_CYCLE, InPlace, Id::CursorLeft, "Ar_Left", nullptr, "", "abxcd"},
+    {"Right", PLAIN, InPlace, Id::CursorRight, "Ar_Right", nullptr, "", "abcdx"},
+    {"BTab", PLAIN, InPlace, Id::AlignWindow, "Shift+Tab", nullptr, "", "xabcd"},
+    {"M--", PLAIN, InPlace, Id::TypeMinus, "Alt+minus", nullptr, "", "abc-xd"},
+    {"M--", HELP_CYCLE, InPlace, Id::TypeMinus, "Alt+minus", nullptr, "", "abc-xd"},
+    {"C-Right", PLAIN, InPlace, Id::SelectRight, "Ctrl+Right"},
+    {"C-Left", PLAIN, InPlace, Id::SelectLeft, "Ctrl+Left", nullptr, "", "abxcd"},
+    {"M-m", PLAIN, InPlace, Id::SetMark, "Alt+M"},
+    {"Del", PLAIN, InPlace, Id::DeleteAtCursor, "Del", nullptr, "", "abcx"},
+    {"Del", HELP_CYCLE, InPlace, Id::DeleteAtCursor, "Del", nullptr, "", "abcx"},
+    {"Home", PLAIN, InPlace, Id::CursorHome, "Home", nullptr, "", "xabcd"},
+    {"Home", HELP_CYCLE, InPlace, Id::CursorHome, "Home", nullptr, "", "xabcd"},
+    {"Home", OFF_ROW, Found, Id::CursorHome, "Home"},
+    {"End", PLAIN, InPlace, Id::CursorEnd, "End", nullptr, "", "abcdx"},
+    {"C-Home", PLAIN, InPlace, Id::CursorToMark, "Ctrl+Home", nullptr, "", "xabcd"},
+    {"C-End", PLAIN, InPlace, Id::CursorToWindowEnd, "Ctrl+End", nullptr, "", WINDOW_END_LEAVES.c_str()},
+    {"PgUp", PLAIN, InPlace, Id::PageUp, "PgUp", nullptr, "", "xabcd"},
+    {"PgDn", PLAIN, InPlace, Id::PageDown, "PgDn", nullptr, "", PAGE_DOWN_LEAVES.c_str()},
+    {"C-PgUp", PLAIN, InPlace, Id::WindowToStart, "Ctrl+PgUp", nullptr, "", "xabcd"},
+    {"C-PgDn", PLAIN, InPlace, Id::WindowToEnd, "Ctrl+PgDn", nullptr, "", "abcdx"},
     // The options and the exit hold in every state.
     {"M-x", PLAIN, Ends, Id::Exit, "Alt+X"},
     {"M-x", HELP_CYCLE, Ends, Id::Exit, "Alt+X"},
@@ -334,7 +376,7 @@ void checkCarriedOut(const Case& c) {
     EXPECT_EQ(h.st.screen.turn.command, hands ? c.id : Id::None) << describe(c);
     EXPECT_EQ(h.st.screen.turn.keyName, hands ? c.name : "N") << describe(c);
     // A key carried out in place lets the loop read on.
-    EXPECT_EQ(h.workingText(), returned ? "abcd" : "abcxd") << describe(c);
+    EXPECT_EQ(h.workingText(), c.leaves ? c.leaves : returned ? "abcd" : "abcxd") << describe(c);
 }
 
 TEST(CommandTable, AKeyWithItsCommandInItsStateCarriesItOut) {
@@ -364,12 +406,12 @@ TEST(CommandTable, TheCasesTryEveryCommand) {
 }
 
 TEST(CommandTable, EveryRowCanBeReached) {
-    // A row is lost when an editing key takes its key first, or when an earlier row of the
-    // same key holds in a state where it does.
+    // A row is lost when the key loop types its key before asking the table (a printable
+    // character), when its condition holds in no state, or when another row of the same key
+    // holds in a state where it does.
     for (const control::Command& row : control::commandTable()) {
-        if (row.key.code == 0) {
-            EXPECT_EQ(editor::editingKey(row.key.scan), nullptr) << row.name;
-        }
+        EXPECT_LT(row.key.code, console::code::SPACE) << row.name;
+        bool holds = false;
         for (bool help : {false, true})
             for (bool row25 : {false, true})
                 for (bool cycle : {false, true}) {
@@ -377,8 +419,15 @@ TEST(CommandTable, EveryRowCanBeReached) {
                     h.start();
                     put(h, {help, row25, cycle});
                     if (!control::conditionHolds(h.st, row.condition)) continue;
+                    holds = true;
                     EXPECT_EQ(control::findCommand(h.st, row.key), &row) << row.name;
+                    for (const control::Command& other : control::commandTable()) {
+                        if (&other == &row || !(other.key == row.key)) continue;
+                        EXPECT_FALSE(control::conditionHolds(h.st, other.condition))
+                            << row.name << " and " << other.name;
+                    }
                 }
+        EXPECT_TRUE(holds) << row.name;
     }
 }
 

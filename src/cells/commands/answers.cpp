@@ -22,12 +22,12 @@ std::optional<int> checkedAnswer(ProgramState& st) {
     return r.value;
 }
 
-std::optional<int> firstAnswer(ProgramState& st, Command command) {
+std::optional<int> firstAnswer(ProgramState& st, CommandId command) {
     setFirstAnswerBounds(st, command);
     return checkedAnswer(st);
 }
 
-std::optional<int> countWithinCells(ProgramState& st, Command command) {
+std::optional<int> countWithinCells(ProgramState& st, CommandId command) {
     setFirstAnswerBounds(st, command);
     for (;;) {
         auto count = checkedAnswer(st);

@@ -18,10 +18,10 @@ constexpr int NO_LOWER_BOUND = 0;
 // command was done.
 void giveUp(ProgramState& st);
 // The first answer within the bounds its question named; nothing after ESC.
-std::optional<int> firstAnswer(ProgramState& st, Command command);
+std::optional<int> firstAnswer(ProgramState& st, CommandId command);
 // The same for a count of cells from the first one shown: one that would reach past cell
 // 500 is typed again after its refusal on line 23.
-std::optional<int> countWithinCells(ProgramState& st, Command command);
+std::optional<int> countWithinCells(ProgramState& st, CommandId command);
 // The answer already typed after a question whose bounds are set, checked.
 std::optional<int> checkedAnswer(ProgramState& st);
 // A position question (a number lower..73, or n| for the column of the first cell shown).

@@ -1,8 +1,10 @@
-// Shared by the files of the cell commands, not for other folders: which command runs,
-// the bounds of its first answer, the sizes its questions name, and the asking of a
-// question from the messages table.
+// Shared by the files of the cell commands, not for other folders: the bounds of a
+// command's first answer, the sizes its questions name, and the asking of a question from
+// the messages table. A command is named by its CommandId, as the key table names it;
+// CommandId::Sum is the sum(N) expansion, which no key starts.
 #pragma once
 
+#include "command_keys.h"
 #include "program_state.h"
 #include "prompt/prompt_state.h"
 #include "screen/fault.h"
@@ -12,33 +14,8 @@
 
 namespace cells::commands {
 
-enum class Command {
-    None, // not a command of this folder
-    F3,
-    Up,
-    Down,
-    ScreenUp,   // Shift+F3
-    ScreenDown, // Alt+F3
-    Back,       // Ctrl+F3
-    CtrlC,
-    F4,
-    CtrlF4,
-    ShiftF4,
-    F5,
-    ShiftF5,
-    CtrlF5,
-    AltF4,   // shifting a group of cells
-    F8,      // deleting whole cells
-    ShiftF8, // blanking a part of each cell
-    CtrlF8,  // removing prohibition signs or a line of pipes
-    AltF8,   // deleting the empty pages of the working line
-    Sum,     // a formula's sum(N) expanded into the cells' texts
-};
-
-// The command of turn.command, or the sum(N) expansion that the evaluator asked for.
-Command commandOf(const ProgramState& st);
 // The first answer's bounds, as its question names them.
-void setFirstAnswerBounds(ProgramState& st, Command command);
+void setFirstAnswerBounds(ProgramState& st, CommandId command);
 
 constexpr int HIGHEST_POSITION = 73;
 // Page of the window's first position.

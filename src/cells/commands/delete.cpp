@@ -79,12 +79,12 @@ int lastPageWithText(const ProgramState& st) {
 }
 
 void askF8(ProgramState& st) {
-    setFirstAnswerBounds(st, Command::F8);
+    setFirstAnswerBounds(st, CommandId::DeleteCells);
     ask(st, text::F8, {{"cells", cellsFromTop(st)}});
 }
 
 void askShiftF8(ProgramState& st) {
-    setFirstAnswerBounds(st, Command::ShiftF8);
+    setFirstAnswerBounds(st, CommandId::BlankCellParts);
     ask(st, text::SHIFT_F8, {{"cells", cellsFromTop(st)}});
 }
 
@@ -94,17 +94,17 @@ void askCtrlF8(ProgramState& st) {
     st.runner.removesPipes = pipes;
     screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
-    setFirstAnswerBounds(st, Command::CtrlF8);
+    setFirstAnswerBounds(st, CommandId::RemoveMarks);
     ask(st, pipes ? text::CTRL_F8_PIPES : text::CTRL_F8_SIGNS, {{"cells", cellsFromTop(st)}});
 }
 
 void askAltF8(ProgramState& st) {
-    setFirstAnswerBounds(st, Command::AltF8);
+    setFirstAnswerBounds(st, CommandId::DeletePages);
     ask(st, text::ALT_F8, {{"page", currentPage(st)}, {"pages", lastPageWithText(st)}});
 }
 
 void runF8(ProgramState& st) {
-    auto count = countWithinCells(st, Command::F8);
+    auto count = countWithinCells(st, CommandId::DeleteCells);
     if (!count) return;
     st.runner.cellCount = *count;
     multiCell(st, Mode::DeleteCell);
@@ -112,7 +112,7 @@ void runF8(ProgramState& st) {
 
 void runShiftF8(ProgramState& st) {
     RunnerState& rn = st.runner;
-    auto count = countWithinCells(st, Command::ShiftF8);
+    auto count = countWithinCells(st, CommandId::BlankCellParts);
     if (!count) return;
     rn.cellCount = *count;
     auto from = position(st, text::SHIFT_F8_POSITION, {{"last", HIGHEST_POSITION}}, 1);
@@ -123,7 +123,7 @@ void runShiftF8(ProgramState& st) {
 
 void runCtrlF8(ProgramState& st) {
     RunnerState& rn = st.runner;
-    auto count = countWithinCells(st, Command::CtrlF8);
+    auto count = countWithinCells(st, CommandId::RemoveMarks);
     if (!count) return;
     rn.cellCount = *count;
     if (!rn.removesPipes) return multiCell(st, Mode::RemoveSign);
@@ -178,7 +178,7 @@ void deleteInCell(ProgramState& st, int c, Mode mode) {
 }
 
 void runAltF8(ProgramState& st) {
-    auto answer = firstAnswer(st, Command::AltF8);
+    auto answer = firstAnswer(st, CommandId::DeletePages);
     if (!answer) return;
     const int c = currentPage(st);
     int last = *answer;

@@ -44,69 +44,25 @@ prompt::AnswerKey ask(ProgramState& st, const screen::Message& message,
                        screen::fillText(message.first, values));
 }
 
-Command commandOf(const ProgramState& st) {
-    if (st.eval.sumRequested) return Command::Sum;
-    switch (st.screen.turn.command) {
-    case CommandId::GoToCell:
-        return Command::F3;
-    case CommandId::ScrollUp:
-        return Command::Up;
-    case CommandId::ScrollDown:
-        return Command::Down;
-    case CommandId::ScrollPageUp:
-        return Command::ScreenUp;
-    case CommandId::ScrollPageDown:
-        return Command::ScreenDown;
-    case CommandId::ScrollBack:
-        return Command::Back;
-    case CommandId::CopySelection:
-        return Command::CtrlC;
-    case CommandId::CellToFormula:
-        return Command::F4;
-    case CommandId::CellsToFormula:
-        return Command::CtrlF4;
-    case CommandId::CellsAsPages:
-        return Command::ShiftF4;
-    case CommandId::FormulaToCell:
-        return Command::F5;
-    case CommandId::PagesToCells:
-        return Command::ShiftF5;
-    case CommandId::FormulaToCells:
-        return Command::CtrlF5;
-    case CommandId::ShiftCells:
-        return Command::AltF4;
-    case CommandId::DeleteCells:
-        return Command::F8;
-    case CommandId::BlankCellParts:
-        return Command::ShiftF8;
-    case CommandId::RemoveMarks:
-        return Command::CtrlF8;
-    case CommandId::DeletePages:
-        return Command::AltF8;
-    default:
-        return Command::None;
-    }
-}
-
-void setFirstAnswerBounds(ProgramState& st, Command command) {
+void setFirstAnswerBounds(ProgramState& st, CommandId command) {
     int lower = 1;
     int upper = CELL_COUNT;
     switch (command) {
-    case Command::F4:
+    case CommandId::CellToFormula:
         upper = AUX_CELL;
         break;
-    case Command::CtrlF4:
-    case Command::AltF4:
+    case CommandId::CellsToFormula:
+    case CommandId::ShiftCells:
         upper = cellsFromTop(st);
         break;
-    case Command::AltF8:
+    case CommandId::DeletePages:
         lower = currentPage(st);
         upper = lastPageWithText(st);
         break;
-    case Command::ShiftF4:
+    case CommandId::CellsAsPages:
         upper = freePages(st);
         break;
-    case Command::ShiftF5:
+    case CommandId::PagesToCells:
         upper = pagesToCopy(st);
         break;
     default:
@@ -119,27 +75,27 @@ void setFirstAnswerBounds(ProgramState& st, Command command) {
 }
 
 void askF3(ProgramState& st) {
-    setFirstAnswerBounds(st, Command::F3);
+    setFirstAnswerBounds(st, CommandId::GoToCell);
     ask(st, text::F3, {{"cells", CELL_COUNT}});
 }
 
 void askF4(ProgramState& st) {
-    setFirstAnswerBounds(st, Command::F4);
+    setFirstAnswerBounds(st, CommandId::CellToFormula);
     ask(st, text::F4, {{"cells", AUX_CELL}});
 }
 
 void askCtrlF4(ProgramState& st) {
-    setFirstAnswerBounds(st, Command::CtrlF4);
+    setFirstAnswerBounds(st, CommandId::CellsToFormula);
     ask(st, text::CTRL_F4, {{"cells", cellsFromTop(st)}});
 }
 
 void askShiftF4(ProgramState& st) {
-    setFirstAnswerBounds(st, Command::ShiftF4);
+    setFirstAnswerBounds(st, CommandId::CellsAsPages);
     ask(st, text::SHIFT_F4, {{"page", currentPage(st)}, {"pages", freePages(st)}});
 }
 
 void askF5(ProgramState& st) {
-    setFirstAnswerBounds(st, Command::F5);
+    setFirstAnswerBounds(st, CommandId::FormulaToCell);
     ask(st, text::F5, {{"cells", CELL_COUNT}});
 }
 
@@ -154,7 +110,7 @@ void askShiftF5(ProgramState& st) {
         screen::drawHintLine(st);
         return;
     }
-    setFirstAnswerBounds(st, Command::ShiftF5);
+    setFirstAnswerBounds(st, CommandId::PagesToCells);
     ask(st, text::SHIFT_F5, {{"pages", pages}});
 }
 
@@ -164,7 +120,7 @@ void askCtrlF5(ProgramState& st) {
     const screen::Message& question = rn.setsProhibitionSigns ? text::CTRL_F5_SIGNS
                                       : rn.setsDelimiters     ? text::CTRL_F5_PIPES
                                                               : text::CTRL_F5_TEXT;
-    setFirstAnswerBounds(st, Command::CtrlF5);
+    setFirstAnswerBounds(st, CommandId::FormulaToCells);
     ask(st, question, {{"cells", cellsFromTop(st)}});
 }
 

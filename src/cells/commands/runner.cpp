@@ -34,7 +34,7 @@ void multiCell(ProgramState& st, Mode mode) {
 
 void runCtrlF4(ProgramState& st) {
     RunnerState& rn = st.runner;
-    auto count = firstAnswer(st, Command::CtrlF4);
+    auto count = firstAnswer(st, CommandId::CellsToFormula);
     if (!count) return;
     rn.cellCount = *count;
     auto from = copyPosition(st);
@@ -47,8 +47,8 @@ void runCtrlF4(ProgramState& st) {
 void runCtrlF5(ProgramState& st) {
     RunnerState& rn = st.runner;
     measureWindow(st);
-    auto count = rn.setsProhibitionSigns ? firstAnswer(st, Command::CtrlF5)
-                                         : countWithinCells(st, Command::CtrlF5);
+    auto count = rn.setsProhibitionSigns ? firstAnswer(st, CommandId::FormulaToCells)
+                                         : countWithinCells(st, CommandId::FormulaToCells);
     if (!count) return;
     rn.cellCount = *count;
     if (!rn.setsProhibitionSigns) {
@@ -74,7 +74,7 @@ void runShiftF5Questions(ProgramState& st) {
     RunnerState& rn = st.runner;
     // The choice comes before the count is checked.
     if (!choose(st, text::SHIFT_F5_FROM, {{"mark", markColumn(st)}}, rn.copyFromMark)) return;
-    auto count = firstAnswer(st, Command::ShiftF5);
+    auto count = firstAnswer(st, CommandId::PagesToCells);
     if (!count) return;
     rn.cellCount = *count;
     if (rn.copyFromMark) {
@@ -99,79 +99,107 @@ void runSum(ProgramState& st) {
         screen::askEvaluation(st);
 }
 
-void carryOut(ProgramState& st, Command command) {
+// The ids this runner carries out; any other leaves the turn alone.
+bool runsHere(CommandId command) {
+    switch (command) {
+    case CommandId::GoToCell:
+    case CommandId::ScrollUp:
+    case CommandId::ScrollDown:
+    case CommandId::ScrollPageUp:
+    case CommandId::ScrollBack:
+    case CommandId::ScrollPageDown:
+    case CommandId::CopySelection:
+    case CommandId::CellToFormula:
+    case CommandId::CellsAsPages:
+    case CommandId::CellsToFormula:
+    case CommandId::ShiftCells:
+    case CommandId::FormulaToCell:
+    case CommandId::PagesToCells:
+    case CommandId::FormulaToCells:
+    case CommandId::DeleteCells:
+    case CommandId::BlankCellParts:
+    case CommandId::RemoveMarks:
+    case CommandId::DeletePages:
+    case CommandId::Sum:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void carryOut(ProgramState& st, CommandId command) {
     RunnerState& rn = st.runner;
     switch (command) {
-    case Command::None:
-        return;
-    case Command::CtrlC:
+    case CommandId::CopySelection:
         if (st.editor.selectionStart < line::END_SLOT) copySelectionToLine(st);
         return;
-    case Command::Up:
+    case CommandId::ScrollUp:
         return scrollMemoryScreen(st, Scroll::Up);
-    case Command::Down:
+    case CommandId::ScrollDown:
         return scrollMemoryScreen(st, Scroll::Down);
-    case Command::ScreenUp:
+    case CommandId::ScrollPageUp:
         return scrollMemoryScreen(st, Scroll::ScreenUp);
-    case Command::ScreenDown:
+    case CommandId::ScrollPageDown:
         return scrollMemoryScreen(st, Scroll::ScreenDown);
-    case Command::Back:
+    case CommandId::ScrollBack:
         return scrollMemoryScreen(st, Scroll::Back);
-    case Command::F3:
+    case CommandId::GoToCell:
         if (auto cell = firstAnswer(st, command)) scrollMemoryScreen(st, Scroll::ToCell, *cell);
         return;
-    case Command::F4:
+    case CommandId::CellToFormula:
         if (auto cell = firstAnswer(st, command)) {
             rn.selectedCell = *cell;
             runF4(st);
         }
         return;
-    case Command::CtrlF4:
+    case CommandId::CellsToFormula:
         return runCtrlF4(st);
-    case Command::ShiftF4:
+    case CommandId::CellsAsPages:
         if (auto count = firstAnswer(st, command)) {
             rn.cellCount = *count;
             runShiftF4(st);
         }
         return;
-    case Command::F5:
+    case CommandId::FormulaToCell:
         measureWindow(st);
         if (auto cell = firstAnswer(st, command)) {
             rn.selectedCell = *cell;
             runF5(st);
         }
         return;
-    case Command::ShiftF5:
+    case CommandId::PagesToCells:
         return runShiftF5Questions(st);
-    case Command::CtrlF5:
+    case CommandId::FormulaToCells:
         return runCtrlF5(st);
-    case Command::AltF4:
+    case CommandId::ShiftCells:
         return runAltF4(st);
-    case Command::F8:
+    case CommandId::DeleteCells:
         return runF8(st);
-    case Command::ShiftF8:
+    case CommandId::BlankCellParts:
         return runShiftF8(st);
-    case Command::CtrlF8:
+    case CommandId::RemoveMarks:
         return runCtrlF8(st);
-    case Command::AltF8:
+    case CommandId::DeletePages:
         return runAltF8(st);
-    case Command::Sum:
+    case CommandId::Sum:
         return runSum(st);
+    default:
+        return; // not a cell command (runsHere)
     }
 }
 
 // What every command leaves on lines 23 and 24 and where the cursor goes.
-void finish(ProgramState& st, Command command) {
+void finish(ProgramState& st, CommandId command) {
     const screen::TurnState& turn = st.screen.turn;
     bool quiet = cancelled(st) || turn.runState == screen::RunState::Exit || st.runner.stopped ||
-                 command == Command::CtrlC || command == Command::AltF8;
+                 command == CommandId::CopySelection || command == CommandId::DeletePages;
     if (!quiet) {
         // A refusal waiting for the next turn keeps its lines.
         if (!screen::commandErrorWaits(st)) screen::showMessage(st, text::DONE);
         screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
     }
     // The sum's line is evaluated next: the cursor follows its result.
-    if (command != Command::Sum) editor::returnToSavedColumn(st);
+    if (command != CommandId::Sum) editor::returnToSavedColumn(st);
     screen::setCommandWaiting(st, false);
     screen::drawHintLine(st);
 }
@@ -179,11 +207,10 @@ void finish(ProgramState& st, Command command) {
 } // namespace
 
 void runCellCommand(ProgramState& st) {
-    const Command command = commandOf(st);
     // A command runs once its first question is answered with ENTER (or at once when it
     // has none); the sum(N) expansion is asked for by the evaluator.
-    if (command == Command::None || (command != Command::Sum && !st.screen.turn.commandKeyFlag))
-        return;
+    const CommandId command = st.eval.sumRequested ? CommandId::Sum : st.screen.turn.command;
+    if (!runsHere(command) || (command != CommandId::Sum && !st.screen.turn.commandKeyFlag)) return;
     const bool removesPipes = st.runner.removesPipes;
     st.runner = RunnerState{};
     st.runner.removesPipes = removesPipes;

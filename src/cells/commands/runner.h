@@ -10,7 +10,7 @@
 
 namespace cells::commands {
 
-// Runs the command named by turn.keyName, or the sum(N) expansion that the evaluator
+// Runs the cell command of turn.command, or the sum(N) expansion that the evaluator
 // asked for (eval.sumRequested). Leaves turn.commandCancelled after ESC or a refusal
 // acknowledged at once, turn.commandErrorShown for a refusal acknowledged at the next
 // turn, and turn.runState Performed when a command was carried out.

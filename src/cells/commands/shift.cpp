@@ -93,7 +93,7 @@ void askAltF4(ProgramState& st) {
     const int group = defaultGroup(st);
     screen::clearFormulaLine(st);
     console::writeText(screenOf(st), text::ALT_F4_TOP);
-    setFirstAnswerBounds(st, Command::AltF4);
+    setFirstAnswerBounds(st, CommandId::ShiftCells);
     ask(st, text::ALT_F4, {{"top", st.cells.topCell}, {"group", group}});
 }
 
@@ -107,7 +107,7 @@ void runAltF4(ProgramState& st) {
         rn.arrowShift = true;
         return executeShift(st);
     }
-    auto count = firstAnswer(st, Command::AltF4);
+    auto count = firstAnswer(st, CommandId::ShiftCells);
     if (!count) return;
     rn.cellCount = *count;
     screen::clearFormulaLine(st);
