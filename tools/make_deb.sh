@@ -42,6 +42,7 @@ install -d -m 755 "$doc"
 install -m 644 doc/debian/copyright "$doc/copyright"
 gzip -9n <"$changelog" >"$doc/changelog.Debian.gz"
 chmod 644 "$doc/changelog.Debian.gz"
+install -D -m 644 doc/debian/lintian-overrides "$stage/usr/share/lintian/overrides/quorbel"
 # Whatever the umask of the build, the modes Debian expects.
 find "$stage" -type d -exec chmod 755 {} +
 find "$stage/usr/share" -type f -exec chmod 644 {} +

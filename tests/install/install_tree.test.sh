@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make install into a staging root: exactly the files of installed_files.txt, the help
 # files found there by the installed program, make uninstall leaving none of them; the
-# manual page read by man without a warning; and the options kept the same in the
+# manual page read by man without a warning, its examples printing what it shows and its
+# KEYS naming every key of the README's key table; and the options kept the same in the
 # parser, `quorbel --help`, the manual page and the README's Running section.
 set -u
 bin=${1:?path of quorbel}
@@ -106,6 +107,37 @@ for o in $(missing "$tmp/man_options" "$tmp/parser"); do
   case "$pending" in *" $o "*) ;; *) extra+="$o " ;; esac
 done
 [ -z "$extra" ] && pass || fail "in the manual page but accepted by no parser: $extra"
+
+# --- The manual page's examples print what it shows --------------------------------------
+mkdir -p "$HOME"
+sed -n '/^\.SH EXAMPLES/,/^\.SH /{/^\.nf/,/^\.fi/p}' "$src/doc/quorbel.1" |
+  sed '/^\.nf$/d; /^\.fi$/d; s/\\-/-/g; s/\\(aq/'"'"'/g; s/\\e/\\/g' >"$tmp/examples"
+examples=0
+run_example() { # command, expected output
+  local got
+  got=$(PATH="$build:$PATH" bash -c "$1" 2>&1)
+  [ "$got" = "$2" ] && pass || fail "example '$1' printed '$got', the page shows '$2'"
+  examples=$((examples + 1))
+}
+command="" expected=""
+while IFS= read -r line; do
+  if [ "${line#\$ }" != "$line" ]; then
+    [ -z "$command" ] || run_example "$command" "$expected"
+    command=${line#\$ } expected=""
+  else
+    expected+=${expected:+$'\n'}$line
+  fi
+done <"$tmp/examples"
+[ -z "$command" ] || run_example "$command" "$expected"
+[ "$examples" -ge 3 ] && pass || fail "only $examples examples found in the manual page"
+
+# --- Every key of the README's key table is in the manual page's KEYS section ---------------
+key_names() { grep -oE '((Shift|Ctrl|Alt)\+)*([A-Z][A-Za-z]*[0-9]*|minus)' | sort -u; }
+sed -n '/^| key |/,/^$/p' "$src/README.md" | cut -d'|' -f2 | key_names >"$tmp/readme_keys"
+sed -n '/^\.SH KEYS/,/^\.SH FILES/p' "$src/doc/quorbel.1" | key_names >"$tmp/man_keys"
+[ -s "$tmp/readme_keys" ] && pass || fail "no keys found in the README's key table"
+check_within "keys of the README's table missing from the manual page" "$tmp/readme_keys" \
+  "$tmp/man_keys"
 
 version=$("$bin" --version | sed 's/^quorbel //')
 grep -q "^\.TH QUORBEL 1 .* \"quorbel $version\"" "$src/doc/quorbel.1" && pass ||
