@@ -5,8 +5,11 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # The program's arguments for `make run`, as in: make run ARGS="--dir /tmp/cells"
 ARGS ?=
+# Where `make install` puts the program, and a staging root before it (for packagers).
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all quorbel run test bench fuzz sanitize format clean
+.PHONY: all quorbel run test bench fuzz sanitize format clean install install-built uninstall deb
 
 all: quorbel
 
@@ -52,8 +55,28 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 	bash fuzz/run_all.sh build-fuzz $(FUZZ_SECONDS)
 
+# The program, its manual page and the detailed help files, which the program copies from
+# PREFIX/share/quorbel into a data directory that lacks them.
+install: quorbel
+	$(MAKE) --no-print-directory install-built
+
+# The same without building first: what $(BUILD) holds already.
+install-built:
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Exactly the files install writes, then the one folder that is the program's own.
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/quorbel" "$(DESTDIR)$(PREFIX)/share/man/man1/quorbel.1"
+	rm -f "$(DESTDIR)$(PREFIX)"/share/quorbel/qrb0[0-9][0-9].txt
+	if [ -d "$(DESTDIR)$(PREFIX)/share/quorbel" ]; then rmdir "$(DESTDIR)$(PREFIX)/share/quorbel"; fi
+
+# build-deb/quorbel_VERSION_ARCH.deb, from a build of its own with PREFIX /usr.
+deb:
+	$(SETUP) deb
+	bash tools/make_deb.sh build-deb $(JOBS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-san build-fuzz
+	rm -rf $(BUILD) build-san build-fuzz build-deb

@@ -33,7 +33,7 @@ A full-screen calculator with 500 memory cells for an 80x25 terminal.
   --exponential   with -e: print the 23-character exponential text
   --plain         with -e: print decimal texts without digit groups
   --test-keys     name each key pressed, to see what the terminal sends (ESC twice ends)
-  --help          this text
+  -h, --help      this text
   --version       the version
 
 Keys a desktop or terminal takes for itself (Alt+F4, Ctrl+F1, ...) are reached with the

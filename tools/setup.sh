@@ -9,7 +9,8 @@
 #          the program (bash tools/setup.sh run --dir /tmp/cells)
 #        tools/setup.sh --install-only TARGET   what the Makefile calls before each target
 #        tools/setup.sh --fuzz-compiler         the clang++ the fuzz build uses
-# TARGET: all, run, test, sanitize, bench, fuzz, or ci (everything .ci/run does).
+# TARGET: all, run, test, sanitize, bench, fuzz, install, uninstall, deb, or ci (everything
+# .ci/run does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +28,7 @@ test_packages=(
   "python3|cmd:python3|for the arithmetic reference tests"
   "python3-mpmath|py:mpmath|for the arithmetic reference values"
   "bc|cmd:bc|for the arithmetic comparison"
+  "man-db|cmd:man|to check that the manual page reads without a warning"
 )
 bench_packages=(
   "libbenchmark-dev|file:/usr/include/benchmark/benchmark.h|for the benchmarks (Google Benchmark)"
@@ -96,14 +98,15 @@ target=${1:-run}
 wanted=("${build_packages[@]}")
 asked=("${build_packages[@]}" "${test_packages[@]}")
 case "$target" in
-  all | quorbel | run) ;;
+  all | quorbel | run | install | install-built | uninstall | deb) ;;
   test | sanitize) wanted+=("${test_packages[@]}") ;;
   bench) wanted+=("${test_packages[@]}" "${bench_packages[@]}"); asked+=("${bench_packages[@]}") ;;
   fuzz) wanted+=("${fuzz_packages[@]}"); asked+=("${fuzz_packages[@]}") ;;
   ci)
     wanted+=("${test_packages[@]}" "${bench_packages[@]}" "${fuzz_packages[@]}")
     asked=("${wanted[@]}") ;;
-  *) echo "setup: unknown target '$target' (all, run, test, sanitize, bench, fuzz or ci)" >&2
+  *) echo "setup: unknown target '$target' (all, run, test, sanitize, bench, fuzz, install," \
+       "uninstall, deb or ci)" >&2
      exit 2 ;;
 esac
 if [ "$target" != run ] && [ $# -gt 0 ]; then
