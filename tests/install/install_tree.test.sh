@@ -131,8 +131,8 @@ done <"$tmp/examples"
 [ -z "$command" ] || run_example "$command" "$expected"
 [ "$examples" -ge 3 ] && pass || fail "only $examples examples found in the manual page"
 
-# The bold rows are the group headings of the table, not keys.
 # --- Every key of the README's key table is in the manual page's KEYS section ---------------
+# (its bold rows are the group headings, not keys)
 key_names() { grep -oE '((Shift|Ctrl|Alt)\+)*([A-Z][A-Za-z]*[0-9]*|minus)' | sort -u; }
 sed -n '/^| key |/,/^$/p' "$src/README.md" | grep -v '^| \*\*' | cut -d'|' -f2 | key_names >"$tmp/readme_keys"
 sed -n '/^\.SH KEYS/,/^\.SH FILES/p' "$src/doc/quorbel.1" | key_names >"$tmp/man_keys"
