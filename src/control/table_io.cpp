@@ -101,12 +101,15 @@ std::string faultText(csv::Fault fault) {
 }
 
 // The code-page-866 byte shown as `cp`: the glyphs of the bytes below 32 and of 127 too,
-// so that a cell's every byte comes back as it was exported; -1 when there is none.
+// so that a cell's every byte comes back as it was exported; -1 when there is none. The
+// bytes that end a data file's line or the file itself stand in no cell.
 int cellByte(char32_t cp) {
     int b = console::unicodeToCp866(cp);
     if (b >= 0) return b;
     for (int low = 1; low < 32; ++low)
-        if (console::cp866ToUnicode(static_cast<std::uint8_t>(low)) == cp) return low;
+        if (low != files::CR && low != files::LF && low != files::END_OF_FILE &&
+            console::cp866ToUnicode(static_cast<std::uint8_t>(low)) == cp)
+            return low;
     return console::cp866ToUnicode(0x7F) == cp ? 0x7F : -1;
 }
 
@@ -127,7 +130,10 @@ std::optional<RowText> rowText(const csv::Record& r, csv::Place& at, std::string
     for (std::size_t field = 0; field < r.fieldEnds.size(); ++field) {
         if (field > 0) {
             at = r.separators[field - 1];
-            if (!put(cells::PIPE)) break;
+            if (!put(cells::PIPE)) {
+                why = screen::fillText(text::TABLE_TOO_WIDE, {{"width", cells::CELL_TEXT_LENGTH}});
+                return std::nullopt;
+            }
         }
         for (; k < r.fieldEnds[field]; ++k) {
             at = r.places[k];
@@ -149,9 +155,7 @@ std::optional<RowText> rowText(const csv::Record& r, csv::Place& at, std::string
             }
         }
     }
-    if (k == r.chars.size()) return row;
-    why = screen::fillText(text::TABLE_TOO_WIDE, {{"width", cells::CELL_TEXT_LENGTH}});
-    return std::nullopt;
+    return row;
 }
 
 // Standard input up to MAX_INPUT_BYTES; false with the system's reason when a read fails.
