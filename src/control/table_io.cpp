@@ -15,6 +15,7 @@
 #include "program_state.h"
 #include "screen/text_fill.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -100,17 +101,33 @@ std::string faultText(csv::Fault fault) {
     return {};
 }
 
-// The code-page-866 byte shown as `cp`: the glyphs of the bytes below 32 and of 127 too,
-// so that a cell's every byte comes back as it was exported; -1 when there is none. The
-// bytes that end a data file's line or the file itself stand in no cell.
+// The bytes that stand in a cell by the code points shown for them, sorted by code point:
+// every byte but 0 and those that end a data file's line or the file itself.
+struct GlyphByte {
+    char32_t cp;
+    std::uint8_t byte;
+};
+using GlyphTable = std::array<GlyphByte, 252>;
+GlyphTable glyphBytes() {
+    GlyphTable table{};
+    std::size_t n = 0;
+    for (int b = 1; b < 256; ++b)
+        if (b != files::CR && b != files::LF && b != files::END_OF_FILE)
+            table[n++] = {console::cp866ToUnicode(static_cast<std::uint8_t>(b)),
+                          static_cast<std::uint8_t>(b)};
+    std::sort(table.begin(), table.end(),
+              [](const GlyphByte& x, const GlyphByte& y) { return x.cp < y.cp; });
+    return table;
+}
+
+// The code-page-866 byte shown as `cp`: the glyphs of the control bytes too, so that a
+// cell's every byte comes back as it was exported; -1 when there is none.
 int cellByte(char32_t cp) {
-    int b = console::unicodeToCp866(cp);
-    if (b >= 0) return b;
-    for (int low = 1; low < 32; ++low)
-        if (low != files::CR && low != files::LF && low != files::END_OF_FILE &&
-            console::cp866ToUnicode(static_cast<std::uint8_t>(low)) == cp)
-            return low;
-    return console::cp866ToUnicode(0x7F) == cp ? 0x7F : -1;
+    if (cp >= U' ' && cp < 0x7F) return static_cast<int>(cp);
+    static const GlyphTable table = glyphBytes();
+    auto at = std::lower_bound(table.begin(), table.end(), cp,
+                               [](const GlyphByte& g, char32_t c) { return g.cp < c; });
+    return at != table.end() && at->cp == cp ? at->byte : -1;
 }
 
 struct RowText {

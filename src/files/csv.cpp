@@ -4,6 +4,7 @@ namespace files::csv {
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::size_t TYPICAL_RECORD = 80; // characters room is made for at once
 
 struct Scanner {
     std::string_view in;
@@ -69,6 +70,8 @@ Fault readRecord(Scanner& s, Record& r, Place& place) {
     const std::string_view in = s.in;
     s.recordStart = s.i;
     r.start = s.at;
+    r.chars.reserve(TYPICAL_RECORD);
+    r.places.reserve(TYPICAL_RECORD);
     for (;;) { // one field
         bool quoted = false;
         bool closed = false;
