@@ -68,12 +68,12 @@ std::string writeAll(int fd, std::string_view bytes) {
     return {};
 }
 
-// Cells of the file as the -e mode reads them: a missing file has empty cells.
+// Cells of the file as the -e mode reads them: a missing file has empty cells, and the
+// save option of a fresh state, option 1, which a new file is written with.
 std::unique_ptr<ProgramState> loadCells(const TableOptions& options, std::string& error) {
     auto st = std::make_unique<ProgramState>();
     files::useDataDirectory(*st, options.dataDirectory);
     cells::initialiseCells(*st);
-    st->files.saveOption = files::OPTION_MARKS; // what a missing file is written with
     if (!files::readCellsOnly(*st, options.fileNumber, error)) return nullptr;
     return st;
 }
