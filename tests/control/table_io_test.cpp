@@ -274,6 +274,14 @@ TEST_F(TableIo, TargetsThatAreNoDataFileOrAreInUseAreRefused) {
     EXPECT_TRUE(std::filesystem::is_directory(dataFile(5)));
     EXPECT_TRUE(std::filesystem::is_fifo(dataFile(6)));
 
+    // A data file kept elsewhere and linked in is written where it is kept.
+    std::filesystem::create_directory(dir / "elsewhere");
+    write(path("elsewhere/kept.txt"), fileOf({"  m1: a", "  m2: b"}));
+    std::filesystem::create_symlink(dir / "elsewhere/kept.txt", dataFile(10));
+    EXPECT_EQ(importCsv("B", 10, 2).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dataFile(10)));
+    EXPECT_EQ(read(path("elsewhere/kept.txt")), fileOf({"  m1: a\0"s, "  m2: B\0"s}));
+
     // The screen program holds the directory.
     files::DirectoryLock screen = files::DirectoryLock::acquire(dir.string());
     ASSERT_TRUE(screen.locked());
