@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace {
 
 namespace csv = files::csv;
 using Fields = std::vector<std::string>;
+using namespace std::string_literals;
 
 // Each record as its fields in UTF-8.
 std::vector<Fields> fieldsOf(const csv::Reading& r) {
@@ -133,6 +136,38 @@ TEST(CsvWrite, FieldsQuotedWhereTheyMustBe) {
         // What is written reads back as the same fields.
         EXPECT_EQ(fieldsOf(csv::readTable(out, 1)), std::vector<Fields>{fields});
     }
+}
+
+} // namespace
+
+namespace {
+
+// Random bytes from an alphabet of the characters that matter to the reader: whatever is
+// read, written back it reads as the same fields, and a fault leaves no records.
+TEST(CsvRead, AnyBytesReadAsFieldsThatWriteBackTheSame) {
+    const std::string alphabet = "a,\"\r\n \xD0\xB0\xFF\xEF\xBB\xBF|"s;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+    int read = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string input;
+        for (std::uint32_t n = next() % 24; n > 0; --n)
+            input.push_back(alphabet[next() % alphabet.size()]);
+        csv::Reading r = csv::readTable(input, 500);
+        if (r.fault != csv::Fault::None) {
+            EXPECT_TRUE(r.records.empty());
+            continue;
+        }
+        ++read;
+        std::vector<Fields> fields = fieldsOf(r);
+        std::string written;
+        for (const Fields& f : fields)
+            csv::appendRecord(written, {f.begin(), f.end()});
+        csv::Reading again = csv::readTable(written, 500);
+        ASSERT_EQ(again.fault, csv::Fault::None) << input;
+        ASSERT_EQ(fieldsOf(again), fields) << input;
+    }
+    EXPECT_GT(read, 1000); // the alphabet gives tables, not only faults
 }
 
 } // namespace
