@@ -151,7 +151,9 @@ void appendRecord(std::string& out, const std::vector<std::string_view>& fields)
     for (std::size_t k = 0; k < fields.size(); ++k) {
         if (k > 0) out += ',';
         std::string_view f = fields[k];
-        if (f.find_first_of(",\"\r\n") == std::string_view::npos) {
+        // A mark at the very start would be read as the byte order mark and passed over.
+        const bool markFirst = out.empty() && f.starts_with(BYTE_ORDER_MARK);
+        if (!markFirst && f.find_first_of(",\"\r\n") == std::string_view::npos) {
             out += f;
             continue;
         }

@@ -59,7 +59,8 @@ struct Reading {
 Reading readTable(std::string_view input, std::size_t maxRecords);
 
 // One record and its CR LF. A record of one empty field is written "" so that no reader
-// takes it for a blank line to skip.
+// takes it for a blank line to skip; a first field at the start of `out` that begins with
+// U+FEFF is quoted, so that it is not read as the byte order mark.
 void appendRecord(std::string& out, const std::vector<std::string_view>& fields);
 
 } // namespace files::csv

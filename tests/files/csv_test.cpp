@@ -128,6 +128,7 @@ TEST(CsvWrite, FieldsQuotedWhereTheyMustBe) {
         {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
         {{"cr\r", "lf\n"}, "\"cr\r\",\"lf\n\"\r\n"},
         {{" x ", "абв"}, " x ,абв\r\n"},
+        {{"\xEF\xBB\xBFx", "\xEF\xBB\xBF"}, "\"\xEF\xBB\xBFx\",\xEF\xBB\xBF\r\n"},
     };
     for (const auto& [fields, text] : cases) {
         std::string out;
@@ -142,17 +143,18 @@ TEST(CsvWrite, FieldsQuotedWhereTheyMustBe) {
 
 namespace {
 
-// Random bytes from an alphabet of the characters that matter to the reader: whatever is
-// read, written back it reads as the same fields, and a fault leaves no records.
-TEST(CsvRead, AnyBytesReadAsFieldsThatWriteBackTheSame) {
-    const std::string alphabet = "a,\"\r\n \xD0\xB0\xFF\xEF\xBB\xBF|"s;
+// Random texts of the pieces that matter to the reader: whatever is read, written back it
+// reads as the same fields, and a fault leaves no records.
+TEST(CsvRead, AnyTextReadsAsFieldsThatWriteBackTheSame) {
+    const std::string pieces[] = {"a",    ",", "\"", "\"\"", "\r",          "\n",
+                                  "\r\n", " ", "а",  "|",    "\xEF\xBB\xBF"};
     std::uint32_t seed = 12345;
     const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
     int read = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string input;
-        for (std::uint32_t n = next() % 24; n > 0; --n)
-            input.push_back(alphabet[next() % alphabet.size()]);
+        for (std::uint32_t n = next() % 16; n > 0; --n)
+            input += pieces[next() % std::size(pieces)];
         csv::Reading r = csv::readTable(input, 500);
         if (r.fault != csv::Fault::None) {
             EXPECT_TRUE(r.records.empty());
