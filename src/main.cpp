@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     std::string cellsOption;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        std::string value;
+        std::string tableFile;
         bool missing = false;
         if (a == "--help" || a == "-h") {
             std::cout << USAGE;
@@ -159,12 +159,12 @@ int main(int argc, char** argv) {
             batch.fileNumber = fileNumber(value);
             if (batch.fileNumber == 0)
                 return refuse("--file needs a file number 1..999, not " + value, STATUS_USAGE);
-        } else if (optionValue("--export", a, i, argc, argv, value, missing) ||
-                   optionValue("--import", a, i, argc, argv, value, missing)) {
+        } else if (optionValue("--export", a, i, argc, argv, tableFile, missing) ||
+                   optionValue("--import", a, i, argc, argv, tableFile, missing)) {
             const std::string name = a.substr(0, 8);
             if (tableMode != TableMode::None)
                 return refuse(control::text::TABLE_ONE_MODE, STATUS_USAGE);
-            table.fileNumber = missing ? 0 : fileNumber(value);
+            table.fileNumber = missing ? 0 : fileNumber(tableFile);
             if (table.fileNumber == 0)
                 return refuse(name + control::text::TABLE_NEEDS_FILE, STATUS_USAGE);
             tableMode = name == "--export" ? TableMode::Export : TableMode::Import;
