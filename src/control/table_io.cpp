@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -37,7 +38,13 @@ namespace csv = files::csv;
 constexpr std::size_t MAX_INPUT_BYTES = 3 + (cells::CELL_COUNT + 1) * (csv::MAX_RECORD_BYTES + 2);
 constexpr std::size_t READ_CHUNK = 65536;
 
+// The descriptor, or -1 when it is closed: found before any file is opened, which would
+// take its number and receive what was meant for it.
+int openOrNone(int fd) { return fcntl(fd, F_GETFL) == -1 ? -1 : fd; }
+
+// The message on `fd`, unless that is closed; the status of a refusal.
 int say(int fd, const std::string& message) {
+    if (fd < 0) return 1;
     std::string line = "quorbel: " + message + "\n";
     std::size_t done = 0;
     while (done < line.size()) {
@@ -195,6 +202,9 @@ bool readInput(int fd, std::string& input, std::string& error) {
 } // namespace
 
 int exportTable(const TableOptions& options, int outFd, int errFd) {
+    errFd = openOrNone(errFd);
+    if (openOrNone(outFd) < 0)
+        return say(errFd, text::BATCH_CANNOT_WRITE + std::string(std::strerror(EBADF)));
     std::string error;
     std::unique_ptr<ProgramState> st = loadCells(options, error);
     if (!st) return say(errFd, error);
@@ -223,6 +233,7 @@ int exportTable(const TableOptions& options, int outFd, int errFd) {
 }
 
 int importTable(const TableOptions& options, int inFd, int errFd) {
+    errFd = openOrNone(errFd);
     std::string input;
     std::string error;
     if (!readInput(inFd, input, error)) return say(errFd, text::BATCH_CANNOT_READ + error);

@@ -298,3 +298,28 @@ TEST_F(TableIo, TargetsThatAreNoDataFileOrAreInUseAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A descriptor closed before the mode starts: the files it opens take that number, and no
+// message may go into one of them.
+TEST_F(TableIo, AClosedStandardErrorOrOutputReceivesNoFileOfTheDirectory) {
+    const std::string before = fileOf({"  m1! guarded"});
+    write(dataFile(1), before);
+    TempFd in, err;
+    std::fputs("new", in.file);
+    std::fflush(in.file);
+    std::rewind(in.file);
+    const int closed = dup(0);
+    ASSERT_GE(closed, 0);
+    close(closed);
+    EXPECT_EQ(control::importTable(options(1), in.fd(), closed), 1);
+    EXPECT_EQ(read(path(files::LOCK_FILE_NAME)), "");
+    EXPECT_EQ(read(dataFile(1)), before);
+
+    EXPECT_EQ(control::exportTable(options(1), closed, err.fd()), 1);
+    EXPECT_EQ(err.text(), "quorbel: cannot write the standard output: Bad file descriptor\n");
+    EXPECT_EQ(read(dataFile(1)), before);
+}
+
+} // namespace
