@@ -2,6 +2,8 @@
 #include "console/terminal.h"
 #include "control/batch.h"
 #include "control/main_loop.h"
+#include "control/messages.h"
+#include "control/table_io.h"
 #include "files/data_directory.h"
 #include "files/dir_lock.h"
 #include "files/files_state.h"
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +24,8 @@ namespace {
 constexpr const char* USAGE = R"(usage: quorbel [--dir DIR]
        quorbel [--dir DIR] [--file N] -e FORMULA [-e FORMULA ...] [--exponential] [--plain]
        quorbel [--dir DIR] [--file N] -e -   (one formula per line from standard input)
+       quorbel [--dir DIR] --export N [--cells A-B] > table.csv
+       quorbel [--dir DIR] --import N [--at C] < table.csv
        quorbel --test-keys
        quorbel --help | --version
 
@@ -32,6 +37,10 @@ A full-screen calculator with 500 memory cells for an 80x25 terminal.
   --file N        with -e: read the cells of data file N (1..999), not the active one
   --exponential   with -e: print the 23-character exponential text
   --plain         with -e: print decimal texts without digit groups
+  --export N      write the cells of data file N to standard output as CSV, a row a cell
+  --cells A-B     with --export: only the rows of cells A..B
+  --import N      write the CSV rows of standard input into data file N, a cell a row
+  --at C          with --import: the first row goes into cell C (default 1)
   --test-keys     name each key pressed, to see what the terminal sends (ESC twice ends)
   -h, --help      this text
   --version       the version
@@ -62,6 +71,44 @@ int fileNumber(const std::string& text) {
     return n;
 }
 
+// A cell number 1..500, or 0.
+int cellNumber(std::string_view text) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > cells::CELL_COUNT)
+        return 0;
+    return n;
+}
+
+// "A-B" into the table's range; false when it is no range of cells.
+bool cellRange(const std::string& text, control::TableOptions& table) {
+    std::size_t dash = text.find('-');
+    if (dash == std::string::npos) return false;
+    int first = cellNumber(std::string_view(text).substr(0, dash));
+    int last = cellNumber(std::string_view(text).substr(dash + 1));
+    if (first == 0 || last < first) return false;
+    table.firstCell = first;
+    table.lastCell = last;
+    return true;
+}
+
+// The value of option `name` as "--name VALUE" or "--name=VALUE"; false when `a` is not
+// that option. `missing` is set when the value is not there.
+bool optionValue(const std::string& name, const std::string& a, int& i, int argc, char** argv,
+                 std::string& value, bool& missing) {
+    if (a == name) {
+        missing = i + 1 >= argc;
+        if (!missing) value = argv[++i];
+        return true;
+    }
+    if (a.rfind(name + "=", 0) != 0) return false;
+    value = a.substr(name.size() + 1);
+    missing = false;
+    return true;
+}
+
+enum class TableMode { None, Export, Import };
+
 // The state the hang-up hook keeps: the hook is a plain function, called once the terminal
 // has gone, in the program's normal flow.
 ProgramState* g_running = nullptr;
@@ -78,8 +125,14 @@ int main(int argc, char** argv) {
     std::string dirOption;
     control::BatchOptions batch;
     bool testKeys = false;
+    control::TableOptions table;
+    TableMode tableMode = TableMode::None;
+    std::string atOption;
+    std::string cellsOption;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        std::string tableFile;
+        bool missing = false;
         if (a == "--help" || a == "-h") {
             std::cout << USAGE;
             return 0;
@@ -106,6 +159,21 @@ int main(int argc, char** argv) {
             batch.fileNumber = fileNumber(value);
             if (batch.fileNumber == 0)
                 return refuse("--file needs a file number 1..999, not " + value, STATUS_USAGE);
+        } else if (optionValue("--export", a, i, argc, argv, tableFile, missing) ||
+                   optionValue("--import", a, i, argc, argv, tableFile, missing)) {
+            const std::string name = a.substr(0, 8);
+            if (tableMode != TableMode::None)
+                return refuse(control::text::TABLE_ONE_MODE, STATUS_USAGE);
+            table.fileNumber = missing ? 0 : fileNumber(tableFile);
+            if (table.fileNumber == 0)
+                return refuse(name + control::text::TABLE_NEEDS_FILE, STATUS_USAGE);
+            tableMode = name == "--export" ? TableMode::Export : TableMode::Import;
+        } else if (optionValue("--at", a, i, argc, argv, atOption, missing)) {
+            table.firstCell = missing ? 0 : cellNumber(atOption);
+            if (table.firstCell == 0) return refuse(control::text::TABLE_NEEDS_CELL, STATUS_USAGE);
+        } else if (optionValue("--cells", a, i, argc, argv, cellsOption, missing)) {
+            if (missing || !cellRange(cellsOption, table))
+                return refuse(control::text::TABLE_NEEDS_CELLS, STATUS_USAGE);
         } else if (a == "--exponential") {
             batch.exponential = true;
         } else if (a == "--plain") {
@@ -121,7 +189,22 @@ int main(int argc, char** argv) {
     if (batch.fileNumber != 0 && batch.formulas.empty())
         return refuse("--file goes with -e (the screen changes files with Ctrl+F2)", STATUS_USAGE);
 
+    if (!atOption.empty() && tableMode != TableMode::Import)
+        return refuse(control::text::TABLE_AT_ALONE, STATUS_USAGE);
+    if (!cellsOption.empty() && tableMode != TableMode::Export)
+        return refuse(control::text::TABLE_CELLS_ALONE, STATUS_USAGE);
+
     std::string error;
+    if (tableMode != TableMode::None) {
+        if (!batch.formulas.empty()) return refuse(control::text::TABLE_ONE_MODE, STATUS_USAGE);
+        // As for -e, a missing directory is never made.
+        std::string dir = files::resolveDataDirectory(dirOption, error);
+        if (dir.empty() || !files::prepareDataDirectory(dir, false, error)) return refuse(error, 2);
+        table.dataDirectory = dir;
+        if (tableMode == TableMode::Export)
+            return control::exportTable(table, STDOUT_FILENO, STDERR_FILENO);
+        return control::importTable(table, STDIN_FILENO, STDERR_FILENO);
+    }
     if (!batch.formulas.empty()) {
         // The same checks as for the screen, but a missing directory is never made.
         std::string dir = files::resolveDataDirectory(dirOption, error);
