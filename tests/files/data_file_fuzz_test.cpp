@@ -74,7 +74,7 @@ TEST(DataFileFuzzRegressions, RandomlyEditedFilesHoldTheRoundTrip) {
         for (int n = 1; n <= lines; ++n) {
             // The label of its line mostly, now and then that of another line.
             int labelled = random() % 8 == 0 ? n + 1 : n;
-            char label[8];
+            char label[16]; // room for any int, so the compiler sees no truncation
             if (format == 1)
                 std::snprintf(label, sizeof label,
                               "%4s:", ("m" + std::to_string(labelled)).c_str());
