@@ -33,6 +33,7 @@ A full-screen calculator with 500 memory cells for an 80x25 terminal.
   --exponential   with -e: print the 23-character exponential text
   --plain         with -e: print decimal texts without digit groups
   --test-keys     name each key pressed, to see what the terminal sends (ESC twice ends)
+  --no-mouse      leave the mouse to the terminal (its own selection), not the program
   --help          this text
   --version       the version
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     std::string dirOption;
     control::BatchOptions batch;
     bool testKeys = false;
+    bool mouse = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
             batch.plain = true;
         } else if (a == "--test-keys") {
             testKeys = true;
+        } else if (a == "--no-mouse") {
+            mouse = false;
         } else {
             return refuse("unknown option " + a + " (see quorbel --help)", 2);
         }
@@ -134,6 +138,7 @@ int main(int argc, char** argv) {
         return refuse("standard input and output must be a terminal (use -e for scripts)", 2);
 
     console::TerminalConsole terminal(STDIN_FILENO, STDOUT_FILENO);
+    terminal.wantMouse(mouse);
     if (testKeys) {
         if (!terminal.enter(error)) return refuse(error, 2);
         int status = console::runTestKeys(terminal);
