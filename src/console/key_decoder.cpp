@@ -436,6 +436,10 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
         clearSequence(st);
         return false;
     case DecoderPhase::LegacyMouse:
+        if (b < LEGACY_MOUSE_OFFSET) {
+            clearSequence(st); // no byte of a report: a key breaking into one cut short
+            return false;
+        }
         st.parameters.push_back(static_cast<char>(b));
         if (st.parameters.size() == LEGACY_MOUSE_BYTES) {
             auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(st.parameters[i]); };

@@ -23,7 +23,11 @@ struct Key {
 
 constexpr Key charKey(std::uint8_t c) { return Key{c, 0, false}; }
 constexpr Key extKey(std::uint8_t s) { return Key{0, s, false}; }
-inline bool operator==(const Key& a, const Key& b) { return a.code == b.code && a.scan == b.scan; }
+// Two keys are the same key whether pasted or not; mouse reports also by what and where.
+inline bool operator==(const Key& a, const Key& b) {
+    return a.code == b.code && a.scan == b.scan && a.mouse == b.mouse && a.column == b.column &&
+           a.line == b.line;
+}
 inline bool isMouse(const Key& k) { return k.mouse != MouseAction::None; }
 
 // Character codes with a meaning of their own.

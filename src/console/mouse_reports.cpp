@@ -13,7 +13,6 @@ constexpr int LEFT_BUTTON = 0;
 constexpr int WHEEL_UP = 64;
 constexpr int WHEEL_DOWN = 65;
 constexpr int LEGACY_RELEASE = 3; // the old form cannot say which button was let go
-constexpr int LEGACY_OFFSET = 32;
 constexpr int MAX_NUMBER = 9999;
 
 std::optional<Key> report(int button, int column, int line, bool press) {
@@ -60,9 +59,9 @@ std::optional<Key> sgrMouseReport(std::string_view parameters, char final) {
 }
 
 std::optional<Key> legacyMouseReport(std::uint8_t button, std::uint8_t column, std::uint8_t line) {
-    int b = button - LEGACY_OFFSET;
+    int b = button - LEGACY_MOUSE_OFFSET;
     if (b < 0) return std::nullopt;
-    return report(b, column - LEGACY_OFFSET, line - LEGACY_OFFSET,
+    return report(b, column - LEGACY_MOUSE_OFFSET, line - LEGACY_MOUSE_OFFSET,
                   (b & ~HELD_MODIFIERS) != LEGACY_RELEASE);
 }
 

@@ -14,6 +14,7 @@ namespace console {
 
 // The bytes of a legacy report after its CSI M: button, column and line, each plus 32.
 constexpr std::size_t LEGACY_MOUSE_BYTES = 3;
+constexpr std::uint8_t LEGACY_MOUSE_OFFSET = 32;
 
 // SGR mode (1006): `parameters` is what stands between CSI and the final, "<b;x;y", and
 // `final` is M for a press, m for a release.
