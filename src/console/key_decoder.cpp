@@ -465,6 +465,27 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
     return true;
 }
 
+bool isParameterByte(std::uint8_t b) { return b >= 0x20 && b <= 0x3F && b != '$'; }
+
+// The parameter bytes of a sequence that arrive with it, kept in one step rather than one
+// call per byte: a mouse report has more of them than any key. Only where nothing could
+// fall due between them (bytes of one arrival share their time). How many were taken.
+std::size_t parameterRun(DecoderState& st, std::string_view bytes, double nowSeconds) {
+    if (st.phase != DecoderPhase::Csi || st.overflow || st.escTimeoutSeconds <= 0 ||
+        (st.pasting && st.pasteIdleSeconds <= 0))
+        return 0;
+    if (std::optional<double> due = decoderDeadline(st); due && nowSeconds >= *due) return 0;
+    std::size_t n = 0;
+    while (n < bytes.size() && isParameterByte(static_cast<std::uint8_t>(bytes[n])))
+        ++n;
+    if (n == 0) return 0;
+    std::size_t room = MAX_SEQUENCE_BYTES - st.parameters.size();
+    st.parameters.append(bytes.data(), std::min(n, room));
+    st.overflow = n > room;
+    st.lastByteSeconds = nowSeconds;
+    return n;
+}
+
 } // namespace
 
 void configureForTerminal(DecoderState& st, std::string_view term, bool multiplexed) {
@@ -481,8 +502,13 @@ void feedByte(DecoderState& st, std::uint8_t byte, double nowSeconds, std::vecto
 }
 
 void feedBytes(DecoderState& st, std::string_view bytes, double nowSeconds, std::vector<Key>& out) {
-    for (char c : bytes)
-        feedByte(st, static_cast<std::uint8_t>(c), nowSeconds, out);
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (std::size_t run = parameterRun(st, bytes.substr(i), nowSeconds)) {
+            i += run;
+            continue;
+        }
+        feedByte(st, static_cast<std::uint8_t>(bytes[i++]), nowSeconds, out);
+    }
 }
 
 void feedArrivedBytes(DecoderState& st, std::string_view bytes, double (*clock)(),
