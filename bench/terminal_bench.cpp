@@ -255,4 +255,3 @@ void BM_ReadMouseReport(benchmark::State& state) { readThroughTerminal(state, "\
 BENCHMARK(BM_ReadMouseReport);
 
 } // namespace
-
