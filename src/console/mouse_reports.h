@@ -6,6 +6,7 @@
 
 #include "console/keys.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
