@@ -97,6 +97,17 @@ void BM_PageDown(benchmark::State& state) {
             7301, 7154);
 }
 
+// Clicks on the working line in the middle of a 7000-character formula, against Left and
+// Right there: a click costs no more than a key.
+void BM_ClickOnWorkingLine(benchmark::State& state) {
+    measure(state, 7000, 3504,
+            repeated({},
+                     {console::mouseKey(console::MouseAction::Click, 10, 25),
+                      console::mouseKey(console::MouseAction::Click, 60, 25)},
+                     500),
+            7001, 3504);
+}
+
 // A paste of 100,000 characters into an empty line: 7300 typed, the rest dropped at the limit.
 void BM_PastePastTheLimit(benchmark::State& state) {
     std::vector<console::Key> keys;
@@ -109,6 +120,7 @@ void BM_PastePastTheLimit(benchmark::State& state) {
 
 BENCHMARK(BM_TypeAtEnd);
 BENCHMARK(BM_LeftRight);
+BENCHMARK(BM_ClickOnWorkingLine);
 BENCHMARK(BM_DeleteInLongFormula);
 BENCHMARK(BM_PageDown);
 BENCHMARK(BM_PastePastTheLimit);

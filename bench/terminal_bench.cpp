@@ -218,5 +218,40 @@ void BM_DecodeKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeKeys);
 
-} // namespace
+// A mouse report against a key of the same kind of bytes: four CSI keys, then four mouse
+// reports (a click, its release, a wheel step each way), decoded alone. A report must cost
+// no more per item than a key.
+void decodeFour(benchmark::State& state, const std::string& four) {
+    DecoderState st;
+    std::vector<Key> keys;
+    for (auto _ : state) {
+        keys.clear();
+        feedBytes(st, four, 1.0, keys);
+        benchmark::DoNotOptimize(keys.data());
+    }
+    state.SetItemsProcessed(static_cast<long long>(state.iterations()) * 4);
+}
+void BM_DecodeSequenceKeys(benchmark::State& state) {
+    decodeFour(state, "\x1b[1;5D\x1b[20;5~\x1b[1;3S\x1b[3~");
+}
+BENCHMARK(BM_DecodeSequenceKeys);
+void BM_DecodeMouseReports(benchmark::State& state) {
+    decodeFour(state, "\x1b[<0;30;25M\x1b[<0;30;25m\x1b[<65;40;10M\x1b[<64;40;10M");
+}
+BENCHMARK(BM_DecodeMouseReports);
 
+// The same through the terminal: written to the pty, read and decoded by readKey.
+void readThroughTerminal(benchmark::State& state, std::string_view bytes) {
+    PtyTerminal pty;
+    for (auto _ : state) {
+        pty.type(bytes);
+        Key k = pty.term->readKey();
+        benchmark::DoNotOptimize(k);
+    }
+}
+void BM_ReadSequenceKey(benchmark::State& state) { readThroughTerminal(state, "\x1b[1;5D"); }
+BENCHMARK(BM_ReadSequenceKey);
+void BM_ReadMouseReport(benchmark::State& state) { readThroughTerminal(state, "\x1b[<0;30;25M"); }
+BENCHMARK(BM_ReadMouseReport);
+
+} // namespace

@@ -26,6 +26,10 @@ void checkKeys(const std::vector<console::Key>& keys) {
     for (const console::Key& k : keys) {
         require(k.code != 0 || k.scan != 0);
         require(!k.pasted || (k.code >= 32 && k.scan == 0));
+        // A mouse report is its own key, and only for a place on the 80x25 screen.
+        require(console::isMouse(k) == (k.code == 0 && k.scan == console::scan::MOUSE));
+        require(!console::isMouse(k) ||
+                (!k.pasted && k.column >= 1 && k.column <= 80 && k.line >= 1 && k.line <= 25));
     }
 }
 

@@ -42,6 +42,7 @@ A full-screen calculator with 500 memory cells for an 80x25 terminal.
   --import N      write the CSV rows of standard input into data file N, a cell a row
   --at C          with --import: the first row goes into cell C (default 1)
   --test-keys     name each key pressed, to see what the terminal sends (ESC twice ends)
+  --no-mouse      leave the mouse to the terminal (its own selection), not the program
   -h, --help      this text
   --version       the version
 
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     std::string dirOption;
     control::BatchOptions batch;
     bool testKeys = false;
+    bool mouse = true;
     control::TableOptions table;
     TableMode tableMode = TableMode::None;
     std::string atOption;
@@ -180,6 +182,8 @@ int main(int argc, char** argv) {
             batch.plain = true;
         } else if (a == "--test-keys") {
             testKeys = true;
+        } else if (a == "--no-mouse") {
+            mouse = false;
         } else {
             return refuse("unknown option " + a + " (see quorbel --help)", 2);
         }
@@ -217,6 +221,7 @@ int main(int argc, char** argv) {
         return refuse("standard input and output must be a terminal (use -e for scripts)", 2);
 
     console::TerminalConsole terminal(STDIN_FILENO, STDOUT_FILENO);
+    terminal.wantMouse(mouse);
     if (testKeys) {
         if (!terminal.enter(error)) return refuse(error, 2);
         int status = console::runTestKeys(terminal);

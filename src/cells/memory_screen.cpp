@@ -154,6 +154,14 @@ void redrawCellPosition(ProgramState& st, int c, int p) {
              [&](Screen& s) { console::writeChar(s, cellAt(st, c, p)); });
 }
 
+int cellOnScreenLine(const ProgramState& st, int line) {
+    const CellState& cs = st.cells;
+    int k = line - FIRST_ROW_LINE + 1;
+    if (help::pageShown(st.help) || k < 1 || k >= cs.auxRowIndex) return 0;
+    int c = cs.screenCells[k];
+    return isUserCell(c) ? c : 0;
+}
+
 void rebuildScreenCells(ProgramState& st) {
     CellState& cs = st.cells;
     if (!isUserCell(cs.screenCells[1]))

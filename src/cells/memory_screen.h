@@ -32,6 +32,9 @@ void redrawCellPosition(ProgramState& st, int c, int p);
 void drawMemoryScreen(ProgramState& st);
 // Redraws the rows for the current topCell after a scroll.
 void redrawCellRows(ProgramState& st);
+// The cell 1..500 whose row stands on screen line `line`; 0 for any other line, and while a
+// help page covers the memory screen.
+int cellOnScreenLine(const ProgramState& st, int line);
 // screenCells from entry 1 (= topCell): consecutive cells, then 501; sets auxRowIndex.
 void rebuildScreenCells(ProgramState& st);
 

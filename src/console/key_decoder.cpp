@@ -1,6 +1,7 @@
 #include "console/key_decoder.h"
 
 #include "console/cp866.h"
+#include "console/mouse_reports.h"
 #include "console/terminal_key_tables.h"
 
 #include <algorithm>
@@ -20,12 +21,22 @@ constexpr int MAX_MODIFIER_PARAMETER = 1 + modifier::ALL;
 
 // What one complete piece of input means, before the paste and the latch have had their say.
 struct Event {
-    enum class Kind : std::uint8_t { Char, Special, Alt, Esc, PasteStart, PasteEnd, NoCp866 };
+    enum class Kind : std::uint8_t {
+        Char,
+        Special,
+        Alt,
+        Esc,
+        PasteStart,
+        PasteEnd,
+        NoCp866,
+        Mouse
+    };
     Kind kind = Kind::Char;
     std::uint8_t code = 0; // Char: the character code; Alt: the byte after ESC
     SpecialKey key = SpecialKey::F1;
     std::uint8_t modifiers = 0;
     bool typed = false; // a character that came as itself, not from a sequence
+    Key mouse{};        // Mouse: the report as the program gets it
 };
 
 Event charEvent(std::uint8_t c, bool typed) {
@@ -39,6 +50,13 @@ Event kindEvent(Event::Kind k, std::uint8_t c = 0) {
     Event e;
     e.kind = k;
     e.code = c;
+    return e;
+}
+
+Event mouseEvent(const Key& report) {
+    Event e;
+    e.kind = Event::Kind::Mouse;
+    e.mouse = report;
     return e;
 }
 
@@ -126,6 +144,11 @@ void deliver(DecoderState& st, const Event& e, std::vector<Key>& out) {
         // Pasted text is characters only: line breaks, controls and sequences go.
         if (e.kind == Event::Kind::Char && e.typed && e.code >= code::SPACE)
             out.push_back(Key{e.code, 0, true});
+        return;
+    }
+    if (e.kind == Event::Kind::Mouse) {
+        // The latch waits for a key: the mouse neither ends it nor acts while it waits.
+        if (!st.latched) out.push_back(e.mouse);
         return;
     }
     if (st.latched) {
@@ -224,6 +247,11 @@ void finishTilde(DecoderState& st, const std::array<int, 2>& p, char final, std:
 
 void finishCsi(DecoderState& st, char final, std::vector<Key>& out) {
     if (st.overflow) return;
+    if (!st.parameters.empty() && st.parameters[0] == '<') {
+        if (std::optional<Key> k = sgrMouseReport(st.parameters, final))
+            deliver(st, mouseEvent(*k), out);
+        return;
+    }
     std::optional<std::array<int, 2>> p = parseParameters(st.parameters);
     if (!p) return;
     if (final == '~' || rxvtFinalModifiers(final)) {
@@ -374,6 +402,11 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
             appendParameter(st, b);
             return true;
         }
+        if (b == 'M' && st.parameters.empty() && !st.overflow && !st.pasting) {
+            // The older mouse report: three bytes of any value follow.
+            st.phase = DecoderPhase::LegacyMouse;
+            return true;
+        }
         if ((b >= 0x40 && b <= 0x7E) || b == '$') {
             finishCsi(st, static_cast<char>(b), out);
             clearSequence(st);
@@ -402,6 +435,19 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
         }
         clearSequence(st);
         return false;
+    case DecoderPhase::LegacyMouse:
+        if (b < LEGACY_MOUSE_OFFSET) {
+            clearSequence(st); // no byte of a report: a key breaking into one cut short
+            return false;
+        }
+        st.parameters.push_back(static_cast<char>(b));
+        if (st.parameters.size() == LEGACY_MOUSE_BYTES) {
+            auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(st.parameters[i]); };
+            std::optional<Key> k = legacyMouseReport(at(0), at(1), at(2));
+            clearSequence(st);
+            if (k) deliver(st, mouseEvent(*k), out);
+        }
+        return true;
     case DecoderPhase::Utf8:
         if ((b & 0xC0) != 0x80) {
             clearSequence(st);
@@ -417,6 +463,27 @@ bool step(DecoderState& st, std::uint8_t b, std::vector<Key>& out) {
         return true;
     }
     return true;
+}
+
+bool isParameterByte(std::uint8_t b) { return b >= 0x20 && b <= 0x3F && b != '$'; }
+
+// The parameter bytes of a sequence that arrive with it, kept in one step rather than one
+// call per byte: a mouse report has more of them than any key. Only where nothing could
+// fall due between them (bytes of one arrival share their time). How many were taken.
+std::size_t parameterRun(DecoderState& st, std::string_view bytes, double nowSeconds) {
+    if (st.phase != DecoderPhase::Csi || st.overflow || st.escTimeoutSeconds <= 0 ||
+        (st.pasting && st.pasteIdleSeconds <= 0))
+        return 0;
+    if (std::optional<double> due = decoderDeadline(st); due && nowSeconds >= *due) return 0;
+    std::size_t n = 0;
+    while (n < bytes.size() && isParameterByte(static_cast<std::uint8_t>(bytes[n])))
+        ++n;
+    if (n == 0) return 0;
+    std::size_t room = MAX_SEQUENCE_BYTES - st.parameters.size();
+    st.parameters.append(bytes.data(), std::min(n, room));
+    st.overflow = n > room;
+    st.lastByteSeconds = nowSeconds;
+    return n;
 }
 
 } // namespace
@@ -435,8 +502,13 @@ void feedByte(DecoderState& st, std::uint8_t byte, double nowSeconds, std::vecto
 }
 
 void feedBytes(DecoderState& st, std::string_view bytes, double nowSeconds, std::vector<Key>& out) {
-    for (char c : bytes)
-        feedByte(st, static_cast<std::uint8_t>(c), nowSeconds, out);
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (std::size_t run = parameterRun(st, bytes.substr(i), nowSeconds)) {
+            i += run;
+            continue;
+        }
+        feedByte(st, static_cast<std::uint8_t>(bytes[i++]), nowSeconds, out);
+    }
 }
 
 void feedArrivedBytes(DecoderState& st, std::string_view bytes, double (*clock)(),

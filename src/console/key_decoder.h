@@ -37,6 +37,7 @@ enum class DecoderPhase : std::uint8_t {
     Ss3,           // after ESC O
     LinuxFunction, // after ESC [ [ (the Linux console's F1..F5)
     Utf8,          // inside a multi-byte character
+    LegacyMouse,   // after ESC [ M: the three bytes of an older mouse report
 };
 
 struct DecoderState {

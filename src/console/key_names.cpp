@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 namespace console {
@@ -91,6 +92,16 @@ std::string functionKeyName(std::uint8_t s) {
 } // namespace
 
 std::string keyDisplayName(const Key& key) {
+    switch (key.mouse) {
+    case MouseAction::None:
+        break;
+    case MouseAction::Click:
+        return "Click " + std::to_string(key.column) + "," + std::to_string(key.line);
+    case MouseAction::WheelUp:
+        return "Wheel up";
+    case MouseAction::WheelDown:
+        return "Wheel down";
+    }
     if (key.code != 0) {
         if (key.code < 32) return CONTROL_NAMES[key.code];
         if (key.code == ' ') return "Space";
@@ -116,6 +127,15 @@ std::optional<Key> keyFromName(std::string_view name) {
         if (name == n) return charKey(c);
     for (const NamedScan& n : SCANS)
         if (name == n.script) return extKey(n.scan);
+    if (name == "WheelUp") return mouseKey(MouseAction::WheelUp, 1, 1);
+    if (name == "WheelDown") return mouseKey(MouseAction::WheelDown, 1, 1);
+    if (name.substr(0, 6) == "click ") {
+        int column = 0, line = 0;
+        char comma = 0;
+        std::istringstream in{std::string(name.substr(6))};
+        if (in >> column >> comma >> line && comma == ',' && in.eof())
+            return mouseKey(MouseAction::Click, column, line);
+    }
     auto fnumber = [](std::string_view rest) -> int {
         if (rest.size() < 2 || rest[0] != 'F') return 0;
         int n = std::atoi(std::string(rest.substr(1)).c_str());

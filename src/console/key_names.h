@@ -24,6 +24,7 @@ struct ScriptedKey {
 // <Home> <End> <PgUp> <PgDn> <F1>..<F12>, with prefixes S- C- M- (Shift, Ctrl, Alt) as in
 // <S-F7> <C-Left> <M-x> <M--> <C-y>; <wait 0.5> lets half a second pass; <ahead> marks the
 // next key as typed ahead; text between <paste> and </paste> arrives as a bracketed paste.
+// The mouse: <WheelUp>, <WheelDown>, <click 30,25> (a left click at column 30, line 25).
 // Throws std::invalid_argument on a name it does not know.
 std::vector<ScriptedKey> parseKeys(std::string_view text);
 

@@ -8,15 +8,27 @@
 
 namespace console {
 
+// What a mouse report asked for. The PC keyboard has no such key: a report reaches the
+// program as an extended key of its own (scan::MOUSE) that no row of keys names.
+enum class MouseAction : std::uint8_t { None, Click, WheelUp, WheelDown };
+
 struct Key {
     std::uint8_t code = 0; // character code (CP866), or 0 for an extended key
     std::uint8_t scan = 0; // PC scan code when code is 0
     bool pasted = false;   // arrived inside a bracketed paste: typed text, never type-ahead
+    MouseAction mouse = MouseAction::None; // a mouse report, not a key
+    std::uint8_t column = 0;               // a click's screen column, 1..80
+    std::uint8_t line = 0;                 // a click's screen line, 1..25
 };
 
 constexpr Key charKey(std::uint8_t c) { return Key{c, 0, false}; }
 constexpr Key extKey(std::uint8_t s) { return Key{0, s, false}; }
-inline bool operator==(const Key& a, const Key& b) { return a.code == b.code && a.scan == b.scan; }
+// Two keys are the same key whether pasted or not; mouse reports also by what and where.
+inline bool operator==(const Key& a, const Key& b) {
+    return a.code == b.code && a.scan == b.scan && a.mouse == b.mouse && a.column == b.column &&
+           a.line == b.line;
+}
+inline bool isMouse(const Key& k) { return k.mouse != MouseAction::None; }
 
 // Character codes with a meaning of their own.
 namespace code {
@@ -60,9 +72,20 @@ constexpr std::uint8_t ALT_HOME = 151, ALT_UP = 152, ALT_PGUP = 153, ALT_LEFT = 
 // A typed character that code page 866 has no byte for (€, é). No PC key gives one, so it
 // takes a code that no PC key uses; the program refuses it as it refuses unusable typing.
 constexpr std::uint8_t NO_CP866_CHARACTER = 255;
+// A mouse report (Key::mouse says which); also a code that no PC key uses.
+constexpr std::uint8_t MOUSE = 254;
 } // namespace scan
 
 // "Shift+F7", "Alt+F4", "Ctrl+Left", "a", "Ctrl+C": the name shown by --test-keys.
 std::string keyDisplayName(const Key& key);
+
+constexpr Key mouseKey(MouseAction action, int column, int line) {
+    return Key{0,
+               scan::MOUSE,
+               false,
+               action,
+               static_cast<std::uint8_t>(column),
+               static_cast<std::uint8_t>(line)};
+}
 
 } // namespace console

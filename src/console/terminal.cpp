@@ -35,6 +35,10 @@ constexpr std::string_view RESTORE_MODES = "\x1b[?1036r\x1b[?2004l\x1b[0m\x1b[?2
 // sequences for its cursor keys too.
 constexpr std::string_view KEYPAD_TRANSMIT = "\x1b[?1h\x1b=";
 constexpr std::string_view KEYPAD_LOCAL = "\x1b>\x1b[?1l";
+// Mouse reports of presses, releases and the wheel (1000) in the SGR form (1006), which
+// carries any column and says which button was let go.
+constexpr std::string_view MOUSE_ON = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view MOUSE_OFF = "\x1b[?1006l\x1b[?1000l";
 constexpr std::string_view LINUX_TONE_RESET = "\x1b[10]\x1b[11]";
 constexpr std::size_t READ_CHUNK = 4096;
 constexpr char TIOCLINUX_SHIFT_STATE = 6;
@@ -133,6 +137,7 @@ struct TerminalConsole::Impl {
     termios saved{};
     termios raw{};
     bool linuxConsole = false;
+    bool mouse = true;      // ask for mouse reports; off: the terminal's own selection stays
     std::string enterModes; // what takes the terminal, at the start and on every resume
     std::string restore;    // what gives it back, on every way out
     bool toneChanged = false;
@@ -357,6 +362,10 @@ bool TerminalConsole::enter(std::string& error) {
     t.linuxConsole = isLinuxConsole(t.in);
     t.enterModes = std::string(ENTER_MODES);
     t.restore.clear();
+    if (t.mouse) {
+        t.enterModes += MOUSE_ON;
+        t.restore += MOUSE_OFF;
+    }
     if (!t.linuxConsole) {
         t.enterModes += KEYPAD_TRANSMIT;
         t.restore += KEYPAD_LOCAL;
@@ -383,6 +392,8 @@ bool TerminalConsole::enter(std::string& error) {
     updateSize(t);
     return true;
 }
+
+void TerminalConsole::wantMouse(bool on) { impl_->mouse = on; }
 
 void TerminalConsole::leave() {
     Impl& t = *impl_;

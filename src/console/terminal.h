@@ -23,9 +23,12 @@ class TerminalConsole : public Console {
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-    // Takes the terminal: raw mode, alternate screen, bracketed paste, signal handlers.
+    // Takes the terminal: raw mode, alternate screen, bracketed paste, mouse reports, signal
+    // handlers.
     // Returns false with a message when the terminal cannot be used.
     bool enter(std::string& error);
+    // Whether enter asks the terminal for mouse reports (it does unless told not to).
+    void wantMouse(bool on);
     // Gives the terminal back as it was found.
     void leave();
 

@@ -208,8 +208,9 @@ bool calculatesAgain(ProgramState& st) {
     CycleState& cy = st.cycles;
     if (!cycleRunning(st) || !cy.ctrlVariant || cy.cycleStop || cy.stepCount < 1) return false;
     if (st.console->keyWaiting()) {
-        // The key only stops the cycle: read here, it does nothing else.
-        st.console->readKey();
+        // The key only stops the cycle: read here, it does nothing else. The mouse is no
+        // key: it leaves the cycle running.
+        if (console::isMouse(st.console->readKey())) return true;
         cy.cycleStop = true;
         return false;
     }

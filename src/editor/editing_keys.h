@@ -36,4 +36,9 @@ KeyFlow pageDownKey(ProgramState& st);
 KeyFlow windowToStartKey(ProgramState& st);
 KeyFlow windowToEndKey(ProgramState& st);
 
+// A mouse report (console::isMouse): a wheel step is the Up or Down key, a click on a cell's
+// row types its label ("m12") at the cursor, a click on columns 1..73 of the working line
+// moves the cursor there; nothing else.
+KeyFlow mouseReport(ProgramState& st, const console::Key& report);
+
 } // namespace editor

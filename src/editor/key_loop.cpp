@@ -136,6 +136,7 @@ void typeCharacter(ProgramState& st, std::uint8_t ch, Typed from = Typed::Key) {
 }
 
 KeyFlow dispatch(ProgramState& st, const console::Key& key) {
+    if (console::isMouse(key)) return mouseReport(st, key);
     if (key.pasted) {
         // Pasted text is typed text: no guard, nothing of it is a command.
         if (!insertCharacter(st, key.code, Typed::Paste)) st.editor.pasteRefused = true;

@@ -147,7 +147,11 @@ void waitCommandKey(ProgramState& st) {
 void readNextCommandKey(ProgramState& st) {
     setCommandWaiting(st, true);
     drawHintLine(st);
-    rememberKey(st, st.console->readKey());
+    // A question is answered by keys: the mouse neither answers it nor types into it.
+    console::Key key = st.console->readKey();
+    while (console::isMouse(key))
+        key = st.console->readKey();
+    rememberKey(st, key);
 }
 
 Extended timeOfDaySeconds(ProgramState& st) {

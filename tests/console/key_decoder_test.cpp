@@ -330,7 +330,7 @@ TEST(KeyDecoder, UnknownBrokenAndUnmappableInputGivesNothingAndLeavesNothingBehi
         "\x1b[1;99A",  // modifier out of range
         "\x1b[1;0A",
         "\x1b[?1;2c",    // a terminal's answer to a query
-        "\x1b[<0;10;5M", // a mouse report
+        "\x1b[<0;10;5m", // a mouse button let go
         "\x1b[I",        // focus in
         "\x1b[O",        // focus out
         "\x1b[E",        // keypad 5

@@ -56,9 +56,10 @@ TEST_F(TerminalInput, EnterTakesRawModeAndTheAlternateScreenAndLeaveGivesThemBac
     EXPECT_EQ(raw.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
     EXPECT_EQ(raw.c_cc[VMIN], 1);
     EXPECT_EQ(raw.c_cc[VTIME], 0);
-    // xterm's mode 1036 is saved before it is set, and the keypad transmits.
-    const std::vector<std::string> entered = {"?1049h", "?2004h", "?1036s",
-                                              "?1036h", "?1h",    "ESC ="};
+    // xterm's mode 1036 is saved before it is set, mouse reports come in the SGR form, and
+    // the keypad transmits.
+    const std::vector<std::string> entered = {"?1049h", "?2004h", "?1036s", "?1036h",
+                                              "?1000h", "?1006h", "?1h",    "ESC ="};
     EXPECT_EQ(shown.modes, entered);
     EXPECT_TRUE(shown.unknown.empty());
 
@@ -66,7 +67,7 @@ TEST_F(TerminalInput, EnterTakesRawModeAndTheAlternateScreenAndLeaveGivesThemBac
     EXPECT_TRUE(pty_support::sameModes(pty_support::modesOf(pty.slave), before));
     catchUp();
     std::vector<std::string> left = entered;
-    for (const char* m : {"ESC >", "?1l", "?1036r", "?2004l", "?25h", "?1049l"})
+    for (const char* m : {"?1006l", "?1000l", "ESC >", "?1l", "?1036r", "?2004l", "?25h", "?1049l"})
         left.push_back(m);
     EXPECT_EQ(shown.modes, left);
     EXPECT_TRUE(shown.unknown.empty());
@@ -115,8 +116,31 @@ TEST(TerminalType, TheLinuxConsoleKeepsItsKeypadAsItIs) {
     term.leave();
     vt::Terminal shown;
     vt::feed(shown, pty.output());
-    EXPECT_EQ(shown.modes, (std::vector<std::string>{"?1049h", "?2004h", "?1036s", "?1036h",
-                                                     "?1036r", "?2004l", "?25h", "?1049l"}));
+    EXPECT_EQ(shown.modes,
+              (std::vector<std::string>{"?1049h", "?2004h", "?1036s", "?1036h", "?1000h", "?1006h",
+                                        "?1006l", "?1000l", "?1036r", "?2004l", "?25h", "?1049l"}));
+}
+
+TEST(TerminalMouse, WithoutTheMouseTheTerminalKeepsItAndItsReportsAreNotAskedFor) {
+    pty_support::XtermEnvironment env;
+    for (bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "no mouse");
+        pty_support::Pty pty;
+        TerminalConsole term(pty.slave, pty.slave);
+        term.wantMouse(mouse);
+        std::string error;
+        ASSERT_TRUE(term.enter(error)) << error;
+        pty.type("\x1b[<0;30;25M");
+        EXPECT_EQ(nextKey(term), mouseKey(MouseAction::Click, 30, 25));
+        term.leave();
+        vt::Terminal shown;
+        vt::feed(shown, pty.output());
+        int asked = 0;
+        for (const std::string& m : shown.modes)
+            asked += m == "?1000h" || m == "?1006h" || m == "?1006l" || m == "?1000l";
+        EXPECT_EQ(asked, mouse ? 4 : 0);
+        EXPECT_TRUE(shown.unknown.empty());
+    }
 }
 
 TEST_F(TerminalInput, EnterRefusesWhatIsNotATerminal) {

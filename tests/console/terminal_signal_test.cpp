@@ -21,7 +21,7 @@ using namespace console;
 namespace {
 
 constexpr std::string_view RESTORE =
-    "\x1b>\x1b[?1l\x1b[?1036r\x1b[?2004l\x1b[0m\x1b[?25h\x1b[?1049l";
+    "\x1b[?1006l\x1b[?1000l\x1b>\x1b[?1l\x1b[?1036r\x1b[?2004l\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr int CHILD_PATIENCE_MS = 5000;
 
 // Waits for the child to end or stop; kills it if it does neither in time.

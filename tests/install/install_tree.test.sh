@@ -76,7 +76,7 @@ fi
 
 # --- One set of options everywhere -------------------------------------------------------
 # Options whose code lands separately: the manual page describes them already.
-pending=" --no-mouse "
+pending=" "
 options() { grep -oE -- '(^|[^A-Za-z0-9_-])--?[a-z][a-z-]*' | sed 's/^[^-]*//' | sort -u; }
 # Every string the parser compares an argument with that looks like an option.
 grep -oE '"--?[a-z][a-z-]*=?"' "$src/src/main.cpp" | tr -d '"=' | sort -u >"$tmp/parser"
