@@ -6,6 +6,7 @@
 #include "help/messages.h"
 #include "help/page_texts.h"
 #include "line/line_state.h"
+#include "options/help_marks.h"
 #include "screen/screen.h"
 #include "screen/text_fill.h"
 
@@ -15,32 +16,6 @@ namespace help {
 namespace {
 
 constexpr int SCREEN_WIDTH = 80;
-
-bool marked(const ProgramState& st, Mark mark) {
-    const options::OptionsState& o = st.options;
-    const bool chosenSeparation = !o.searchAsked;
-    switch (mark) {
-    case Mark::Radians:
-        return o.angleUnit == options::AngleUnit::Radians;
-    case Mark::Degrees:
-        return o.angleUnit == options::AngleUnit::Degrees;
-    case Mark::Keep:
-        return o.afterResult == options::AfterResult::Keep;
-    case Mark::Clear:
-        return o.afterResult == options::AfterResult::Clear;
-    case Mark::Decimal:
-        return st.result.resultForm == result::ResultForm::Decimal;
-    case Mark::Exponential:
-        return st.result.resultForm == result::ResultForm::Exponential;
-    case Mark::Separated:
-        return chosenSeparation && o.searchSeparation == options::SearchSeparation::Separated;
-    case Mark::InContact:
-        return chosenSeparation && o.searchSeparation == options::SearchSeparation::InContact;
-    case Mark::Asked:
-        return o.searchAsked;
-    }
-    return false;
-}
 
 std::string filled(const ProgramState& st, std::string_view text) {
     const result::ResultState& r = st.result;
@@ -69,7 +44,8 @@ const MarkRow* markRowAt(int page, int line) {
 std::string markRowLine(const ProgramState& st, const MarkRow& row) {
     std::string text = filled(st, row.text);
     if (text.size() < MARK_TEXT_WIDTH) text.insert(0, MARK_TEXT_WIDTH - text.size(), ' ');
-    text += marked(st, row.mark) ? "[*] " : "[ ] ";
+    text += options::optionMark(st, row.line);
+    text += ' ';
     return text;
 }
 

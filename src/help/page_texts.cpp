@@ -331,15 +331,15 @@ constexpr PageText PAGES[PAGE_COUNT] = {
 
 // The rows of the marks are those the option keys rewrite in place.
 constexpr MarkRow MARK_ROWS[] = {
-    {5, Mark::Radians, "in radians  "},
-    {6, Mark::Degrees, "in degrees "},
-    {8, Mark::Keep, "the result in the line is saved "},
-    {9, Mark::Clear, "the line with the result is cleared "},
-    {14, Mark::Decimal, "%2count %mode, %spaces, decimal form "},
-    {15, Mark::Exponential, "the result as 23 characters with exponent, exponential "},
-    {17, Mark::Separated, "stands apart from letters and digits, separated "},
-    {18, Mark::InContact, "touches letters and digits, may be contact "},
-    {19, Mark::Asked, "is asked by every search command "},
+    {5, "in radians  "},
+    {6, "in degrees "},
+    {8, "the result in the line is saved "},
+    {9, "the line with the result is cleared "},
+    {14, "%2count %mode, %spaces, decimal form "},
+    {15, "the result as 23 characters with exponent, exponential "},
+    {17, "stands apart from letters and digits, separated "},
+    {18, "touches letters and digits, may be contact "},
+    {19, "is asked by every search command "},
 };
 // clang-format on
 

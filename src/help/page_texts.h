@@ -7,6 +7,7 @@
 #pragma once
 
 #include "help/help_state.h"
+#include "options/help_marks.h"
 
 #include <array>
 #include <span>
@@ -14,8 +15,8 @@
 namespace help {
 
 constexpr int PAGE_LINES = 20; // a page covers screen lines 1..20
-constexpr int OPTIONS_PAGE = 13;
-constexpr int MARK_COLUMN = 76; // "[" of a mark on page 13; the mark itself one column on
+constexpr int OPTIONS_PAGE = options::OPTIONS_HELP_PAGE;
+constexpr int MARK_COLUMN = options::MARK_COLUMN; // "[" of a mark on page 13
 constexpr int MARK_TEXT_WIDTH = MARK_COLUMN - 1;
 
 // Line n of a page is lines[n - 1]; nullptr is a blank line, and on page 13 a mark row.
@@ -24,22 +25,10 @@ struct PageText {
 };
 
 // Which choice a mark row of page 13 shows.
-enum class Mark {
-    Radians,
-    Degrees,
-    Keep,
-    Clear,
-    Decimal,
-    Exponential,
-    Separated,
-    InContact,
-    Asked
-};
-
-// A mark row: its text right-aligned before the mark.
+// A mark row: its text right-aligned before the mark, which options::optionMark gives for
+// its line.
 struct MarkRow {
     int line;
-    Mark mark;
     const char* text;
 };
 

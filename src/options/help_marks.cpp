@@ -5,8 +5,8 @@
 namespace options {
 namespace {
 
-constexpr int MARK_ROWS[] = {RADIANS_ROW,   DEGREES_ROW,    KEEP_ROW, CLEAR_ROW,
-                             SEPARATED_ROW, IN_CONTACT_ROW, ASKED_ROW};
+constexpr int MARK_ROWS[] = {RADIANS_ROW,     DEGREES_ROW,   KEEP_ROW,       CLEAR_ROW, DECIMAL_ROW,
+                             EXPONENTIAL_ROW, SEPARATED_ROW, IN_CONTACT_ROW, ASKED_ROW};
 
 std::string_view mark(bool chosen) { return chosen ? text::CHOSEN_MARK : text::OTHER_MARK; }
 
@@ -17,6 +17,7 @@ std::string_view optionMark(const ProgramState& st, int row) {
     const bool degrees = o.angleUnit == AngleUnit::Degrees;
     const bool clear = o.afterResult == AfterResult::Clear;
     const bool inContact = o.searchSeparation == SearchSeparation::InContact;
+    const bool exponential = st.result.resultForm == result::ResultForm::Exponential;
     switch (row) {
     case RADIANS_ROW:
         return mark(!degrees);
@@ -26,6 +27,10 @@ std::string_view optionMark(const ProgramState& st, int row) {
         return mark(!clear);
     case CLEAR_ROW:
         return mark(clear);
+    case DECIMAL_ROW:
+        return mark(!exponential);
+    case EXPONENTIAL_ROW:
+        return mark(exponential);
     case SEPARATED_ROW:
         return mark(!o.searchAsked && !inContact);
     case IN_CONTACT_ROW:

@@ -1,6 +1,7 @@
 #include "result/format_dialogue.h"
 
 #include "console/keys.h"
+#include "options/help_marks.h"
 #include "options/status_line.h"
 #include "prompt/answer_line.h"
 #include "prompt/checks.h"
@@ -150,22 +151,6 @@ Walk countQuestion(ProgramState& st) {
     }
 }
 
-void writeAt(ProgramState& st, int column, int row, const char* s) {
-    console::Screen& screen = screenOf(st);
-    console::gotoXY(screen, column, row);
-    console::writeText(screen, s);
-}
-
-// The marks of the result form, where the options help page shows them.
-void markHelpPage(ProgramState& st) {
-    if (!help::pageShown(st.help) || help::shownPage(st.help) != OPTIONS_HELP_PAGE) return;
-    const bool exponential = st.result.resultForm == ResultForm::Exponential;
-    writeAt(st, MARK_COLUMN - 1, exponential ? DECIMAL_MARK_ROW : EXPONENTIAL_MARK_ROW,
-            text::HELP_NO_MARK);
-    writeAt(st, MARK_COLUMN, exponential ? EXPONENTIAL_MARK_ROW : DECIMAL_MARK_ROW,
-            text::HELP_MARK);
-}
-
 // Every path ends here: the prompt lines, the hint line and the status field of the form
 // as the options now are, and the cursor back where it was on line 25.
 void finish(ProgramState& st, int column) {
@@ -210,7 +195,7 @@ DialogueEnd resultFormatDialogue(ProgramState& st) {
             walk = countQuestion(st);
             break;
         case Step::Marks:
-            markHelpPage(st);
+            options::redrawOptionMarks(st);
             walk.step = Step::End;
             break;
         case Step::End:

@@ -4,15 +4,15 @@
 #pragma once
 
 #include "command_keys.h"
+#include "options/help_marks.h"
 #include "program_state.h"
 
 namespace result {
 
 // The options help page, on which the dialogue moves the mark of the result form.
-constexpr int OPTIONS_HELP_PAGE = 13;
-constexpr int DECIMAL_MARK_ROW = 14;
-constexpr int EXPONENTIAL_MARK_ROW = 15;
-constexpr int MARK_COLUMN = 77; // "*"; an unmarked choice shows "[ ]" from column 76
+constexpr int OPTIONS_HELP_PAGE = options::OPTIONS_HELP_PAGE;
+constexpr int DECIMAL_MARK_ROW = options::DECIMAL_ROW;
+constexpr int EXPONENTIAL_MARK_ROW = options::EXPONENTIAL_ROW;
 
 // How the dialogue ended. Every path leaves the prompt lines, the hint line, the status
 // line and the cursor on line 25 as they were before it.

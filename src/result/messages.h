@@ -61,8 +61,4 @@ inline constexpr Message SIGNIFICANT_COUNT_AFTER_SWITCH{
 inline constexpr Message AFTER_POINT_COUNT_AFTER_SWITCH{
     "", "type number of digits after comma (0-%2max) and - ENTER: "};
 
-// The marks of the result form on the options help page.
-inline constexpr const char* HELP_MARK = "*";
-inline constexpr const char* HELP_NO_MARK = "[ ]";
-
 } // namespace result::text
