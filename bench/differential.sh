@@ -2,7 +2,7 @@
 # Two builds of quorbel against each other on the same formulas: every byte of standard
 # output and of standard error must be the same, in each output form (-e -, --exponential,
 # --plain). For a change that is to leave every answer and every message as it was.
-# The formulas: the four sets bench/compare.sh times, the refused formulas of the tests,
+# The formulas: the five sets bench/compare.sh times, the refused formulas of the tests,
 # and random ones from bench/random_formulas.awk, read once with a data file whose cells
 # hold numbers, formulas, columns and cycles, once with no cells, and once with those cells
 # and angles in degrees.
@@ -53,9 +53,9 @@ LC_ALL=C awk 'BEGIN {
 }' >"$tmp/degrees/s_mem01.wrk"
 
 source "$here/formula_sets.sh"
-declare -A size=([trig]=20000 [mix]=20000 [series]=2000 [nested]=10000)
+declare -A size=([trig]=20000 [mix]=20000 [series]=2000 [nested]=10000 [bare]=50)
 inputs=()
-for s in trig mix series nested; do
+for s in trig mix series nested bare; do
   generate "$s" "${size[$s]}" >"$tmp/$s.q"
   inputs+=("$s")
 done

@@ -72,5 +72,15 @@ generate() { # set count: the formulas of the set, one a line
         print s
       }
     }' ;;
+  bare)
+    # ((((...(1)...)))): brackets that hold nothing but brackets, as deep as a full
+    # working line allows. The line holds 7300 characters, but quorbel writes the value of
+    # the innermost bracket into the line in its place, and one level more leaves no room
+    # for that text: 3639 levels is the deepest it accepts.
+    awk -v n="$n" -v depth=3639 'BEGIN {
+      s = "1"
+      for (k = 0; k < depth; k++) s = "(" s ")"
+      for (i = 0; i < n; i++) print s
+    }' ;;
   esac
 }
