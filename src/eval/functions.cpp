@@ -9,6 +9,7 @@
 #include "screen/screen.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace eval {
@@ -28,33 +29,48 @@ constexpr Extended AUTH_TOLERANCE = 0.0001L;
 
 enum class Function { Exp, Ln, Abs, Sin, Cos, Tan, Arcsin, Arccos, Arctan, Sqrt, Sqr, Log, Sum };
 
-// Views, so that a comparison looks at the lengths first and calls no memcmp on names
-// that cannot match.
+// A name of up to FUNCTION_NAME_LENGTH letters as one word, the first the lowest byte and
+// zeros after the last: a name in the line holds no zero, so equal words are equal names.
+constexpr std::uint64_t nameWord(std::string_view name) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < name.size() && i < FUNCTION_NAME_LENGTH; ++i)
+        word |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(name[i])) << (8 * i);
+    return word;
+}
+static_assert(FUNCTION_NAME_LENGTH <= static_cast<int>(sizeof(std::uint64_t)));
+
+// The three spellings of a name as words, so that a comparison is one each.
 struct NameEntry {
-    std::string_view small;
-    std::string_view capitals;
-    std::string_view capitalFirst;
+    std::uint64_t small;
+    std::uint64_t capitals;
+    std::uint64_t capitalFirst;
     Function function;
 };
 
+constexpr NameEntry spellings(std::string_view small, std::string_view capitals,
+                              std::string_view capitalFirst, Function function) {
+    return {nameWord(small), nameWord(capitals), nameWord(capitalFirst), function};
+}
+
 // Exactly three spellings each; SiN or sinh are unknown names.
 constexpr NameEntry NAMES[] = {
-    {"exp", "EXP", "Exp", Function::Exp},
-    {"ln", "LN", "Ln", Function::Ln},
-    {"abs", "ABS", "Abs", Function::Abs},
-    {"sin", "SIN", "Sin", Function::Sin},
-    {"cos", "COS", "Cos", Function::Cos},
-    {"tan", "TAN", "Tan", Function::Tan},
-    {"arcsin", "ARCSIN", "Arcsin", Function::Arcsin},
-    {"arccos", "ARCCOS", "Arccos", Function::Arccos},
-    {"arctan", "ARCTAN", "Arctan", Function::Arctan},
-    {"sqrt", "SQRT", "Sqrt", Function::Sqrt},
-    {"sqr", "SQR", "Sqr", Function::Sqr},
-    {"log", "LOG", "Log", Function::Log},
-    {"sum", "SUM", "Sum", Function::Sum},
+    spellings("exp", "EXP", "Exp", Function::Exp),
+    spellings("ln", "LN", "Ln", Function::Ln),
+    spellings("abs", "ABS", "Abs", Function::Abs),
+    spellings("sin", "SIN", "Sin", Function::Sin),
+    spellings("cos", "COS", "Cos", Function::Cos),
+    spellings("tan", "TAN", "Tan", Function::Tan),
+    spellings("arcsin", "ARCSIN", "Arcsin", Function::Arcsin),
+    spellings("arccos", "ARCCOS", "Arccos", Function::Arccos),
+    spellings("arctan", "ARCTAN", "Arctan", Function::Arctan),
+    spellings("sqrt", "SQRT", "Sqrt", Function::Sqrt),
+    spellings("sqr", "SQR", "Sqr", Function::Sqr),
+    spellings("log", "LOG", "Log", Function::Log),
+    spellings("sum", "SUM", "Sum", Function::Sum),
 };
+constexpr std::uint64_t NO_FUNCTION_WORD = nameWord(NO_FUNCTION);
 
-bool isSpelling(std::string_view name, const NameEntry& e) {
+bool isSpelling(std::uint64_t name, const NameEntry& e) {
     return name == e.small || name == e.capitals || name == e.capitalFirst;
 }
 
@@ -117,17 +133,31 @@ void findFunctionName(ProgramState& st) {
     if (ev.nameStart == bracket) return;
 
     FunctionName name;
-    do {
-        name.append(static_cast<char>(currentChar(st)));
-        stepForward(st);
-        skipCommentsForward(st);
-        if (failed(st)) return;
-        if (ev.scan.blanksAfterComments > 0) {
-            nameApart(st); // blanks after a comment inside or after the name
-            return;
-        }
-    } while (p != bracket && currentChar(st) != ' ' && currentChar(st) != '|' &&
-             currentChar(st) != '{');
+    // A name with no comment in it: the steps below would take it letter by letter, find no
+    // comment after any, and leave the comment fields as their last step sets them.
+    const std::uint8_t* t = st.line.text.data();
+    int q = p + 1; // the first letter is the name's whatever it is
+    while (q != bracket && t[q] != ' ' && t[q] != '|' && t[q] != '{')
+        ++q;
+    if (t[q] != '{') {
+        name =
+            std::string_view(reinterpret_cast<const char*>(t + p), static_cast<std::size_t>(q - p));
+        p = q;
+        ev.scan.commentStart = 0;
+        ev.scan.blanksAfterComments = 0;
+    } else {
+        do {
+            name.append(static_cast<char>(currentChar(st)));
+            stepForward(st);
+            skipCommentsForward(st);
+            if (failed(st)) return;
+            if (ev.scan.blanksAfterComments > 0) {
+                nameApart(st); // blanks after a comment inside or after the name
+                return;
+            }
+        } while (p != bracket && currentChar(st) != ' ' && currentChar(st) != '|' &&
+                 currentChar(st) != '{');
+    }
     ev.functionName = name;
 
     if (!skipBlanksAndComments(st)) return;
@@ -146,8 +176,8 @@ void findFunctionName(ProgramState& st) {
 void applyFunction(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.functionError = FunctionError::None;
-    const std::string_view name = ev.functionName;
-    if (name == NO_FUNCTION) return;
+    const std::uint64_t name = nameWord(ev.functionName);
+    if (name == NO_FUNCTION_WORD) return;
     const NameEntry* entry = nullptr;
     for (const NameEntry& e : NAMES)
         if (isSpelling(name, e)) {

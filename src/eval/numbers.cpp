@@ -128,40 +128,10 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     }
 }
 
-// A number in the program's written-back form, or a plain decimal, read in one go to the
-// same value and the same fields as readDecimal and readExponent reach step by step over
-// it (there is nothing for their checks to find). False, with nothing changed, for every
-// other number: the steps read it.
-bool readWrittenForm(ProgramState& st) {
-    EvalState& ev = st.eval;
-    WrittenNumber n;
-    if (!readWrittenNumber(st.line.text.data(), ev.scan.position, n)) return false;
-    // The slots the steps leave behind: the exponent's digits and its factor.
-    slot(st, SCRATCH_SLOT) = static_cast<Extended>(n.exponentDigits);
-    slot(st, ev.currentSlot + 1) = n.factor;
-    slot(st, ev.currentSlot) = n.value;
-    ev.scan.position += WRITTEN_AFTER;
-    ev.scan.commentStart = 0;
-    ev.scan.blanksAfterComments = 0;
-    ev.scan.blanksBeforeComments = 0;
-    return true;
-}
-
-bool readPlainDecimal(ProgramState& st) {
-    EvalState& ev = st.eval;
-    int end = 0;
-    Extended value = 0;
-    if (!readPlainNumber(st.line.text.data(), ev.scan.position, end, value)) return false;
-    slot(st, ev.currentSlot) = value;
-    ev.scan.position = end;
-    ev.scan.commentStart = 0;
-    ev.scan.blanksAfterComments = 0;
-    return true;
-}
-
-} // namespace
-
-bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& out) {
+// readWrittenNumber and readPlainNumber, inline in the number reader: their values go
+// into the slots from the registers, not through memory, where an 80-bit move is costly.
+[[gnu::always_inline]] inline bool writtenNumberAt(const std::uint8_t* text, int position,
+                                                   WrittenNumber& out) {
     if (position + WRITTEN_AFTER > LINE_END) return false;
     const std::uint8_t* t = text + position;
     if (t[0] < '1' || t[0] > '9' || t[WRITTEN_POINT] != '.' || t[WRITTEN_E] != 'E' ||
@@ -194,7 +164,8 @@ bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& ou
     return true;
 }
 
-bool readPlainNumber(const std::uint8_t* t, int p, int& end, Extended& value) {
+[[gnu::always_inline]] inline bool plainNumberAt(const std::uint8_t* t, int p, int& end,
+                                                 Extended& value) {
     constexpr int MOST_WHOLE_DIGITS = 18; // their value is below 2^64
     const bool zeroFirst = t[p] == '0';
     if (zeroFirst && t[p + 1] != '.') return false;
@@ -232,6 +203,47 @@ bool readPlainNumber(const std::uint8_t* t, int p, int& end, Extended& value) {
     value = zeroFirst ? fraction : static_cast<Extended>(whole) + fraction;
     end = q;
     return true;
+}
+
+// A number in the program's written-back form, or a plain decimal, read in one go to the
+// same value and the same fields as readDecimal and readExponent reach step by step over
+// it (there is nothing for their checks to find). False, with nothing changed, for every
+// other number: the steps read it.
+bool readWrittenForm(ProgramState& st) {
+    EvalState& ev = st.eval;
+    WrittenNumber n;
+    if (!writtenNumberAt(st.line.text.data(), ev.scan.position, n)) return false;
+    // The slots the steps leave behind: the exponent's digits and its factor.
+    slot(st, SCRATCH_SLOT) = static_cast<Extended>(n.exponentDigits);
+    slot(st, ev.currentSlot + 1) = n.factor;
+    slot(st, ev.currentSlot) = n.value;
+    ev.scan.position += WRITTEN_AFTER;
+    ev.scan.commentStart = 0;
+    ev.scan.blanksAfterComments = 0;
+    ev.scan.blanksBeforeComments = 0;
+    return true;
+}
+
+bool readPlainDecimal(ProgramState& st) {
+    EvalState& ev = st.eval;
+    int end = 0;
+    Extended value = 0;
+    if (!plainNumberAt(st.line.text.data(), ev.scan.position, end, value)) return false;
+    slot(st, ev.currentSlot) = value;
+    ev.scan.position = end;
+    ev.scan.commentStart = 0;
+    ev.scan.blanksAfterComments = 0;
+    return true;
+}
+
+} // namespace
+
+bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& out) {
+    return writtenNumberAt(text, position, out);
+}
+
+bool readPlainNumber(const std::uint8_t* t, int p, int& end, Extended& value) {
+    return plainNumberAt(t, p, end, value);
 }
 
 void readDecimal(ProgramState& st) {

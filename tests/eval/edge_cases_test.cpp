@@ -268,6 +268,46 @@ TEST(EvaluatorRefusals, FunctionNamesAndArguments) {
     });
 }
 
+// A name of letters alone is taken in one go; one with a comment in it, letter by letter.
+// Both ways reach the same name, the same comment fields after it and the same refusals:
+// comments inside, after and between names, pipes and blanks, names of seven, eight and
+// nine letters (the first eight count), each spelling, and the name of no function.
+TEST(EvaluatorValues, FunctionNamesWithAndWithoutComments) {
+    expectValues(
+        {
+            {"si{c}n(1)", " 8.41470984807897E-0001"},
+            {"s{c}{d}in(1)", " 8.41470984807897E-0001"},
+            {"sin {c}(1)", " 8.41470984807897E-0001"},
+            {"ln{x}{y}(2)", " 6.93147180559945E-0001"},
+            {"l{x}n(2)", " 6.93147180559945E-0001"},
+            {"ln{(}(2)", " 6.93147180559945E-0001"},
+            {"LN(2)", " 6.93147180559945E-0001"},
+            {"Ln(2)", " 6.93147180559945E-0001"},
+            {"2*ln(2)", " 1.38629436111989E+0000"},
+            {"(ln(2))", " 6.93147180559945E-0001"},
+            {"1+sin  (1)", " 1.84147098480790E+0000"},
+            {"ABS(0-2)", " 2.00000000000000E+0000"},
+            {"Sqr(3)", " 9.00000000000000E+0000"},
+            {"no_fun(3)", " 3.00000000000000E+0000"},
+        },
+        RAD);
+    expectRefusals({
+        {"s|in(1)", msg::APART_1, 1},
+        {"sin|(1)", msg::APART_1, 1},
+        {"sin{c} (1)", msg::APART_1, 1},
+        {"|sin(1)", msg::NAME_1, 1},
+        {"arcsinx(0.5)", msg::NAME_1, 1},
+        {"arcsinxy(0.5)", msg::NAME_1, 1},
+        {"arcsinxyz(0.5)", msg::NAME_1, 1},
+        {"NO_FUN(3)", msg::NAME_1, 1},
+        {"lN(2)", msg::NAME_1, 1},
+        {"sqrtt(4)", msg::NAME_1, 1},
+        {"e(1)", msg::NAME_1, 1},
+        {"exp{a}p(1)", msg::NAME_1, 1},
+        {"auTh(42)", msg::NAME_1, 1},
+    });
+}
+
 // applyFunction on values that a formula cannot hand it unrounded.
 TEST(EvaluatorFunctions, ExactResultsAndLimits) {
     constexpr Extended HALF_PI = 1.570796326794896619231321691639751442L;
