@@ -12,8 +12,11 @@
 #include "eval/number_forms.h"
 #include "eval/scan_support.h"
 #include "eval/term_limits.h"
+#include "line/byte_words.h"
 #include "result/format.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace eval {
@@ -37,16 +40,17 @@ struct Level {
 // The level whose value text is `written` (its sign, 22 characters and the character the
 // line holds after them) and whose value is followed in the line by position `after`.
 // False where the general pass must do it: another shape, or a refusal it could meet.
-// `sameText`: `written` is what the last bare level read, and its value gave it again.
-bool readLevel(const std::uint8_t* t, const std::uint8_t* written, int after, bool sameText,
+// `same`: the level below, where it was bare, read `written` and its value gave it again.
+bool readLevel(const std::uint8_t* t, const std::uint8_t* written, int after, const Level* same,
                Level& level) {
     const bool negative = written[0] == '-';
     if (!negative && written[0] != ' ') return false;
     const std::uint8_t sign = t[after];
     const bool bare = sign == ')';
-    if (!(bare && sameText)) {
-        if (!readWrittenNumber(written, 1, level.first)) return false;
-    }
+    if (bare && same != nullptr)
+        level.first = same->first;
+    else if (!readWrittenNumber(written, 1, level.first))
+        return false;
     // A minus before the value negates it, as the general pass multiplies by its sign.
     Extended a = level.first.value;
     if (negative) a *= -1;
@@ -98,6 +102,32 @@ bool noNameBefore(const std::uint8_t* t, int bracket) {
     return bracket == 1 || t[bracket - 1] == '(' || isOperator(t[bracket - 1]);
 }
 
+// How many times `c` stands at `p` and the positions before it (after it), eight at a
+// time; position 0 and the end slot hold the end mark, which ends every run.
+int runBack(const std::uint8_t* t, int p, std::uint8_t c) {
+    namespace w = line::words;
+    int q = p;
+    for (; q >= w::SIZE - 1; q -= w::SIZE) {
+        const std::uint64_t other = w::load(t + q - (w::SIZE - 1)) ^ (w::ONES * c);
+        if (other != 0) return p - q + std::countl_zero(other) / w::SIZE;
+    }
+    while (t[q] == c)
+        --q;
+    return p - q;
+}
+
+int runOn(const std::uint8_t* t, int p, std::uint8_t c) {
+    namespace w = line::words;
+    int q = p;
+    for (; q + w::SIZE <= LINE_END + 1; q += w::SIZE) {
+        const std::uint64_t other = w::load(t + q) ^ (w::ONES * c);
+        if (other != 0) return q - p + std::countr_zero(other) / w::SIZE;
+    }
+    while (t[q] == c)
+        ++q;
+    return q - p;
+}
+
 } // namespace
 
 int reduceWrittenBrackets(ProgramState& st, int mostLevels) {
@@ -112,40 +142,66 @@ int reduceWrittenBrackets(ProgramState& st, int mostLevels) {
     // the first fits too, and none of them is refused.
     if (st.line.endPosition - 1 > st.line.room) mostLevels = 1;
     const std::uint8_t* t = st.line.text.data();
-    // The value text of the level below, and the character after it.
-    std::uint8_t written[WRITTEN_LENGTH + 1];
-    std::memcpy(written, t + w, WRITTEN_LENGTH);
-    bool textCurrent = true; // `written` holds the text of the level below's value
+    // The value text of the level below and the character after it, in turn in one buffer
+    // and the other, so that a text can be compared with the one before; and each level
+    // in its own place. Nothing is copied from one to the next: a copy of what was just
+    // written in pieces waits for the pieces to be written.
+    alignas(sizeof(std::uint64_t)) std::uint8_t texts[2][WRITTEN_LENGTH + 1];
+    std::memcpy(texts[0], t + w, WRITTEN_LENGTH);
+    int text = 0;            // the buffer that holds the text of the level below's value
+    bool textCurrent = true; // it holds it already
     bool sameText = false;
-    Level level;
-    Level taken;
+    Level pool[2];
     int levels = 0;
     int after = w + WRITTEN_LENGTH; // the first position after the level below
     int shift = 0;                  // the levels taken so far shortened the line by this
     int shiftBefore = 0;            // ... before the last of them
     int opBefore = 0;               // the last level's sign
+    int lastClose = 0;              // the last level's ")"
     while (levels < mostLevels) {
         const int bracket = w - 1 - levels;
         if (t[bracket] != '(' || !noNameBefore(t, bracket)) break;
+        const Level& below = pool[(levels + 1) % 2];
         if (!textCurrent) {
-            char next[WRITTEN_LENGTH];
-            result::exponentialText(taken.value, next);
-            sameText = taken.bare && std::memcmp(next, written, WRITTEN_LENGTH) == 0;
-            std::memcpy(written, next, WRITTEN_LENGTH);
+            auto& next = reinterpret_cast<char(&)[WRITTEN_LENGTH]>(texts[1 - text][0]);
+            result::exponentialText(below.value, next);
+            sameText = below.bare && std::memcmp(next, texts[text], WRITTEN_LENGTH) == 0;
+            text = 1 - text;
             textCurrent = true;
         }
+        std::uint8_t* written = texts[text];
         written[WRITTEN_LENGTH] = t[after];
-        if (!readLevel(t, written, after, sameText, level)) break;
+        Level& level = pool[levels % 2];
+        if (!readLevel(t, written, after, sameText ? &below : nullptr, level)) break;
         // A bare level that gives back the text it read gives it to the next one too.
         textCurrent = level.bare && sameText;
-        taken = level;
         ++levels;
         shiftBefore = shift;
         opBefore = after;
         shift = (level.close - bracket + 1) - WRITTEN_LENGTH;
+        lastClose = level.close;
         after = level.close + 1;
+        if (!textCurrent) continue;
+        // The bare levels that follow give the same value and text: only their brackets
+        // need looking at, each two characters more of the region; the outermost must
+        // have no name before it.
+        const int from = levels;
+        int run =
+            std::min({runBack(t, w - 1 - levels, '('), runOn(t, after, ')'), mostLevels - levels});
+        if (run > 0 && !noNameBefore(t, w - levels - run)) --run;
+        if (run > 0) {
+            levels += run;
+            shiftBefore = shift + 2 * (run - 1);
+            shift += 2 * run;
+            opBefore = after + run - 1;
+            lastClose = opBefore;
+            after += run;
+        }
+        // The last level taken stands where the pool's turn puts it.
+        if ((levels - from) % 2 == 1) pool[(levels + 1) % 2] = pool[levels % 2];
     }
     if (levels == 0) return 0;
+    const Level& taken = pool[(levels + 1) % 2];
 
     // The pass, as the general one ends the last level, in the line as that level sees it.
     const int bracket = w - levels;
@@ -153,7 +209,7 @@ int reduceWrittenBrackets(ProgramState& st, int mostLevels) {
     ev.closedTextEnd = 0;
     ev.bracketSearchFrom = 1;
     ev.seriesStart = bracket;
-    ev.regionEnd = taken.close - shiftBefore;
+    ev.regionEnd = lastClose - shiftBefore;
     ev.regionShift = shiftBefore;
     ev.passCount += levels;
     ev.seriesValue = taken.value;

@@ -289,6 +289,14 @@ TEST(WrittenPass, ManyLevelsAtOnceLeaveWhatTheGeneralPassesLeave) {
         {"(((((2/3)*3))))", 4},
         {"((((1-5)*2)-3)/7)", 3},
         {"((((1-5)*2)))/7", 3},
+        // Runs of bare brackets: a name before the outermost, a sign, runs of "(" and
+        // ")" of other lengths, a run that reaches the line's start.
+        {"sin(((((1+2)))))", 3},
+        {"sin((((1+2))))", 2},
+        {"2*(((((1+2)))))", 4},
+        {"(((((((1+2)))*2))))", 6},
+        {"(((((1+2))))))", 0}, // refused by the pre-check
+        {"((((((((((((((((((((1+2))))))))))))))))))))", 19},
         // A full line: the first value just fits, then the rest goes in one pass.
         {deepest, 3638},
         // What stops the levels: a name, a blank, a comment, a power, a function, another
