@@ -142,6 +142,9 @@ int reduceWrittenBrackets(ProgramState& st, int mostLevels) {
     // the first fits too, and none of them is refused.
     if (st.line.endPosition - 1 > st.line.room) mostLevels = 1;
     const std::uint8_t* t = st.line.text.data();
+    // A value between brackets side by side, or after a name, is the general pass's: it
+    // is told before anything is set up.
+    if (t[w - 1] != '(' || !noNameBefore(t, w - 1)) return 0;
     // The value text of the level below and the character after it, in turn in one buffer
     // and the other, so that a text can be compared with the one before; and each level
     // in its own place. Nothing is copied from one to the next: a copy of what was just
