@@ -47,6 +47,18 @@ bool readLevel(const std::uint8_t* t, const std::uint8_t* written, int after, co
     if (!negative && written[0] != ' ') return false;
     const std::uint8_t sign = t[after];
     const bool bare = sign == ')';
+    // The shape after the value first: a refusal then costs no reading.
+    Extended second = 0;
+    if (!bare) {
+        if (sign != '+' && sign != '-' && sign != '*' && sign != '/') return false;
+        // A "-" that starts a number in the written form is a glued minus after a number,
+        // which the general pass refuses.
+        if (sign == '-' && after + SIGN_TO_E <= LINE_END && t[after + SIGN_TO_E] == 'E')
+            return false;
+        if (!isDigit(t[after + 1])) return false;
+        if (!readPlainNumber(t, after + 1, level.close, second) || t[level.close] != ')')
+            return false;
+    }
     if (bare && same != nullptr)
         level.first = same->first;
     else if (!readWrittenNumber(written, 1, level.first))
@@ -55,45 +67,33 @@ bool readLevel(const std::uint8_t* t, const std::uint8_t* written, int after, co
     Extended a = level.first.value;
     if (negative) a *= -1;
     level.bare = bare;
+    // The value's sum starts from 0, and 0 + a is a itself: no value read or combined here
+    // is 0 or -0 (the written form has no zero, and a zero factor gives a plain 0).
     if (bare) {
         level.close = after;
         level.product = false;
         level.additiveSign = 1;
         level.combined = a;
-        Extended sum = 0;
-        sum += a;
-        level.value = sum;
+        level.value = a;
         return true;
     }
-    if (sign != '+' && sign != '-' && sign != '*' && sign != '/') return false;
-    // A "-" that starts a number in the written form is a glued minus after a number,
-    // which the general pass refuses.
-    if (sign == '-' && after + SIGN_TO_E <= LINE_END && t[after + SIGN_TO_E] == 'E') return false;
-    if (!isDigit(t[after + 1])) return false;
-    int close = 0;
-    Extended second = 0;
-    if (!readPlainNumber(t, after + 1, close, second) || t[close] != ')') return false;
     const bool product = sign == '*' || sign == '/';
     if (product && !combinationCannotFail(a, second, sign == '/')) return false;
-    level.close = close;
     level.itemStart = after + 1;
     level.product = product;
     // The arithmetic of multiplyTerms and divideTerms where they cannot refuse, and the
     // sum of the slots in their order.
-    Extended sum = 0;
     if (product) {
         level.combined = combinedTerms(a, second, sign == '/');
-        sum += level.combined;
+        level.value = level.combined;
         level.additiveSign = 1;
     } else {
         level.combined = a;
         level.additiveSign = sign == '-' ? -1 : 1;
         if (level.additiveSign != 1) second *= level.additiveSign;
-        sum += a;
-        sum += second;
+        level.value = a + second;
     }
     level.second = second;
-    level.value = sum;
     return true;
 }
 
