@@ -159,4 +159,55 @@ void BM_SelfReferenceUntilTheCount(benchmark::State& state) {
 }
 BENCHMARK(BM_SelfReferenceUntilTheCount)->Unit(benchmark::kMillisecond);
 
+// The cost per character of a line's length, at 1000, 4000 and 7000 characters: each
+// shape reduced pass by pass, the time per character given as its own figure.
+void byLength(benchmark::State& state, const std::string& formula) {
+    Bench b;
+    if (b.run(formula) != control::Evaluation::Complete) {
+        state.SkipWithError("unexpected outcome");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b.run(formula));
+    const auto chars = static_cast<double>(formula.size());
+    state.counters["chars"] = chars;
+    state.counters["per_char"] = benchmark::Counter(
+        chars, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["passes"] = b.st.eval.passCount;
+}
+
+// Brackets that hold only brackets, around one number.
+void BM_BareNestingByLength(benchmark::State& state) {
+    const auto pairs = static_cast<std::size_t>((state.range(0) - 1) / 2);
+    byLength(state, std::string(pairs, '(') + "1" + std::string(pairs, ')'));
+}
+BENCHMARK(BM_BareNestingByLength)->Arg(1000)->Arg(4000)->Arg(7000)->Unit(benchmark::kMicrosecond);
+
+// ((a+b)*c-d)/e ... nested as the formula sets nest, the operators in turn.
+void BM_NestedFormulaByLength(benchmark::State& state) {
+    const char* steps[] = {"*1.19)", "-9.76)", "/1.70)", "+5.08)"};
+    const auto levels = static_cast<std::size_t>(state.range(0) / 7);
+    std::string tail;
+    for (std::size_t k = 1; k < levels; ++k)
+        tail += steps[k % 4];
+    byLength(state, std::string(levels, '(') + "8.94+6.29)" + tail);
+}
+BENCHMARK(BM_NestedFormulaByLength)->Arg(1000)->Arg(4000)->Arg(7000)->Unit(benchmark::kMicrosecond);
+
+// Brackets side by side whose value text is as long as they are: the line keeps its
+// length, and each pass moves the rest of it.
+void BM_SiblingBracketsByLength(benchmark::State& state) {
+    const std::string sibling = "(1.234567890123+2.567)";
+    const auto count = static_cast<int>(state.range(0) / (sibling.size() + 1));
+    std::string formula = sibling;
+    for (int k = 1; k < count; ++k)
+        formula += "+" + sibling;
+    byLength(state, formula);
+}
+BENCHMARK(BM_SiblingBracketsByLength)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(7000)
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace

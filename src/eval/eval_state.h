@@ -67,6 +67,7 @@ struct EvalState {
     int seriesStart = 1;   // '(' of the innermost pair, or 1 for the whole formula
     int regionEnd = 1;     // its ')' or the end mark
     int nameStart = 1;     // first position the pass replaces
+    int regionShift = 0;   // the region reaches this much past regionEnd (levels taken at once)
     Extended seriesValue = 0;
     int reductionPending = 1; // 1 while the formula of the last ENTER is not fully reduced
     int passCount = 0;

@@ -45,11 +45,16 @@ bool leadingCommentsClosed(ProgramState& st);
 void reducePass(ProgramState& st);
 // The pass that reads every bracket and number by the scan's steps.
 void reduceAnyPass(ProgramState& st);
-// The pass over a bracket that holds only the value the last pass wrote, one of + - * /
-// and a plain number, as "( 1.50000000000000E+0000*2.5)": the same fields, slots and value
-// as reduceAnyPass leaves, without its steps. False, with nothing changed, where the
-// bracket is not of that shape or the pass could end in a refusal.
+// The pass over a bracket that holds only the value the last pass wrote, alone or with one
+// of + - * / and a plain number, as "( 1.50000000000000E+0000*2.5)": the same fields, slots and
+// value as reduceAnyPass leaves, without its steps. False, with nothing changed, where the bracket
+// is not of that shape or the pass could end in a refusal.
 bool reduceWrittenBracket(ProgramState& st);
+// The same for up to `mostLevels` such brackets nested one in the next, "(" W ")" among
+// them: the fields the last level's general pass leaves, with regionShift set so that
+// replaceRegion replaces every level taken. The levels taken; 0, with nothing changed,
+// where the first is not of that shape.
+int reduceWrittenBrackets(ProgramState& st, int mostLevels);
 void replaceRegion(ProgramState& st);
 
 // Start values of the evaluator's fields that the main loop's start-up sets.

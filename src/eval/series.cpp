@@ -410,12 +410,13 @@ bool mayHoldLabel(const line::LineText& t, int clearFrom) {
 } // namespace
 
 void reducePass(ProgramState& st) {
-    if (!reduceWrittenBracket(st)) reduceAnyPass(st);
+    if (reduceWrittenBrackets(st, line::LINE_LENGTH) == 0) reduceAnyPass(st);
 }
 
 void reduceAnyPass(ProgramState& st) {
     EvalState& ev = st.eval;
     ev.seriesState = true;
+    ev.regionShift = 0;
     // Between the passes of one ENTER only replaceRegion writes the line, and it leaves
     // no holes and end marks above the text: closing the holes again would change
     // nothing, and would scan all 7300 positions once per bracket.
@@ -454,7 +455,9 @@ void replaceRegion(ProgramState& st) {
     line::LineText& working = st.line;
     char value[result::EXPONENTIAL_LENGTH];
     result::exponentialText(ev.seriesValue, value);
-    int length = ev.regionEnd - ev.nameStart + 1;
+    // Levels taken at once are replaced with the last one.
+    int length = ev.regionEnd + ev.regionShift - ev.nameStart + 1;
+    ev.regionShift = 0;
     // The text after the replacement; a formula evaluated apart from others in the line
     // may grow only as far as they leave room.
     int newLength = working.endPosition - 1 - length + result::EXPONENTIAL_LENGTH;

@@ -1,81 +1,238 @@
-// The pass over a bracket that holds the value the last pass wrote, a sign and a plain
-// number: "(" W op N ")". Deep nesting is made of these, one per level, and for them the
-// general pass spends most of its time on steps whose outcome the shape already fixes:
-// the bracket search, the character check, the term window and the name search. Here the
-// shape is checked first, with nothing changed; then the two numbers are read by the same
-// functions, combined by the same arithmetic, and every field the general pass would
-// leave is set as it leaves it.
+// The pass over brackets that hold the value the last pass wrote, alone or with a sign and
+// a plain number: "(" W ")" and "(" W op N ")". Deep nesting is made of these, one per
+// level, and for them the general pass spends most of its time on steps whose outcome the
+// shape already fixes: the bracket search, the character check, the term window and the
+// name search; and each level's replacement moves the rest of the line again. Here the
+// shape of each level is checked first, with nothing changed; then the numbers are read
+// by the same functions and combined by the same arithmetic, and the value is written as
+// the text the replacement would write, for the next level to read. The levels taken at
+// once are replaced together: the rest of the line moves once, and every field the last
+// level's general pass would leave is set as it leaves it.
 #include "eval/evaluator.h"
 #include "eval/number_forms.h"
 #include "eval/scan_support.h"
 #include "eval/term_limits.h"
+#include "line/byte_words.h"
+#include "result/format.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace eval {
+namespace {
 
-bool reduceWrittenBracket(ProgramState& st) {
+static_assert(WRITTEN_LENGTH == result::EXPONENTIAL_LENGTH);
+
+// What one level leaves, in the positions of the line as it stands before the first.
+struct Level {
+    int close = 0;        // its ")"
+    int itemStart = 0;    // where the last item of its series began
+    bool bare = true;     // "(" W ")": no sign and number after the value
+    bool product = false; // the sign is * or /
+    int additiveSign = 1;
+    WrittenNumber first;   // the value the level below wrote, as read
+    Extended combined = 0; // slot 1
+    Extended second = 0;   // slot 2 after a sign: the number, with an additive sign in it
+    Extended value = 0;    // the level's series value
+};
+
+// The level whose value text is `written` (its sign, 22 characters and the character the
+// line holds after them) and whose value is followed in the line by position `after`.
+// False where the general pass must do it: another shape, or a refusal it could meet.
+// `same`: the level below, where it was bare, read `written` and its value gave it again.
+bool readLevel(const std::uint8_t* t, const std::uint8_t* written, int after, const Level* same,
+               Level& level) {
+    const bool negative = written[0] == '-';
+    if (!negative && written[0] != ' ') return false;
+    const std::uint8_t sign = t[after];
+    const bool bare = sign == ')';
+    // The shape after the value first: a refusal then costs no reading.
+    Extended second = 0;
+    if (!bare) {
+        if (sign != '+' && sign != '-' && sign != '*' && sign != '/') return false;
+        // A "-" that starts a number in the written form is a glued minus after a number,
+        // which the general pass refuses.
+        if (sign == '-' && after + SIGN_TO_E <= LINE_END && t[after + SIGN_TO_E] == 'E')
+            return false;
+        if (!isDigit(t[after + 1])) return false;
+        if (!readPlainNumber(t, after + 1, level.close, second) || t[level.close] != ')')
+            return false;
+    }
+    if (bare && same != nullptr)
+        level.first = same->first;
+    else if (!readWrittenNumber(written, 1, level.first))
+        return false;
+    // A minus before the value negates it, as the general pass multiplies by its sign.
+    Extended a = level.first.value;
+    if (negative) a *= -1;
+    level.bare = bare;
+    // The value's sum starts from 0, and 0 + a is a itself: no value read or combined here
+    // is 0 or -0 (the written form has no zero, and a zero factor gives a plain 0).
+    if (bare) {
+        level.close = after;
+        level.product = false;
+        level.additiveSign = 1;
+        level.combined = a;
+        level.value = a;
+        return true;
+    }
+    const bool product = sign == '*' || sign == '/';
+    if (product && !combinationCannotFail(a, second, sign == '/')) return false;
+    level.itemStart = after + 1;
+    level.product = product;
+    // The arithmetic of multiplyTerms and divideTerms where they cannot refuse, and the
+    // sum of the slots in their order.
+    if (product) {
+        level.combined = combinedTerms(a, second, sign == '/');
+        level.value = level.combined;
+        level.additiveSign = 1;
+    } else {
+        level.combined = a;
+        level.additiveSign = sign == '-' ? -1 : 1;
+        if (level.additiveSign != 1) second *= level.additiveSign;
+        level.value = a + second;
+    }
+    level.second = second;
+    return true;
+}
+
+// Before the bracket: the line's start, another bracket or a sign, so no name.
+bool noNameBefore(const std::uint8_t* t, int bracket) {
+    return bracket == 1 || t[bracket - 1] == '(' || isOperator(t[bracket - 1]);
+}
+
+// How many times `c` stands at `p` and the positions before it (after it), eight at a
+// time; position 0 and the end slot hold the end mark, which ends every run.
+int runBack(const std::uint8_t* t, int p, std::uint8_t c) {
+    namespace w = line::words;
+    int q = p;
+    for (; q >= w::SIZE - 1; q -= w::SIZE) {
+        const std::uint64_t other = w::load(t + q - (w::SIZE - 1)) ^ (w::ONES * c);
+        if (other != 0) return p - q + std::countl_zero(other) / w::SIZE;
+    }
+    while (t[q] == c)
+        --q;
+    return p - q;
+}
+
+int runOn(const std::uint8_t* t, int p, std::uint8_t c) {
+    namespace w = line::words;
+    int q = p;
+    for (; q + w::SIZE <= LINE_END + 1; q += w::SIZE) {
+        const std::uint64_t other = w::load(t + q) ^ (w::ONES * c);
+        if (other != 0) return q - p + std::countr_zero(other) / w::SIZE;
+    }
+    while (t[q] == c)
+        ++q;
+    return q - p;
+}
+
+} // namespace
+
+int reduceWrittenBrackets(ProgramState& st, int mostLevels) {
     EvalState& ev = st.eval;
     const int w = ev.writtenValueAt;
     // As in the general pass: only a line that replaceRegion alone wrote since the last
     // pass keeps what that pass knew about it.
     if (ev.passCount == 0 || w < 2 || ev.bracketSearchFrom != w ||
         ev.closedTextEnd != st.line.endPosition)
-        return false;
+        return 0;
+    // Each level shortens the line: where the line fits its room, every replacement after
+    // the first fits too, and none of them is refused.
+    if (st.line.endPosition - 1 > st.line.room) mostLevels = 1;
     const std::uint8_t* t = st.line.text.data();
-    const int bracket = w - 1;
-    // Before the bracket: the line's start, another bracket or a sign, so no name.
-    if (t[bracket] != '(' || (bracket > 1 && t[bracket - 1] != '(' && !isOperator(t[bracket - 1])))
-        return false;
-    const bool negative = t[w] == '-';
-    if (!negative && t[w] != ' ') return false;
-    WrittenNumber first;
-    if (!readWrittenNumber(t, w + 1, first)) return false;
-    const int op = w + WRITTEN_LENGTH;
-    const std::uint8_t sign = t[op];
-    if (sign != '+' && sign != '-' && sign != '*' && sign != '/') return false;
-    // A "-" that starts a number in the written form is a glued minus after a number,
-    // which the general pass refuses.
-    if (sign == '-' && op + SIGN_TO_E <= LINE_END && t[op + SIGN_TO_E] == 'E') return false;
-    if (!isDigit(t[op + 1])) return false;
-    int close = 0;
-    Extended second = 0;
-    if (!readPlainNumber(t, op + 1, close, second) || t[close] != ')') return false;
-    // A minus before the value negates it, as the general pass multiplies by its sign.
-    Extended a = first.value;
-    if (negative) a *= -1;
-    const bool product = sign == '*' || sign == '/';
-    if (product && !combinationCannotFail(a, second, sign == '/')) return false;
+    // A value between brackets side by side, or after a name, is the general pass's: it
+    // is told before anything is set up.
+    if (t[w - 1] != '(' || !noNameBefore(t, w - 1)) return 0;
+    // The value text of the level below and the character after it, in turn in one buffer
+    // and the other, so that a text can be compared with the one before; and each level
+    // in its own place. Nothing is copied from one to the next: a copy of what was just
+    // written in pieces waits for the pieces to be written.
+    alignas(sizeof(std::uint64_t)) std::uint8_t texts[2][WRITTEN_LENGTH + 1];
+    std::memcpy(texts[0], t + w, WRITTEN_LENGTH);
+    int text = 0;            // the buffer that holds the text of the level below's value
+    bool textCurrent = true; // it holds it already
+    bool sameText = false;
+    Level pool[2];
+    int levels = 0;
+    int after = w + WRITTEN_LENGTH; // the first position after the level below
+    int shift = 0;                  // the levels taken so far shortened the line by this
+    int shiftBefore = 0;            // ... before the last of them
+    int opBefore = 0;               // the last level's sign
+    int lastClose = 0;              // the last level's ")"
+    while (levels < mostLevels) {
+        const int bracket = w - 1 - levels;
+        if (t[bracket] != '(' || !noNameBefore(t, bracket)) break;
+        const Level& below = pool[(levels + 1) % 2];
+        if (!textCurrent) {
+            auto& next = reinterpret_cast<char(&)[WRITTEN_LENGTH]>(texts[1 - text][0]);
+            result::exponentialText(below.value, next);
+            sameText = below.bare && std::memcmp(next, texts[text], WRITTEN_LENGTH) == 0;
+            text = 1 - text;
+            textCurrent = true;
+        }
+        std::uint8_t* written = texts[text];
+        written[WRITTEN_LENGTH] = t[after];
+        Level& level = pool[levels % 2];
+        if (!readLevel(t, written, after, sameText ? &below : nullptr, level)) break;
+        // A bare level that gives back the text it read gives it to the next one too.
+        textCurrent = level.bare && sameText;
+        ++levels;
+        shiftBefore = shift;
+        opBefore = after;
+        shift = (level.close - bracket + 1) - WRITTEN_LENGTH;
+        lastClose = level.close;
+        after = level.close + 1;
+        if (!textCurrent) continue;
+        // The bare levels that follow give the same value and text: only their brackets
+        // need looking at, each two characters more of the region; the outermost must
+        // have no name before it.
+        const int from = levels;
+        int run =
+            std::min({runBack(t, w - 1 - levels, '('), runOn(t, after, ')'), mostLevels - levels});
+        if (run > 0 && !noNameBefore(t, w - levels - run)) --run;
+        if (run > 0) {
+            levels += run;
+            shiftBefore = shift + 2 * (run - 1);
+            shift += 2 * run;
+            opBefore = after + run - 1;
+            lastClose = opBefore;
+            after += run;
+        }
+        // The last level taken stands where the pool's turn puts it.
+        if ((levels - from) % 2 == 1) pool[(levels + 1) % 2] = pool[levels % 2];
+    }
+    if (levels == 0) return 0;
+    const Level& taken = pool[(levels + 1) % 2];
 
-    // The pass, as the general one ends it.
+    // The pass, as the general one ends the last level, in the line as that level sees it.
+    const int bracket = w - levels;
     ev.seriesState = true;
     ev.closedTextEnd = 0;
     ev.bracketSearchFrom = 1;
     ev.seriesStart = bracket;
-    ev.regionEnd = close;
-    ++ev.passCount;
-    // The arithmetic of multiplyTerms and divideTerms where they cannot refuse, and the
-    // sum of the slots in their order; the slots are filled as they leave them.
-    Extended sum = 0;
-    Extended combined = a;
-    if (product) {
-        combined = combinedTerms(a, second, sign == '/');
-        sum += combined;
-        ev.slotCount = 1;
-        ev.additiveSign = 1;
-    } else {
-        ev.additiveSign = sign == '-' ? -1 : 1;
-        if (ev.additiveSign != 1) second *= ev.additiveSign;
-        sum += a;
-        sum += second;
-        ev.slotCount = 2;
-    }
-    ev.seriesValue = sum;
-    slot(st, 1) = combined;
-    slot(st, 2) = second;
-    slot(st, SCRATCH_SLOT) = static_cast<Extended>(first.exponentDigits);
-    ev.currentSlot = 2;
-    // The window holds the last term's one item: the number after the sign.
+    ev.regionEnd = lastClose - shiftBefore;
+    ev.regionShift = shiftBefore;
+    ev.passCount += levels;
+    ev.seriesValue = taken.value;
+    slot(st, 1) = taken.combined;
+    slot(st, SCRATCH_SLOT) = static_cast<Extended>(taken.first.exponentDigits);
     ev.window.fill(OperatorEntry{});
-    ev.window[1].itemStart = op + 1;
+    if (taken.bare) {
+        // The value alone: its reading leaves its factor in the slot after it.
+        slot(st, 2) = taken.first.factor;
+        ev.slotCount = 1;
+        ev.currentSlot = 1;
+        ev.window[1].itemStart = bracket + 2;
+    } else {
+        slot(st, 2) = taken.second;
+        ev.slotCount = taken.product ? 1 : 2;
+        ev.currentSlot = 2;
+        // The window holds the last term's one item: the number after the sign.
+        ev.window[1].itemStart = opBefore + 1 - shiftBefore;
+    }
+    ev.additiveSign = taken.additiveSign;
     ev.windowItems = 1;
     ev.termSign = 1;
     ev.firstItem = false;
@@ -85,11 +242,13 @@ bool reduceWrittenBracket(ProgramState& st) {
     ev.functionName = NO_FUNCTION;
     ev.functionError = FunctionError::None;
     ev.nameStart = bracket;
-    ev.scan.position = bracket > 1 ? bracket : close;
+    ev.scan.position = bracket > 1 ? bracket : ev.regionEnd;
     ev.scan.commentStart = 0;
     ev.scan.blanksAfterComments = 0;
     ev.scan.blanksBeforeComments = 0;
-    return true;
+    return levels;
 }
+
+bool reduceWrittenBracket(ProgramState& st) { return reduceWrittenBrackets(st, 1) == 1; }
 
 } // namespace eval

@@ -2,10 +2,12 @@
 // general pass does: every field, every slot, the line and any refusal, pass after pass.
 #include "control/main_loop.h"
 #include "eval/evaluator.h"
+#include "line/line_state.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -43,6 +45,7 @@ void expectSameState(const ProgramState& a, const ProgramState& b, const std::st
     EXPECT_EQ(x.seriesStart, y.seriesStart);
     EXPECT_EQ(x.regionEnd, y.regionEnd);
     EXPECT_EQ(x.nameStart, y.nameStart);
+    EXPECT_EQ(x.regionShift, y.regionShift);
     EXPECT_TRUE(sameBits(x.seriesValue, y.seriesValue))
         << static_cast<double>(x.seriesValue) << " against " << static_cast<double>(y.seriesValue);
     EXPECT_EQ(x.reductionPending, y.reductionPending);
@@ -151,7 +154,15 @@ TEST(WrittenPass, LeavesWhatTheGeneralPassLeavesOnEveryShape) {
         {"((1+2)*1 000)", false},
         {"((1+2)*3.)", false},
         {"((1+2)*1234567890123456789)", false},
-        {"((1+2)*((3)))", false},
+        // A bracket around the value alone.
+        {"((1+2)*((3)))", true},
+        {"((1-2))", true},
+        {"sin((1+2))", false},
+        {"((3))*2", true},
+        {"sin((3))", false},
+        {"( (1+2))", false},
+        {"((1+2) )", false},
+        {"((1+2)){c}", true},
         {"((1-1)*2)", false}, // a written zero is read by the steps
         // Refusals: a zero divisor, a glued minus, a product or quotient out of range.
         {"((1+2)/0.0)", false},
@@ -219,6 +230,138 @@ TEST(WrittenPass, LeavesWhatTheGeneralPassLeavesOnRandomNesting) {
     }
     // Most passes of such formulas are of the shortcut's shape.
     EXPECT_GT(shortcuts, 2000);
+}
+
+// The passes of `formula` in two evaluators, one taking as many levels at once as the
+// shortcut will and one only general passes: after each replacement of the first, the
+// second has made as many passes and replacements, and both must stand alike. A pass of
+// one level is compared before its replacement too. The most levels one pass took.
+int compareLevels(const std::string& formula) {
+    testing_support::Harness quick;
+    testing_support::Harness general;
+    for (ProgramState* st : {&quick.st, &general.st}) {
+        control::loadFormula(*st, formula);
+        eval::startFormula(*st);
+        st->eval.passCount = 0;
+    }
+    int most = 0;
+    for (int pass = 1; pass < 10000; ++pass) {
+        const std::string where = formula.substr(0, 60) + ", pass " + std::to_string(pass);
+        quick.st.eval.authShown = false;
+        int levels = eval::reduceWrittenBrackets(quick.st, line::LINE_LENGTH);
+        if (levels == 0) eval::reduceAnyPass(quick.st);
+        most = std::max(most, levels);
+        for (int k = 0; k < std::max(levels, 1); ++k) {
+            general.st.eval.authShown = false;
+            eval::reduceAnyPass(general.st);
+            if (k + 1 < levels) {
+                EXPECT_FALSE(general.st.screen.turn.errorFlag) << where;
+                EXPECT_EQ(general.st.eval.reductionPending, 1) << where;
+                if (general.st.screen.turn.errorFlag) return most;
+                eval::replaceRegion(general.st);
+            }
+        }
+        if (levels <= 1) expectSameState(quick.st, general.st, where);
+        if (general.st.screen.turn.errorFlag || general.st.eval.sumRequested) break;
+        if (general.st.eval.reductionPending == 1) {
+            eval::replaceRegion(quick.st);
+            eval::replaceRegion(general.st);
+            expectSameState(quick.st, general.st, where + ", replaced");
+            if (general.st.screen.turn.errorFlag) break;
+        }
+        if (general.st.eval.reductionPending == 0) break;
+        if (::testing::Test::HasFailure()) break;
+    }
+    return most;
+}
+
+TEST(WrittenPass, ManyLevelsAtOnceLeaveWhatTheGeneralPassesLeave) {
+    struct Case {
+        std::string formula;
+        int most; // the most levels one pass takes
+    };
+    const std::string deepest = std::string(3639, '(') + "1" + std::string(3639, ')');
+    const Case cases[] = {
+        // Bare brackets, around a value that gives back its own text and one that does not.
+        {"((((1))))", 3},
+        {"((((1/3))))", 3},
+        {"((((0.1-0.3))))", 3},
+        {"(((((2/3)*3))))", 4},
+        {"((((1-5)*2)-3)/7)", 3},
+        {"((((1-5)*2)))/7", 3},
+        // Runs of bare brackets: a name before the outermost, a sign, runs of "(" and
+        // ")" of other lengths, a run that reaches the line's start.
+        {"sin(((((1+2)))))", 3},
+        {"sin((((1+2))))", 2},
+        {"2*(((((1+2)))))", 4},
+        {"(((((((1+2)))*2))))", 6},
+        {"(((((1+2))))))", 0}, // refused by the pre-check
+        {"((((((((((((((((((((1+2))))))))))))))))))))", 19},
+        // A full line: the first value just fits, then the rest goes in one pass.
+        {deepest, 3638},
+        // What stops the levels: a name, a blank, a comment, a power, a function, another
+        // series, a refusal, the value zero.
+        {"sin((((1+2)*3)*4))", 2},
+        {"(((1+2)*3) *4)", 1},
+        {"(((1+2)*3){c}*4)", 1},
+        {"(((1+2)*3)^2)", 1},
+        {"((((1+2)*3)/0.0)*2)", 1},
+        {"((((1+2)*3)*2)+(4))", 2},
+        {"2*((((1+2)-3)*4)*5)", 1},
+        {"(((1+1)-2)-1.00000000000000E+0000)", 1},
+        {"(((1E+2399*10)*100000000000000000)*100000000000000000)", 1},
+        {"((((1+2)*3)*4)*5)+((((6+7)*8)))", 3},
+        {"1-((((1+2)*3)-4)/5)", 3},
+        {"m1:=((((1+2)*3)*2)/2)", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(compareLevels(c.formula), c.most) << c.formula.substr(0, 60);
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
+// Random nesting with bare brackets among the levels, and formulas that fill the line.
+TEST(WrittenPass, ManyLevelsAtOnceOnRandomNesting) {
+    std::mt19937 random(20270104);
+    const char signs[] = "+-*/";
+    auto number = [&] {
+        switch (random() % 5) {
+        case 0:
+            return std::to_string(random() % 10) + "." + std::to_string(random() % 100);
+        case 1:
+            return std::to_string(1 + random() % 99999);
+        case 2:
+            return "0." + std::to_string(random() % 1000);
+        case 3:
+            return std::to_string(random()) + "." + std::to_string(random() % 1000000007);
+        default:
+            return std::to_string(1 + random() % 9);
+        }
+    };
+    int deep = 0;
+    for (int n = 0; n < 300; ++n) {
+        // Up to the line's limit: some formulas are refused when the first value does not fit.
+        const int depth = 1 + static_cast<int>(random() % (n % 10 == 0 ? 1200 : 60));
+        std::string head;
+        std::string tail;
+        for (int d = 1; d < depth; ++d) {
+            head += '(';
+            if (random() % 3 == 0)
+                tail = ")" + tail;
+            else
+                tail = std::string(1, signs[random() % 4]) + number() + ")" + tail;
+        }
+        std::string f = head + "(" + number() + signs[random() % 4] + number() + ")";
+        // The tail as the levels close, innermost first.
+        std::string closing;
+        for (char c : tail)
+            closing += c;
+        f += closing;
+        if (f.size() > 7300) continue;
+        deep = std::max(deep, compareLevels(f));
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(deep, 100);
 }
 
 } // namespace
