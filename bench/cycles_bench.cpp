@@ -55,26 +55,35 @@ void BM_AutomaticCycleOver499Cells(benchmark::State& state) {
 }
 
 // One ENTER of "2+3": the key read, the evaluation, the result shown, and in a cycle the
-// cell written and the next step's prompt.
-void enterOf(benchmark::State& state, const char* setUp) {
-    Program p;
-    p.run(setUp);
+// cell written and the next step's prompt. The line is cleared after each result (Alt+N)
+// so that every iteration types the same formula into an empty line; an ESC to clear it
+// would add its own turn, and in a cycle that turn's prompt, to what is measured.
+void enterOf(benchmark::State& state, Program& p, const char* start) {
+    p.st.options.afterResult = options::AfterResult::Clear;
+    auto running = [&] { return p.st.cycles.cycleMode == cycles::CycleMode::Running; };
+    p.run(start);
+    if (*start != '\0' && !running()) state.SkipWithError("the cycle did not start");
     for (auto _ : state) {
-        p.run("<Esc>2+3<Enter>");
+        // A cycle over 500 cells is started again when it has ended. The timer stops only
+        // for that, once in 500 steps: stopped at every step, it cost as much as the step.
+        if (*start != '\0' && !running()) {
+            state.PauseTiming();
+            p.run(start);
+            state.ResumeTiming();
+        }
+        p.run("2+3<Enter>");
     }
 }
 
-void BM_OrdinaryEnter(benchmark::State& state) { enterOf(state, ""); }
-// A cycle long enough for every iteration: its cells are written one per ENTER, again and
-// again once it has ended.
+void BM_OrdinaryEnter(benchmark::State& state) {
+    Program p;
+    enterOf(state, p, "");
+}
+// The same keys as a step of an F9 cycle over 500 cells: its cells are written one per
+// ENTER.
 void BM_CycleStepEnter(benchmark::State& state) {
     Program p;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (p.st.cycles.cycleMode != cycles::CycleMode::Running) p.run("<F9>500<Enter>1<Enter>");
-        state.ResumeTiming();
-        p.run("<Esc>2+3<Enter>");
-    }
+    enterOf(state, p, "<F9>500<Enter>1<Enter>");
 }
 
 } // namespace

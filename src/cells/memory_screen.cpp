@@ -15,9 +15,7 @@ using console::Screen;
 void blankLine(ProgramState& st, int line) {
     Screen& s = screenOf(st);
     console::gotoXY(s, 1, line);
-    for (int c = 0; c < console::SCREEN_COLUMNS; ++c)
-        console::writeChar(s, BLANK);
-    console::gotoXY(s, 1, line);
+    console::blankLine(s, s.cursorLine);
 }
 
 void writeRuler(ProgramState& st, int line) {

@@ -3,6 +3,7 @@
 #include "console/cp866.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace console {
 
@@ -16,6 +17,19 @@ void clearScreen(Screen& s) {
 void gotoXY(Screen& s, int column, int line) {
     s.cursorColumn = std::clamp(column, 1, SCREEN_COLUMNS);
     s.cursorLine = std::clamp(line, 1, SCREEN_LINES);
+}
+
+void blankLine(Screen& s, int line) {
+    if (line < 1 || line > SCREEN_LINES) return;
+    // Doubling copies: a fill cell by cell of three-byte cells was most of a memory-screen
+    // scroll, which blanks eighteen lines.
+    auto& row = s.cells[line - 1];
+    row[0] = ScreenCell{' ', s.fg, s.bg};
+    for (std::size_t done = 1; done < row.size();) {
+        std::size_t n = std::min(done, row.size() - done);
+        std::memcpy(&row[done], &row[0], n * sizeof row[0]);
+        done += n;
+    }
 }
 
 void setColours(Screen& s, std::uint8_t fg, std::uint8_t bg) {

@@ -39,6 +39,8 @@ struct Screen {
 // Every cell blank in the current colours; cursor to line 1, column 1.
 void clearScreen(Screen& s);
 void gotoXY(Screen& s, int column, int line);
+// Every cell of `line` blank in the current colours; the cursor does not move.
+void blankLine(Screen& s, int line);
 void setColours(Screen& s, std::uint8_t fg, std::uint8_t bg);
 // One CP866 byte at the cursor; the cursor moves right and past column 80 to the next line.
 // On the last line the cursor stops in column 80: the screen never scrolls by itself.

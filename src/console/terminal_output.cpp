@@ -186,6 +186,132 @@ void writeCell(ShownScreen& shown, const ScreenGrid& want, int line, int column,
     }
 }
 
+// A cell the terminal shows in colours the program does not know: never equal to a cell
+// the program draws (colours are 0..15), so the next render writes it.
+constexpr ScreenCell UNKNOWN_CELL{0, 0xFF, 0xFF};
+// What a shift is worth is counted in cells written: a changed line costs the span of its
+// changed cells and a cursor move; a shift costs its sequences and the lines that come in blank,
+// which are written whole.
+constexpr int MOVE_CELLS = 6;
+constexpr int SHIFT_CELLS = 16;
+// Lines move by at most this many places: the memory screen scrolls by one, the history of
+// results by two.
+constexpr int MAX_SHIFT = 2;
+
+struct LineShift {
+    int top = 0; // the terminal's lines top..bottom move
+    int bottom = 0;
+    int by = 0; // places up (> 0) or down (< 0); 0: no shift
+};
+
+bool sameLine(const ScreenGrid& a, int lineA, const ScreenGrid& b, int lineB) {
+    return std::memcmp(a[lineA - 1].data(), b[lineB - 1].data(), sizeof a[0]) == 0;
+}
+
+// The last column from which a changed line differs, 0 for none: with nextChangedColumn,
+// the span that writing the line's changes costs about.
+int lastChangedColumn(const ScreenGrid& a, const ScreenGrid& b, int line) {
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    const auto* x = reinterpret_cast<const unsigned char*>(a[line - 1].data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b[line - 1].data());
+    std::size_t i = sizeof a[0];
+    for (; i >= WORD; i -= WORD) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x + i - WORD, WORD);
+        std::memcpy(&v, y + i - WORD, WORD);
+        if (u != v) break;
+    }
+    while (i > 0 && x[i - 1] == y[i - 1])
+        --i;
+    return static_cast<int>((i + sizeof(ScreenCell) - 1) / sizeof(ScreenCell));
+}
+
+int changedSpan(const ScreenGrid& a, const ScreenGrid& b, int line) {
+    return lastChangedColumn(a, b, line) - nextChangedColumn(a, b, line, 1) + 1;
+}
+
+// The run of changed lines that the terminal already shows a few lines lower or higher up
+// (a scroll of the memory screen, the history moving up) that saves the most, if a shift
+// saves anything.
+LineShift findLineShift(const ShownScreen& shown, const ScreenGrid& want) {
+    int cost[SCREEN_LINES + 2] = {}; // what writing the line's changes costs; 0 unchanged
+    int total = 0;
+    for (int first = 1; first <= SCREEN_LINES; first += LINES_PER_BLOCK) {
+        if (sameLines(shown.cells, want, first, LINES_PER_BLOCK)) continue;
+        for (int line = first; line < first + LINES_PER_BLOCK; ++line)
+            if (!sameLine(shown.cells, line, want, line)) {
+                cost[line] = changedSpan(shown.cells, want, line) + MOVE_CELLS;
+                total += cost[line];
+            }
+    }
+    LineShift best;
+    // Most keys change too little for any shift to pay, and are not searched further.
+    if (total <= SHIFT_CELLS + SCREEN_COLUMNS) return best;
+    int bestSaving = 0;
+    for (int by = -MAX_SHIFT; by <= MAX_SHIFT; ++by) {
+        if (by == 0) continue;
+        int shiftCost = SHIFT_CELLS + (by > 0 ? by : -by) * SCREEN_COLUMNS;
+        int runStart = 0, saved = 0;
+        for (int line = 1; line <= SCREEN_LINES + 1; ++line) {
+            int from = line + by;
+            // A run starts at a changed line; an unchanged one may only carry it on.
+            bool fits = line <= SCREEN_LINES && from >= 1 && from <= SCREEN_LINES &&
+                        (runStart != 0 || cost[line] > 0) &&
+                        sameLine(want, line, shown.cells, from);
+            if (fits) {
+                if (runStart == 0) runStart = line;
+                saved += cost[line];
+                continue;
+            }
+            if (runStart != 0 && saved - shiftCost > bestSaving) {
+                bestSaving = saved - shiftCost;
+                // Up: the terminal's lines runStart..line-1+by; down: runStart+by..line-1.
+                best = by > 0 ? LineShift{runStart, line - 1 + by, by}
+                              : LineShift{runStart + by, line - 1, by};
+            }
+            runStart = 0;
+            saved = 0;
+        }
+    }
+    return best;
+}
+
+void appendLineOperation(std::string& out, int line, int count, char operation) {
+    appendAbsoluteMove(out, line, 1);
+    out += CSI;
+    if (count != 1) appendNumber(out, count);
+    out += operation;
+}
+
+// Moves the terminal's lines top..bottom with delete-line and insert-line, which every
+// terminal has, rather than a scroll region: lines outside top..bottom stay where they
+// are. The lines that come in blank are taken as unknown, as the colours a terminal gives
+// them differ.
+void shiftLines(ShownScreen& shown, const LineShift& m, std::string& out) {
+    constexpr char DELETE_LINES = 'M', INSERT_LINES = 'L';
+    ScreenGrid& cells = shown.cells;
+    if (m.by > 0) {
+        int n = m.by;
+        appendLineOperation(out, m.top, n, DELETE_LINES);
+        if (m.bottom < SCREEN_LINES) appendLineOperation(out, m.bottom - n + 1, n, INSERT_LINES);
+        for (int line = m.top; line <= m.bottom - n; ++line)
+            cells[line - 1] = cells[line - 1 + n];
+        for (int line = m.bottom - n + 1; line <= m.bottom; ++line)
+            cells[line - 1].fill(UNKNOWN_CELL);
+    } else {
+        int n = -m.by;
+        if (m.bottom < SCREEN_LINES) appendLineOperation(out, m.bottom - n + 1, n, DELETE_LINES);
+        appendLineOperation(out, m.top, n, INSERT_LINES);
+        for (int line = m.bottom; line >= m.top + n; --line)
+            cells[line - 1] = cells[line - 1 - n];
+        for (int line = m.top; line < m.top + n; ++line)
+            cells[line - 1].fill(UNKNOWN_CELL);
+    }
+    // Terminals differ in where these operations leave the cursor's column.
+    shown.cursorLine = 0;
+    shown.cursorColumn = 0;
+}
+
 } // namespace
 
 // The PC palette counts blue, green, cyan, red; ANSI counts red, green, yellow, blue.
@@ -202,10 +328,13 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
                   std::string& out) {
     bool all = !shown.known;
     if (all) {
-        out += "\x1b[0m\x1b[2J";
+        // No scroll region either, as the line shifts below work on the whole screen.
+        out += "\x1b[0m\x1b[r\x1b[2J";
         shown.fg = shown.bg = -1;
         shown.cursorLine = shown.cursorColumn = 0;
         shown.known = true;
+    } else if (LineShift shift = findLineShift(shown, want); shift.by != 0) {
+        shiftLines(shown, shift, out);
     }
     for (int first = 1; first <= SCREEN_LINES; first += LINES_PER_BLOCK) {
         if (!all && sameLines(shown.cells, want, first, LINES_PER_BLOCK)) continue;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cells/cell_state.h"
+#include "console/screen.h"
 
 #include <array>
 
@@ -21,6 +22,16 @@ enum class CycleAnswer : char {
 
 constexpr int FIRST_COLUMN_START = 1;
 
+// The step prompt as last drawn, so that the prompt of every turn is not built and drawn
+// again over itself: what it was drawn from and the two lines it left.
+struct StepPromptShown {
+    int stepCount = 0; // 0: none drawn
+    int cell = 0;
+    int last = 0;
+    std::uint8_t fg = 0, bg = 0; // the colours it was drawn in
+    std::array<console::ScreenCell, console::SCREEN_COLUMNS> line23{}, line24{};
+};
+
 struct CycleState {
     CycleMode cycleMode = CycleMode::Idle;
     bool cycleStop = false; // end the cycle at the top of the next turn
@@ -33,6 +44,7 @@ struct CycleState {
     int columnStart = FIRST_COLUMN_START; // first text position written in each target cell
     int cellCount = 0;                    // N, the cells the cycle writes
     std::array<int, cells::AUX_CELL + 1> cycleCells = cells::EMPTY_LIST; // 1..501, 999 empty
+    StepPromptShown promptShown; // the prompt drawn last in this cycle
 };
 
 } // namespace cycles

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -101,11 +102,19 @@ int currentCell(const ProgramState& st) {
 }
 
 int lastCell(const ProgramState& st) {
-    int last = cells::EMPTY_ENTRY;
-    for (int k = 1; k <= cells::AUX_CELL && st.cycles.cycleCells[entry(k)] != cells::EMPTY_ENTRY;
-         ++k)
-        last = st.cycles.cycleCells[entry(k)];
-    return last;
+    // The list is filled from its first entry on (listCells), so its end is found by
+    // halving: every step's prompt names the last cell.
+    const auto& list = st.cycles.cycleCells;
+    int filled = 0;                // entries 1..filled hold cells
+    int unknown = cells::AUX_CELL; // entries filled+1..unknown are not yet known
+    while (unknown > filled) {
+        int mid = filled + (unknown - filled + 1) / 2;
+        if (list[entry(mid)] != cells::EMPTY_ENTRY)
+            filled = mid;
+        else
+            unknown = mid - 1;
+    }
+    return filled == 0 ? cells::EMPTY_ENTRY : list[entry(filled)];
 }
 
 bool nextIsCell(const ProgramState& st) {
@@ -147,10 +156,46 @@ bool stepPromptDue(const ProgramState& st) {
            !st.screen.turn.errorFlag;
 }
 
+namespace {
+
+using PromptLine = std::array<console::ScreenCell, console::SCREEN_COLUMNS>;
+
+bool linesEqual(const PromptLine& a, const PromptLine& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
+// The prompt of this step, from these cells, in these colours, still stands on lines 23
+// and 24 as it was drawn: every turn of a cycle shows its step's prompt, mostly over itself.
+bool promptStillShown(const ProgramState& st, int cell, int last) {
+    const StepPromptShown& p = st.cycles.promptShown;
+    const console::Screen& s = st.console->screen();
+    return p.stepCount == st.cycles.stepCount && p.cell == cell && p.last == last && p.fg == s.fg &&
+           p.bg == s.bg && linesEqual(p.line23, s.cells[screen::MESSAGE_LINE_1 - 1]) &&
+           linesEqual(p.line24, s.cells[screen::MESSAGE_LINE_2 - 1]);
+}
+
+void rememberPrompt(ProgramState& st, int cell, int last) {
+    StepPromptShown& p = st.cycles.promptShown;
+    const console::Screen& s = screenOf(st);
+    p = StepPromptShown{st.cycles.stepCount,
+                        cell,
+                        last,
+                        s.fg,
+                        s.bg,
+                        s.cells[screen::MESSAGE_LINE_1 - 1],
+                        s.cells[screen::MESSAGE_LINE_2 - 1]};
+}
+
+} // namespace
+
 void showStepPrompt(ProgramState& st) {
     const CycleState& cy = st.cycles;
-    const std::initializer_list<screen::Value> values{{"cell", currentCell(st)},
-                                                      {"last", lastCell(st)}};
+    const int cell = currentCell(st);
+    const int last = lastCell(st);
+    // The first automatic step writes line 22 as well.
+    const bool alsoFormulaLine = cy.ctrlVariant && cy.stepCount == 1;
+    if (!alsoFormulaLine && promptStillShown(st, cell, last)) return;
+    const std::initializer_list<screen::Value> values{{"cell", cell}, {"last", last}};
     auto fill = [&values](std::string_view t) { return screen::fillText(t, values); };
     if (cy.ctrlVariant) {
         if (cy.stepCount == 1) showOnFormulaLine(st, text::AUTOMATIC_STOP_HINT);
@@ -165,6 +210,7 @@ void showStepPrompt(ProgramState& st) {
                                               : fill(text::REPRODUCING.first);
         showLines(st, first, fill(cy.altVariant ? text::REPRODUCING.second : text::OTHER_SECOND));
     }
+    rememberPrompt(st, cell, last);
 }
 
 bool dataStepDue(const ProgramState& st) {

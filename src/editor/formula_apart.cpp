@@ -11,6 +11,7 @@
 #include "screen/turn.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace editor {
@@ -24,9 +25,15 @@ bool anyText(const Line& text, int from, int to) {
     return false;
 }
 
-// First position after the last character.
+// First position after the last character. Every ENTER asks, and the line is mostly end
+// marks: they are passed over a block at a time, compared with a block of end marks.
 int textEndOf(const Line& text) {
+    constexpr int BLOCK = 64;
+    static constexpr std::array<std::uint8_t, BLOCK> NOTHING{};
+    static_assert(END_MARK == 0);
     int last = LINE_LENGTH;
+    while (last >= BLOCK && std::memcmp(&text[last - BLOCK + 1], NOTHING.data(), BLOCK) == 0)
+        last -= BLOCK;
     while (last >= 1 && text[last] == END_MARK)
         --last;
     return last + 1;

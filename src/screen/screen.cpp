@@ -11,11 +11,7 @@ namespace {
 
 using console::Screen;
 
-void blankLine(ProgramState& st, int line) {
-    Screen& s = screenOf(st);
-    for (auto& c : s.cells[line - 1])
-        c = console::ScreenCell{' ', s.fg, s.bg};
-}
+void blankLine(ProgramState& st, int line) { console::blankLine(screenOf(st), line); }
 
 void writeAt(ProgramState& st, int column, int line, std::string_view text) {
     console::gotoXY(screenOf(st), column, line);

@@ -124,6 +124,62 @@ TEST(TerminalOutput, OnlyWhatChangedIsWritten) {
     }
 }
 
+// Lines that move up or down the screen as a block (the memory screen scrolled by a cell,
+// the history of results moved up by two lines) are moved by the terminal: what is written
+// is the line that comes in, not every line of the block; and the lines around the block,
+// the cursor and the colours stay right whatever the terminal gives the lines it blanks.
+TEST(TerminalOutput, ABlockOfLinesMovedUpOrDownIsShiftedNotRewritten) {
+    auto row = [](int n) {
+        return "  m" + std::to_string(n) + ": " + std::to_string(n * 37) + ".25 | note " +
+               std::to_string(n) + " of the cells, long enough to cost a line";
+    };
+    struct Case {
+        const char* what;
+        int top, bottom; // lines of the block
+        int by;          // places up (> 0) or down (< 0)
+    };
+    const Case cases[] = {
+        {"memory screen one cell down", 3, 17, 1},
+        {"memory screen one cell up", 3, 17, -1},
+        {"history two lines up", 5, 22, 2},
+        {"history two lines down", 5, 22, -2},
+        {"a block that reaches line 25 up", 10, 25, 1},
+        {"a block from line 1 down", 1, 12, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s;
+        clearScreen(s);
+        for (int line = 1; line <= SCREEN_LINES; ++line) {
+            setColours(s, static_cast<std::uint8_t>(line % 16), line == 24 ? colour::BLUE : 0);
+            gotoXY(s, 1, line);
+            writeText(s, row(line));
+        }
+        Rendered r;
+        r.render(s);
+        int n = c.by > 0 ? c.by : -c.by;
+        for (int i = 0; i < n; ++i)
+            if (c.by > 0) {
+                deleteLine(s, c.top);
+                if (c.bottom < SCREEN_LINES) insertLine(s, c.bottom);
+            } else {
+                if (c.bottom < SCREEN_LINES) deleteLine(s, c.bottom);
+                insertLine(s, c.top);
+            }
+        // The lines that came in get their text, in a colour of their own.
+        int first = c.by > 0 ? c.bottom - n + 1 : c.top;
+        setColours(s, colour::YELLOW, colour::BLACK);
+        for (int line = first; line < first + n; ++line) {
+            gotoXY(s, 1, line);
+            writeText(s, row(100 + line));
+        }
+        gotoXY(s, 7, 25);
+        r.render(s);
+        expectShowsScreen(r.term, s);
+        EXPECT_LE(r.lastBytes, static_cast<std::size_t>(n * (SCREEN_COLUMNS + 24) + 40));
+    }
+}
+
 TEST(TerminalOutput, PaletteColoursBecomeTheirSgrCodes) {
     struct Case {
         int colour, fg, bg;

@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "console/terminal_output.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -99,6 +100,31 @@ inline void csi(Terminal& t, std::string_view body, char final) {
         if (p[0] == 2) {
             for (auto& row : t.cells)
                 row.fill(Cell{U' ', t.fg, t.bg});
+            return;
+        }
+        break;
+    case 'L':
+    case 'M': {
+        // Insert or delete lines at the cursor's line; what comes in blank has colours the
+        // renderer cannot know (they differ between terminals), so it must write those cells.
+        int n = std::min(param(p, 0, 1), console::SCREEN_LINES - t.line + 1);
+        auto first = t.cells.begin() + (t.line - 1);
+        if (final == 'L')
+            std::rotate(first, t.cells.end() - n, t.cells.end());
+        else
+            std::rotate(first, first + n, t.cells.end());
+        auto blank = final == 'L' ? first : t.cells.end() - n;
+        for (auto row = blank; row != blank + n; ++row)
+            row->fill(Cell{U' ', -1, -1});
+        t.column = 1;
+        t.wrapPending = false;
+        return;
+    }
+    case 'r':
+        if (p.size() == 1 && p[0] < 0) {
+            t.line = 1;
+            t.column = 1;
+            t.wrapPending = false;
             return;
         }
         break;

@@ -89,6 +89,42 @@ TEST(Variants, TheStepPromptNamesTheCurrentCell) {
     }
 }
 
+// The prompt of a step stands again after anything that covered lines 23 and 24 in the
+// same step (it is not drawn again over itself), and in the colours of the moment.
+TEST(Variants, TheStepPromptComesBackOverWhateverCoveredIt) {
+    const std::string prompt1 =
+        "type a formula and - ENTER: the result will be typed in cell number   1";
+    const std::string second1 =
+        "the value of i in array m[i+const,...] is equal to   1; to stop typing - F9.";
+    struct Case {
+        const char* keys; // after the cycle's start
+        int text, background;
+    };
+    const Case cases[] = {
+        {"12<Esc>", 7, 0},                 // the line emptied: the input hint came
+        {"<F3><Esc>", 7, 0},               // a question given up
+        {"1+<Enter><BS><Esc><Esc>", 7, 0}, // a formula fault, then the line emptied
+        // White, then blue background: every line drawn anew, the input hint on lines 23
+        // and 24 until the next turn (here after an ESC) shows the prompt again.
+        {"<M-c>2<Enter>1<Esc>", 0, 7},
+        {"<M-c>2<Enter><M-c>3<Enter>1<Esc>", 15, 1},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        startWith(h);
+        h.run("<F9>3<Enter>1<Enter>");
+        h.run(c.keys);
+        EXPECT_EQ(h.line(23), prompt1) << c.keys;
+        EXPECT_EQ(h.line(24).substr(0, second1.size()), second1) << c.keys;
+        EXPECT_EQ(h.fullLine(24).substr(77, 1), "]") << c.keys;
+        for (int line : {23, 24})
+            for (int column : {1, 40, 80}) {
+                EXPECT_EQ(h.cell(column, line).fg, c.text) << c.keys << " " << line;
+                EXPECT_EQ(h.cell(column, line).bg, c.background) << c.keys << " " << line;
+            }
+    }
+}
+
 TEST(Variants, TheQuestionsNameTheCellsFromTheFirstOneShown) {
     struct Case {
         const char* keys;
