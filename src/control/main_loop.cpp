@@ -49,7 +49,7 @@ void clearAfterResult(ProgramState& st) {
     bool afterResult = st.eval.reductionPending == 0 && !turn.errorFlag &&
                        !st.editor.freshFormula && !turn.commandKeyFlag && !turn.commandCancelled &&
                        !cy.cycleStop && !cy.altVariant && !turn.commandErrorShown;
-    if (inCycle || afterResult) editor::clearAfterResult(st);
+    if (inCycle || afterResult) editor::clearAfterResult(st, cycles::stepPromptDue(st));
 }
 
 void resetTurnFlags(ProgramState& st) {

@@ -25,11 +25,11 @@ void showFromStart(ProgramState& st) {
     st.editor.cursorColumn = 1;
 }
 
-void clearAfterResult(ProgramState& st) {
+void clearAfterResult(ProgramState& st, bool promptFollows) {
     if (clearResultAmongFormulas(st)) return;
     // 72 makes the clearing treat the text as one page: no multi-page warning.
     st.line.endPosition = 72;
-    clearWorkingLine(st);
+    clearWorkingLine(st, promptFollows ? Hint::Covered : Hint::Shown);
 }
 
 void dropSelection(ProgramState& st) { st.editor.selectionStart = NO_SELECTION; }

@@ -1,5 +1,6 @@
 #include "result/display.h"
 
+#include "cells/cell_store.h"
 #include "cells/memory_screen.h"
 #include "line/line_text.h"
 #include "result/format.h"
@@ -26,6 +27,15 @@ bool cycleRunning(const ProgramState& st) {
 }
 bool automaticCycle(const ProgramState& st) { return cycleRunning(st) && st.cycles.ctrlVariant; }
 bool reproducingCycle(const ProgramState& st) { return cycleRunning(st) && st.cycles.altVariant; }
+// A step of F9 or Shift+F9 with a cell after it: the next step's prompt takes lines 23 and
+// 24 at the top of the next turn, before the screen is shown, so the input hint would only
+// be drawn over. The last step's result leaves the hint, as the cycle ends with it.
+bool stepPromptFollows(const ProgramState& st) {
+    const cycles::CycleState& cy = st.cycles;
+    return cycleRunning(st) && !cy.ctrlVariant && !cy.altVariant && !cy.cycleStop &&
+           cy.stepCount >= 1 && cy.stepCount < cells::AUX_CELL &&
+           cy.cycleCells[static_cast<std::size_t>(cy.stepCount + 1)] != cells::EMPTY_ENTRY;
+}
 
 // Positions without a character show as blanks.
 void writePositions(Screen& s, const std::uint8_t* first, int count) {
@@ -96,7 +106,7 @@ void showResult(ProgramState& st) {
     const bool automatic = automaticCycle(st);
     const bool reproducing = reproducingCycle(st);
     if (!automatic) {
-        if (!reproducing) screen::showInputHint(st);
+        if (!reproducing && !stepPromptFollows(st)) screen::showInputHint(st);
         if (!help::pageShown(st.help) && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
             // Two lines per result: the previous result and formula move up as a pair.
             screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);
@@ -130,9 +140,12 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
     if (cell < 1 || cell > cells::CELL_COUNT || columnStart < 1 ||
         columnStart > cells::CELL_TEXT_LENGTH)
         return;
+    // Worked out on a copy and written once: the text positions are many, a write each
+    // would cost a call and a check for every one.
+    cells::CellText t = cells::cellText(st, cell);
     int pipe = 0;
     for (int p = columnStart; p <= cells::CELL_TEXT_LENGTH && pipe == 0; ++p)
-        if (cells::cellAt(st, cell, p) == cells::PIPE) pipe = p;
+        if (t[static_cast<std::size_t>(p)] == cells::PIPE) pipe = p;
     const bool endsAtPipe = pipe != 0;
     const int room = endsAtPipe ? pipe - columnStart : cells::CELL_TEXT_LENGTH + 1 - columnStart;
     const int length = line::usedColumns(st.line, st.editor.windowStart);
@@ -145,13 +158,11 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
     }
 
     for (int p = 1; p < columnStart; ++p)
-        if (cells::cellAt(st, cell, p) == cells::END_MARK)
-            cells::setCellByte(st, cell, p, cells::BLANK);
-    int p = columnStart;
+        if (t[static_cast<std::size_t>(p)] == cells::END_MARK)
+            t[static_cast<std::size_t>(p)] = cells::BLANK;
+    std::size_t p = static_cast<std::size_t>(columnStart);
     // An end mark inside the written text would cut the cell's text short there.
-    auto put = [&](std::uint8_t ch) {
-        cells::setCellByte(st, cell, p++, ch == cells::END_MARK ? cells::BLANK : ch);
-    };
+    auto put = [&](std::uint8_t ch) { t[p++] = ch == cells::END_MARK ? cells::BLANK : ch; };
     if (withFormula) {
         put('{');
         for (int i = 0; i < formulaLength; ++i)
@@ -162,8 +173,9 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
     for (int i = 1; i <= length; ++i)
         put(st.line.text[st.editor.windowStart + i]);
     // The rest of a pipe-bounded column keeps its width; at the row's end the text stops.
-    for (; p < columnStart + room; ++p)
-        cells::setCellByte(st, cell, p, endsAtPipe ? cells::BLANK : cells::END_MARK);
+    for (; p < static_cast<std::size_t>(columnStart + room); ++p)
+        t[p] = endsAtPipe ? cells::BLANK : cells::END_MARK;
+    cells::setCellText(st, cell, t);
     cells::redrawCell(st, cell);
 }
 

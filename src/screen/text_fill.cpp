@@ -37,6 +37,9 @@ void appendValue(std::string& out, const Value& v, int width) {
 
 std::string fillText(std::string_view text, std::span<const Value> values) {
     std::string out;
+    // Room for the text and a few wide fields at once: grown as it is appended to, a
+    // message line would be moved three or four times.
+    out.reserve(text.size() + 2 * WIDEST_FIELD);
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '%') {

@@ -125,6 +125,28 @@ TEST(Variants, TheStepPromptComesBackOverWhateverCoveredIt) {
     }
 }
 
+// The cycle ends with its last step's result: the input hint stands on lines 23 and 24,
+// not the prompt of the step before, and no key is needed to bring it.
+TEST(Variants, TheLastStepLeavesTheInputHint) {
+    const char* cases[] = {
+        "<F9>2<Enter>1<Enter>2+3<Enter>4*5<Enter>",
+        "<F9>1<Enter>1<Enter>7<Enter>",
+        "<S-F9> 2<Enter>1<Enter>2+3<Enter><Enter>",
+    };
+    Harness plain;
+    startWith(plain);
+    plain.run("2+3<Enter>");
+    ASSERT_EQ(plain.line(23), INPUT_HINT);
+    for (const char* keys : cases) {
+        Harness h;
+        startWith(h);
+        h.run(keys);
+        EXPECT_FALSE(cycleRuns(h)) << keys;
+        EXPECT_EQ(h.line(23), INPUT_HINT) << keys;
+        EXPECT_EQ(h.fullLine(24), plain.fullLine(24)) << keys;
+    }
+}
+
 TEST(Variants, TheQuestionsNameTheCellsFromTheFirstOneShown) {
     struct Case {
         const char* keys;
