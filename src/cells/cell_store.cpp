@@ -82,8 +82,9 @@ void setAuxText(ProgramState& st, const std::uint8_t* text, int count) {
     CellRow& row = st.cells.rows[AUX_CELL];
     row.fill(END_MARK);
     row[0] = SIGN_NORMAL;
-    for (int p = 1; p <= std::min(count, CELL_TEXT_LENGTH); ++p)
-        row[p + 1] = text[p - 1];
+    // Every step of a cycle copies its formula here: one copy, not a loop of byte stores
+    // that the compiler must keep apart from the text they are read from.
+    std::copy_n(text, std::min(count, CELL_TEXT_LENGTH), row.begin() + 2);
 }
 
 void clearTargetLists(ProgramState& st) {
