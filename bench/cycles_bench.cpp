@@ -58,6 +58,9 @@ void BM_AutomaticCycleOver499Cells(benchmark::State& state) {
 // cell written and the next step's prompt. The line is cleared after each result (Alt+N)
 // so that every iteration types the same formula into an empty line; an ESC to clear it
 // would add its own turn, and in a cycle that turn's prompt, to what is measured.
+// Apart, so that a profile can count what the timed keys cost and nothing else.
+[[gnu::noinline]] void typeFormulaAndEnter(Program& p) { p.run("2+3<Enter>"); }
+
 void enterOf(benchmark::State& state, Program& p, const char* start) {
     p.st.options.afterResult = options::AfterResult::Clear;
     auto running = [&] { return p.st.cycles.cycleMode == cycles::CycleMode::Running; };
@@ -71,7 +74,7 @@ void enterOf(benchmark::State& state, Program& p, const char* start) {
             p.run(start);
             state.ResumeTiming();
         }
-        p.run("2+3<Enter>");
+        typeFormulaAndEnter(p);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "cycles/messages.h"
 #include "editor/turns.h"
 #include "editor/working_line.h"
+#include "invariant.h"
 #include "result/display.h"
 #include "result/format.h"
 #include "screen/screen.h"
@@ -195,21 +196,29 @@ void showStepPrompt(ProgramState& st) {
     // The first automatic step writes line 22 as well.
     const bool alsoFormulaLine = cy.ctrlVariant && cy.stepCount == 1;
     if (!alsoFormulaLine && promptStillShown(st, cell, last)) return;
-    const std::initializer_list<screen::Value> values{{"cell", cell}, {"last", last}};
-    auto fill = [&values](std::string_view t) { return screen::fillText(t, values); };
+    const screen::Value values[] = {{"cell", cell}, {"last", last}};
+    // Filled in buffers of their own, as every step draws its prompt: the texts are short.
+    auto fill = [&values](std::string_view t) { return screen::fillLine(t, values); };
+    std::string_view first;
+    std::string_view second;
+    std::string_view fixedFirst; // a first line with no values
     if (cy.ctrlVariant) {
         if (cy.stepCount == 1) showOnFormulaLine(st, text::AUTOMATIC_STOP_HINT);
-        showLines(st,
-                  cy.assignmentOnly ? std::string(text::AUTOMATIC_ASSIGNMENT_FIRST)
-                                    : fill(text::AUTOMATIC_FIRST.first),
-                  fill(text::AUTOMATIC_FIRST.second));
+        if (cy.assignmentOnly) fixedFirst = text::AUTOMATIC_ASSIGNMENT_FIRST;
+        first = text::AUTOMATIC_FIRST.first;
+        second = text::AUTOMATIC_FIRST.second;
     } else if (cy.answer == CycleAnswer::Enter) {
-        showLines(st, fill(text::DATA.first), fill(text::DATA.second));
+        first = text::DATA.first;
+        second = text::DATA.second;
     } else {
-        std::string first = cy.assignmentOnly ? std::string(text::REPRODUCING_ASSIGNMENT)
-                                              : fill(text::REPRODUCING.first);
-        showLines(st, first, fill(cy.altVariant ? text::REPRODUCING.second : text::OTHER_SECOND));
+        if (cy.assignmentOnly) fixedFirst = text::REPRODUCING_ASSIGNMENT;
+        first = text::REPRODUCING.first;
+        second = cy.altVariant ? text::REPRODUCING.second : text::OTHER_SECOND;
     }
+    const screen::FilledLine firstLine = fill(fixedFirst.empty() ? first : fixedFirst);
+    const screen::FilledLine secondLine = fill(second);
+    QUORBEL_CHECK(firstLine.whole() && secondLine.whole());
+    showLines(st, firstLine, secondLine);
     rememberPrompt(st, cell, last);
 }
 

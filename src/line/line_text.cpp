@@ -1,5 +1,7 @@
 #include "line/line_text.h"
 
+#include "line/byte_words.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -84,9 +86,7 @@ void empty(LineText& t) {
     t.endPosition = 1;
 }
 
-void loadFormula(LineText& t, std::string_view cp866) {
-    loadFormulaOver(t, cp866, END_SLOT + 1);
-}
+void loadFormula(LineText& t, std::string_view cp866) { loadFormulaOver(t, cp866, END_SLOT + 1); }
 
 void loadFormulaOver(LineText& t, std::string_view cp866, int clearFrom) {
     QUORBEL_CHECK(clearFrom >= 1 && clearFrom <= END_SLOT + 1);
@@ -143,7 +143,18 @@ void blankSpan(LineText& t, int first, int last) {
 }
 
 int usedColumns(const LineText& t, int windowStart) {
-    for (int c = PAGE_LENGTH; c >= 1; --c)
+    int c = PAGE_LENGTH;
+    // A result fills a few columns of the window: the blanks and end marks after it are
+    // passed a word at a time. Only bit 5 set, or none, is a blank or an end mark.
+    static_assert(END_MARK == 0);
+    constexpr std::uint64_t NOT_BLANK_BITS = ~(words::ONES * ' ');
+    if (windowStart >= 0 && windowStart + PAGE_LENGTH <= END_SLOT) {
+        const std::uint8_t* column = t.text.data() + windowStart; // column[c] is column c
+        while (c >= words::SIZE &&
+               (words::load(column + c - words::SIZE + 1) & NOT_BLANK_BITS) == 0)
+            c -= words::SIZE;
+    }
+    for (; c >= 1; --c)
         if (!isBlank(charAt(t, windowStart + c))) return c;
     return 0;
 }

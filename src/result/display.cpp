@@ -173,8 +173,9 @@ void writeResultToCell(ProgramState& st, int cell, int columnStart, CellWrite wh
     for (int i = 1; i <= length; ++i)
         put(st.line.text[st.editor.windowStart + i]);
     // The rest of a pipe-bounded column keeps its width; at the row's end the text stops.
-    for (; p < static_cast<std::size_t>(columnStart + room); ++p)
-        t[p] = endsAtPipe ? cells::BLANK : cells::END_MARK;
+    const std::size_t rest = static_cast<std::size_t>(columnStart + room) - p;
+    std::fill_n(t.begin() + static_cast<std::ptrdiff_t>(p), rest,
+                endsAtPipe ? cells::BLANK : cells::END_MARK);
     cells::setCellText(st, cell, t);
     cells::redrawCell(st, cell);
 }

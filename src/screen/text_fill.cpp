@@ -19,7 +19,7 @@ const Value* namedValue(std::string_view rest, std::span<const Value> values) {
     return found;
 }
 
-void appendValue(std::string& out, const Value& v, int width) {
+template <class Out> void appendValue(Out& out, const Value& v, int width) {
     char number[24];
     std::string_view shown;
     if (v.isText()) {
@@ -33,13 +33,8 @@ void appendValue(std::string& out, const Value& v, int width) {
     out.append(shown);
 }
 
-} // namespace
-
-std::string fillText(std::string_view text, std::span<const Value> values) {
-    std::string out;
-    // Room for the text and a few wide fields at once: grown as it is appended to, a
-    // message line would be moved three or four times.
-    out.reserve(text.size() + 2 * WIDEST_FIELD);
+// The filling itself, into a string or a line's own buffer.
+template <class Out> void fillInto(Out& out, std::string_view text, std::span<const Value> values) {
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '%') {
@@ -66,6 +61,36 @@ std::string fillText(std::string_view text, std::span<const Value> values) {
         appendValue(out, *v, widthGiven ? width : v->width);
         i = nameAt + v->name.size();
     }
+}
+
+} // namespace
+
+std::string fillText(std::string_view text, std::span<const Value> values) {
+    std::string out;
+    // Room for the text and a few wide fields at once: grown as it is appended to, a
+    // message line would be moved three or four times.
+    out.reserve(text.size() + 2 * WIDEST_FIELD);
+    fillInto(out, text, values);
+    return out;
+}
+
+void FilledLine::append(std::string_view part) {
+    const std::size_t n = std::min(part.size(), chars_.size() - length_);
+    std::copy_n(part.begin(), n, chars_.begin() + static_cast<std::ptrdiff_t>(length_));
+    length_ += n;
+    whole_ = whole_ && n == part.size();
+}
+
+void FilledLine::append(std::size_t count, char c) {
+    const std::size_t n = std::min(count, chars_.size() - length_);
+    std::fill_n(chars_.begin() + static_cast<std::ptrdiff_t>(length_), n, c);
+    length_ += n;
+    whole_ = whole_ && n == count;
+}
+
+FilledLine fillLine(std::string_view text, std::span<const Value> values) {
+    FilledLine out;
+    fillInto(out, text, values);
     return out;
 }
 

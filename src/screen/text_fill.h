@@ -44,4 +44,22 @@ inline std::string fillText(std::string_view text, std::initializer_list<Value> 
     return fillText(text, std::span<const Value>(values.begin(), values.size()));
 }
 
+// fillText into a buffer of the line's own, for texts filled on every step of a cycle: no
+// allocation. A text longer than the buffer is cut, and says so (`whole`).
+class FilledLine {
+  public:
+    static constexpr std::size_t CAPACITY = 240; // three message lines
+    void append(std::string_view part);
+    void append(std::size_t count, char c);
+    void push_back(char c) { append(1, c); }
+    bool whole() const { return whole_; }
+    operator std::string_view() const { return {chars_.data(), length_}; }
+
+  private:
+    std::array<char, CAPACITY> chars_;
+    std::size_t length_ = 0;
+    bool whole_ = true;
+};
+FilledLine fillLine(std::string_view text, std::span<const Value> values);
+
 } // namespace screen

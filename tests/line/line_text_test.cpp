@@ -255,3 +255,37 @@ TEST(Scan, ALineWithoutItsClosingEndMarkStopsAtTheEndSlot) {
 }
 
 } // namespace
+
+namespace {
+
+// The last column of the window that holds neither a blank nor an end mark, as a look at
+// every column finds it.
+int usedColumnsOneByOne(const LineText& t, int windowStart) {
+    for (int c = line::PAGE_LENGTH; c >= 1; --c)
+        if (!line::isBlank(line::charAt(t, windowStart + c))) return c;
+    return 0;
+}
+
+} // namespace
+
+// Blanks and end marks after the text are passed a word at a time: characters next to
+// them (bit 5 set with others, as '!' or '0'; bytes with high bits) must still count, at
+// every column and at windows up to the line's last.
+TEST(UsedColumns, AgreesWithALookAtEveryColumn) {
+    const std::uint8_t kinds[] = {' ', line::END_MARK, '!', '0', 'a', 0x20 | 0x80, 0x01, 0xFF};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525 + 1013904223; };
+    for (int round = 0; round < 3000; ++round) {
+        LineText t;
+        const int windowStart =
+            round % 3 == 0 ? line::LINE_LENGTH - line::PAGE_LENGTH : static_cast<int>(next() % 200);
+        // Mostly blanks and end marks, with one or two characters somewhere.
+        for (int c = 1; c <= line::PAGE_LENGTH; ++c)
+            t.text[static_cast<std::size_t>(windowStart + c)] = next() % 2 ? ' ' : line::END_MARK;
+        for (int k = static_cast<int>(next() % 3); k > 0; --k)
+            t.text[static_cast<std::size_t>(windowStart + 1 + static_cast<int>(next() % 73))] =
+                kinds[next() % std::size(kinds)];
+        ASSERT_EQ(line::usedColumns(t, windowStart), usedColumnsOneByOne(t, windowStart))
+            << "round " << round;
+    }
+}
