@@ -36,6 +36,14 @@ struct WrittenNumber {
 // other text: the steps must read it.
 bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& out);
 
+// The number of that form whose digits d0 .. d14 are `digits` as one number, and whose
+// exponent is "E", a "-" where `negativeExponent` (else a "+"), and the four digits of
+// `exponentDigits`: the value and fields readWrittenNumber gives for that text, by the same
+// arithmetic, with no text. False where it would refuse that text: the first digit 0, an
+// exponent near the limits.
+bool readWrittenDigits(std::uint64_t digits, bool negativeExponent, int exponentDigits,
+                       WrittenNumber& out);
+
 // A number of plain digits at `position`, perhaps with a point and more digits, directly
 // followed by the end, ")" or a sign: no blank, comment or exponent in it, no leading zero
 // before another digit, at most 18 digits before the point. `end` is where its follower

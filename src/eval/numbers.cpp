@@ -12,6 +12,7 @@
 #include "line/byte_words.h"
 #include "screen/screen.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -128,6 +129,25 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     }
 }
 
+// The value of the written form from its parts: the first digit, the first four digits
+// after the point as one number (the table's sum), the float values of the ten after them
+// by `digitAt` (0 .. 9), and the exponent. The one arithmetic of both readers of the form:
+// the table, then the steps in order, then the factor.
+template <class DigitAt>
+[[gnu::always_inline]] inline void writtenValue(int first, int prefix, DigitAt digitAt,
+                                                bool negativeExponent, int exponentDigits,
+                                                WrittenNumber& out) {
+    // The scale of the digit after the prefix's is 10^(PREFIX_DIGITS + 1), 10^14 at most.
+    static_assert(WRITTEN_E - WRITTEN_FRACTION < EXACT_DOUBLE_POWERS);
+    Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
+#pragma GCC unroll 10
+    for (int i = 0; i < WRITTEN_E - WRITTEN_FRACTION - PREFIX_DIGITS; ++i)
+        fraction = addFractionDigitValueAt(fraction, PREFIX_DIGITS + 1 + i, digitAt(i));
+    out.exponentDigits = exponentDigits;
+    out.factor = powerOfTen(negativeExponent, exponentDigits);
+    out.value = (static_cast<Extended>(first) + fraction) * out.factor;
+}
+
 // readWrittenNumber and readPlainNumber, inline in the number reader: their values go
 // into the slots from the registers, not through memory, where an 80-bit move is costly.
 [[gnu::always_inline]] inline bool writtenNumberAt(const std::uint8_t* text, int position,
@@ -150,17 +170,45 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     if (exponentDigits > SAFE_EXPONENT) return false;
 
     // The digits after the point are one run, which the "E" ends: the first from the
-    // table, the other ten by the steps, whose scale stays far below its limit.
+    // table, the other ten by the steps.
     const int prefix = line::words::fourDigitsValue(line::words::load4(t + WRITTEN_FRACTION));
-    // The scale of the digit at i is 10^(i - WRITTEN_FRACTION + 1), 10^14 at most.
-    static_assert(WRITTEN_E - WRITTEN_FRACTION < EXACT_DOUBLE_POWERS);
-    Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
-#pragma GCC unroll 10
-    for (int i = WRITTEN_FRACTION + PREFIX_DIGITS; i < WRITTEN_E; ++i)
-        fraction = addFractionDigitAt(fraction, i - WRITTEN_FRACTION + 1, t[i]);
-    out.exponentDigits = exponentDigits;
-    out.factor = powerOfTen(t[WRITTEN_SIGN] == '-', exponentDigits);
-    out.value = (static_cast<Extended>(t[0] - '0') + fraction) * out.factor;
+    writtenValue(
+        t[0] - '0', prefix,
+        [t](int i) { return DIGIT_CHAR_VALUES[t[WRITTEN_FRACTION + PREFIX_DIGITS + i]]; },
+        t[WRITTEN_SIGN] == '-', exponentDigits, out);
+    return true;
+}
+
+// The written form's digits d0 .. d14 as one number, split as its text holds them.
+constexpr std::uint64_t FIRST_DIGIT_SCALE = 100000000000000; // 10^14
+constexpr std::uint64_t STEP_DIGITS_SCALE = 10000000000;     // 10^10: the digits of the steps
+constexpr std::uint32_t HALF_STEP_SCALE = 100000;            // 10^5: half of them
+// The float value of each digit, as the text reader takes it from the character.
+constexpr std::array<float, 10> DIGIT_VALUES = [] {
+    std::array<float, 10> v{};
+    for (std::size_t d = 0; d < v.size(); ++d)
+        v[d] = DIGIT_CHAR_VALUES['0' + d];
+    return v;
+}();
+
+[[gnu::always_inline]] inline bool writtenDigitsAt(std::uint64_t digits, bool negativeExponent,
+                                                   int exponentDigits, WrittenNumber& out) {
+    // The text reader's refusals that a text made from digits can meet: a first digit 0
+    // (the value 0) and an exponent near the limits.
+    if (digits < FIRST_DIGIT_SCALE || exponentDigits > SAFE_EXPONENT) return false;
+    const std::uint64_t rest = digits % FIRST_DIGIT_SCALE;
+    const std::uint64_t steps = rest % STEP_DIGITS_SCALE;
+    // Two halves of five digits, each in 32 bits, whose digits do not wait for each other.
+    const auto high = static_cast<std::uint32_t>(steps / HALF_STEP_SCALE);
+    const auto low = static_cast<std::uint32_t>(steps % HALF_STEP_SCALE);
+    constexpr std::array<std::uint32_t, 5> PLACE = {10000, 1000, 100, 10, 1};
+    writtenValue(
+        static_cast<int>(digits / FIRST_DIGIT_SCALE), static_cast<int>(rest / STEP_DIGITS_SCALE),
+        [high, low, &PLACE](int i) {
+            const std::uint32_t half = i < 5 ? high : low;
+            return DIGIT_VALUES[half / PLACE[static_cast<std::size_t>(i % 5)] % 10];
+        },
+        negativeExponent, exponentDigits, out);
     return true;
 }
 
@@ -240,6 +288,11 @@ bool readPlainDecimal(ProgramState& st) {
 
 bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& out) {
     return writtenNumberAt(text, position, out);
+}
+
+bool readWrittenDigits(std::uint64_t digits, bool negativeExponent, int exponentDigits,
+                       WrittenNumber& out) {
+    return writtenDigitsAt(digits, negativeExponent, exponentDigits, out);
 }
 
 bool readPlainNumber(const std::uint8_t* t, int p, int& end, Extended& value) {
