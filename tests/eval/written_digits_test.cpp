@@ -91,6 +91,27 @@ void compareReaders(Extended v, Tally& tally) {
     EXPECT_EQ(fromDigits.exponentDigits, fromText.exponentDigits);
 }
 
+// Every digit in every place of the ten that the steps add, against the text of the same
+// digits: each half of five takes every value, the other half its mirror.
+TEST(WrittenDigits, EveryDigitOfTheStepsReadAsTheText) {
+    constexpr std::uint64_t HALF = 100000;
+    for (std::uint64_t x = 0; x < HALF; ++x) {
+        const std::uint64_t digits = 314150000000000ULL + x * HALF + (HALF - 1 - x);
+        char text[32];
+        std::snprintf(text, sizeof text, " %llu.%014lluE-0007",
+                      static_cast<unsigned long long>(digits / 100000000000000ULL),
+                      static_cast<unsigned long long>(digits % 100000000000000ULL));
+        std::vector<std::uint8_t> line(eval::LINE_END + 1, eval::END_MARK);
+        std::memcpy(line.data(), text, result::EXPONENTIAL_LENGTH);
+        line[result::EXPONENTIAL_LENGTH] = ')';
+        eval::WrittenNumber fromText;
+        eval::WrittenNumber fromDigits;
+        ASSERT_TRUE(eval::readWrittenNumber(line.data(), 1, fromText)) << text;
+        ASSERT_TRUE(eval::readWrittenDigits(digits, true, 7, fromDigits)) << text;
+        ASSERT_TRUE(sameBits(fromDigits.value, fromText.value)) << text;
+    }
+}
+
 TEST(WrittenDigits, RandomValuesOverTheWholeRangeReadAsTheirText) {
     std::mt19937_64 random(20270311);
     Tally tally;
