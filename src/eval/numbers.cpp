@@ -139,13 +139,15 @@ template <class DigitAt>
                                                 WrittenNumber& out) {
     // The scale of the digit after the prefix's is 10^(PREFIX_DIGITS + 1), 10^14 at most.
     static_assert(WRITTEN_E - WRITTEN_FRACTION < EXACT_DOUBLE_POWERS);
+    // The factor first: a call after the steps would hold their sum in memory across it.
+    const Extended factor = powerOfTen(negativeExponent, exponentDigits);
     Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
 #pragma GCC unroll 10
     for (int i = 0; i < WRITTEN_E - WRITTEN_FRACTION - PREFIX_DIGITS; ++i)
         fraction = addFractionDigitValueAt(fraction, PREFIX_DIGITS + 1 + i, digitAt(i));
     out.exponentDigits = exponentDigits;
-    out.factor = powerOfTen(negativeExponent, exponentDigits);
-    out.value = (static_cast<Extended>(first) + fraction) * out.factor;
+    out.factor = factor;
+    out.value = (static_cast<Extended>(first) + fraction) * factor;
 }
 
 // readWrittenNumber and readPlainNumber, inline in the number reader: their values go
