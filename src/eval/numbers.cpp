@@ -21,8 +21,8 @@ namespace {
 
 constexpr Extended LOG10_OF_E = 0.434294L; // the range test's own six-digit value
 constexpr Extended DECIMAL_EXPONENT_LIMIT = 4900;
-constexpr Extended NEAR_EXPONENT_LIMIT = 1e4899L; // below it the range test cannot fail
-constexpr Extended SAFE_EXPONENT = 4700;          // with a mantissa within 10^+-100
+constexpr Extended NEAR_EXPONENT_LIMIT = 1e4899L;         // below it the range test cannot fail
+constexpr Extended SAFE_EXPONENT = SAFE_WRITTEN_EXPONENT; // with a mantissa within 10^+-100
 constexpr Extended SAFE_MANTISSA = 1e100L;
 // Beyond this scale a further fraction digit changes nothing and the scale itself would
 // overflow, turning the fraction into a NaN.
@@ -129,27 +129,6 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     }
 }
 
-// The value of the written form from its parts: the first digit, the first four digits
-// after the point as one number (the table's sum), the float values of the ten after them
-// by `digitAt` (0 .. 9), and the exponent. The one arithmetic of both readers of the form:
-// the table, then the steps in order, then the factor.
-template <class DigitAt>
-[[gnu::always_inline]] inline void writtenValue(int first, int prefix, DigitAt digitAt,
-                                                bool negativeExponent, int exponentDigits,
-                                                WrittenNumber& out) {
-    // The scale of the digit after the prefix's is 10^(PREFIX_DIGITS + 1), 10^14 at most.
-    static_assert(WRITTEN_E - WRITTEN_FRACTION < EXACT_DOUBLE_POWERS);
-    // The factor first: a call after the steps would hold their sum in memory across it.
-    const Extended factor = powerOfTen(negativeExponent, exponentDigits);
-    Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
-#pragma GCC unroll 10
-    for (int i = 0; i < WRITTEN_E - WRITTEN_FRACTION - PREFIX_DIGITS; ++i)
-        fraction = addFractionDigitValueAt(fraction, PREFIX_DIGITS + 1 + i, digitAt(i));
-    out.exponentDigits = exponentDigits;
-    out.factor = factor;
-    out.value = (static_cast<Extended>(first) + fraction) * factor;
-}
-
 // readWrittenNumber and readPlainNumber, inline in the number reader: their values go
 // into the slots from the registers, not through memory, where an 80-bit move is costly.
 [[gnu::always_inline]] inline bool writtenNumberAt(const std::uint8_t* text, int position,
@@ -169,7 +148,7 @@ template <class DigitAt>
     const std::uint32_t exponentChars = line::words::load4(t + WRITTEN_EXPONENT);
     if (!line::words::allDigits4(exponentChars)) return false;
     const int exponentDigits = line::words::fourDigitsValue(exponentChars);
-    if (exponentDigits > SAFE_EXPONENT) return false;
+    if (exponentDigits > SAFE_WRITTEN_EXPONENT) return false;
 
     // The digits after the point are one run, which the "E" ends: the first from the
     // table, the other ten by the steps.
@@ -178,39 +157,6 @@ template <class DigitAt>
         t[0] - '0', prefix,
         [t](int i) { return DIGIT_CHAR_VALUES[t[WRITTEN_FRACTION + PREFIX_DIGITS + i]]; },
         t[WRITTEN_SIGN] == '-', exponentDigits, out);
-    return true;
-}
-
-// The written form's digits d0 .. d14 as one number, split as its text holds them.
-constexpr std::uint64_t FIRST_DIGIT_SCALE = 100000000000000; // 10^14
-constexpr std::uint64_t STEP_DIGITS_SCALE = 10000000000;     // 10^10: the digits of the steps
-constexpr std::uint32_t HALF_STEP_SCALE = 100000;            // 10^5: half of them
-// The float value of each digit, as the text reader takes it from the character.
-constexpr std::array<float, 10> DIGIT_VALUES = [] {
-    std::array<float, 10> v{};
-    for (std::size_t d = 0; d < v.size(); ++d)
-        v[d] = DIGIT_CHAR_VALUES['0' + d];
-    return v;
-}();
-
-[[gnu::always_inline]] inline bool writtenDigitsAt(std::uint64_t digits, bool negativeExponent,
-                                                   int exponentDigits, WrittenNumber& out) {
-    // The text reader's refusals that a text made from digits can meet: a first digit 0
-    // (the value 0) and an exponent near the limits.
-    if (digits < FIRST_DIGIT_SCALE || exponentDigits > SAFE_EXPONENT) return false;
-    const std::uint64_t rest = digits % FIRST_DIGIT_SCALE;
-    const std::uint64_t steps = rest % STEP_DIGITS_SCALE;
-    // Two halves of five digits, each in 32 bits, whose digits do not wait for each other.
-    const auto high = static_cast<std::uint32_t>(steps / HALF_STEP_SCALE);
-    const auto low = static_cast<std::uint32_t>(steps % HALF_STEP_SCALE);
-    constexpr std::array<std::uint32_t, 5> PLACE = {10000, 1000, 100, 10, 1};
-    writtenValue(
-        static_cast<int>(digits / FIRST_DIGIT_SCALE), static_cast<int>(rest / STEP_DIGITS_SCALE),
-        [high, low, &PLACE](int i) {
-            const std::uint32_t half = i < 5 ? high : low;
-            return DIGIT_VALUES[half / PLACE[static_cast<std::size_t>(i % 5)] % 10];
-        },
-        negativeExponent, exponentDigits, out);
     return true;
 }
 

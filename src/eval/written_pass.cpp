@@ -211,8 +211,8 @@ int reduceWrittenBrackets(ProgramState& st, int mostLevels) {
                     return true;
                 }
                 const int exponent = next.digits.exponent;
-                return readWrittenDigits(next.digits.digits, next.negativeExponent,
-                                         exponent < 0 ? -exponent : exponent, first);
+                return writtenDigitsAt(next.digits.digits, next.negativeExponent,
+                                       exponent < 0 ? -exponent : exponent, first);
             };
             if (!readLevel(t, next.negative, after, fromDigits, level)) break;
             if (level.bare) level.read = next;
