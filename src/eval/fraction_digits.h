@@ -35,11 +35,17 @@ constexpr std::array<float, '9' + 1> DIGIT_CHAR_VALUES = [] {
     return v;
 }();
 
-// addFractionDigit with the scale 10^power (power < EXACT_DOUBLE_POWERS), for the digit
-// whose character is `digit` ('0'..'9').
-inline Extended addFractionDigitAt(Extended fraction, int power, std::uint8_t digit) {
+// addFractionDigit with the scale 10^power (power < EXACT_DOUBLE_POWERS), for a digit
+// given as its float value: the one arithmetic of a digit read from text and of one
+// taken from an integer.
+inline Extended addFractionDigitValueAt(Extended fraction, int power, float digit) {
     const Extended scale = DOUBLE_POWERS[static_cast<std::size_t>(power)];
-    return (static_cast<Extended>(DIGIT_CHAR_VALUES[digit]) + scale * fraction) / scale;
+    return (static_cast<Extended>(digit) + scale * fraction) / scale;
+}
+
+// ... for the digit whose character is `digit` ('0'..'9').
+inline Extended addFractionDigitAt(Extended fraction, int power, std::uint8_t digit) {
+    return addFractionDigitValueAt(fraction, power, DIGIT_CHAR_VALUES[digit]);
 }
 
 // The first digits after a point that the table covers.

@@ -12,6 +12,7 @@
 #include "line/byte_words.h"
 #include "screen/screen.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -20,8 +21,8 @@ namespace {
 
 constexpr Extended LOG10_OF_E = 0.434294L; // the range test's own six-digit value
 constexpr Extended DECIMAL_EXPONENT_LIMIT = 4900;
-constexpr Extended NEAR_EXPONENT_LIMIT = 1e4899L; // below it the range test cannot fail
-constexpr Extended SAFE_EXPONENT = 4700;          // with a mantissa within 10^+-100
+constexpr Extended NEAR_EXPONENT_LIMIT = 1e4899L;         // below it the range test cannot fail
+constexpr Extended SAFE_EXPONENT = SAFE_WRITTEN_EXPONENT; // with a mantissa within 10^+-100
 constexpr Extended SAFE_MANTISSA = 1e100L;
 // Beyond this scale a further fraction digit changes nothing and the scale itself would
 // overflow, turning the fraction into a NaN.
@@ -147,20 +148,15 @@ void readFraction(ProgramState& st, int point, Extended& fraction) {
     const std::uint32_t exponentChars = line::words::load4(t + WRITTEN_EXPONENT);
     if (!line::words::allDigits4(exponentChars)) return false;
     const int exponentDigits = line::words::fourDigitsValue(exponentChars);
-    if (exponentDigits > SAFE_EXPONENT) return false;
+    if (exponentDigits > SAFE_WRITTEN_EXPONENT) return false;
 
     // The digits after the point are one run, which the "E" ends: the first from the
-    // table, the other ten by the steps, whose scale stays far below its limit.
+    // table, the other ten by the steps.
     const int prefix = line::words::fourDigitsValue(line::words::load4(t + WRITTEN_FRACTION));
-    // The scale of the digit at i is 10^(i - WRITTEN_FRACTION + 1), 10^14 at most.
-    static_assert(WRITTEN_E - WRITTEN_FRACTION < EXACT_DOUBLE_POWERS);
-    Extended fraction = prefixFraction(PREFIX_DIGITS, prefix);
-#pragma GCC unroll 10
-    for (int i = WRITTEN_FRACTION + PREFIX_DIGITS; i < WRITTEN_E; ++i)
-        fraction = addFractionDigitAt(fraction, i - WRITTEN_FRACTION + 1, t[i]);
-    out.exponentDigits = exponentDigits;
-    out.factor = powerOfTen(t[WRITTEN_SIGN] == '-', exponentDigits);
-    out.value = (static_cast<Extended>(t[0] - '0') + fraction) * out.factor;
+    writtenValue(
+        t[0] - '0', prefix,
+        [t](int i) { return DIGIT_CHAR_VALUES[t[WRITTEN_FRACTION + PREFIX_DIGITS + i]]; },
+        t[WRITTEN_SIGN] == '-', exponentDigits, out);
     return true;
 }
 
@@ -240,6 +236,11 @@ bool readPlainDecimal(ProgramState& st) {
 
 bool readWrittenNumber(const std::uint8_t* text, int position, WrittenNumber& out) {
     return writtenNumberAt(text, position, out);
+}
+
+bool readWrittenDigits(std::uint64_t digits, bool negativeExponent, int exponentDigits,
+                       WrittenNumber& out) {
+    return writtenDigitsAt(digits, negativeExponent, exponentDigits, out);
 }
 
 bool readPlainNumber(const std::uint8_t* t, int p, int& end, Extended& value) {

@@ -4,8 +4,9 @@
 // shape already fixes: the bracket search, the character check, the term window and the
 // name search; and each level's replacement moves the rest of the line again. Here the
 // shape of each level is checked first, with nothing changed; then the numbers are read
-// by the same functions and combined by the same arithmetic, and the value is written as
-// the text the replacement would write, for the next level to read. The levels taken at
+// by the same functions and combined by the same arithmetic, and the next level reads the
+// value from the digits of the text the replacement would write, by the arithmetic that
+// reads that text, without the text being written. The levels taken at
 // once are replaced together: the rest of the line moves once, and every field the last
 // level's general pass would leave is set as it leaves it.
 #include "eval/evaluator.h"
@@ -17,12 +18,41 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace eval {
 namespace {
 
 static_assert(WRITTEN_LENGTH == result::EXPONENTIAL_LENGTH);
+
+// The value text a level read, as numbers: two texts are the same where these are.
+struct ValueText {
+    bool negative = false; // a "-" before the number, else a blank
+    result::TextDigits digits;
+    bool negativeExponent = false; // "E-", apart from the exponent for an "E-0000"
+    bool operator==(const ValueText&) const = default;
+};
+
+// The text exponentialText writes for `value`, as numbers; false where it is not finite.
+bool valueText(const Extended& value, ValueText& out) {
+    if (!result::textDigits(value, out.digits)) return false;
+    out.negative = value < 0;
+    out.negativeExponent = out.digits.exponent < 0;
+    return true;
+}
+
+// The same for a text in the line that readWrittenNumber has read: its sign at `sign`.
+ValueText lineText(const std::uint8_t* sign, const WrittenNumber& read) {
+    const std::uint8_t* t = sign + 1;
+    ValueText v;
+    v.negative = sign[0] == '-';
+    std::uint64_t digits = static_cast<std::uint64_t>(t[0] - '0');
+    for (int i = WRITTEN_FRACTION; i < WRITTEN_E; ++i)
+        digits = digits * 10 + static_cast<std::uint64_t>(t[i] - '0');
+    v.digits.digits = digits;
+    v.negativeExponent = t[WRITTEN_SIGN] == '-';
+    v.digits.exponent = v.negativeExponent ? -read.exponentDigits : read.exponentDigits;
+    return v;
+}
 
 // What one level leaves, in the positions of the line as it stands before the first.
 struct Level {
@@ -32,19 +62,19 @@ struct Level {
     bool product = false; // the sign is * or /
     int additiveSign = 1;
     WrittenNumber first;   // the value the level below wrote, as read
+    ValueText read;        // the text it was read from (kept where the level is bare)
     Extended combined = 0; // slot 1
     Extended second = 0;   // slot 2 after a sign: the number, with an additive sign in it
     Extended value = 0;    // the level's series value
 };
 
-// The level whose value text is `written` (its sign, 22 characters and the character the
-// line holds after them) and whose value is followed in the line by position `after`.
-// False where the general pass must do it: another shape, or a refusal it could meet.
-// `same`: the level below, where it was bare, read `written` and its value gave it again.
-bool readLevel(const std::uint8_t* t, const std::uint8_t* written, int after, const Level* same,
-               Level& level) {
-    const bool negative = written[0] == '-';
-    if (!negative && written[0] != ' ') return false;
+// The level whose value is written with a "-" before it where `negative`, and is followed
+// in the line by position `after`; `readFirst(first)` reads that value, false where the
+// reading would refuse it. False where the general pass must do it: another shape, or a
+// refusal it could meet.
+template <class ReadFirst>
+[[gnu::always_inline]] inline bool readLevel(const std::uint8_t* t, bool negative, int after,
+                                             ReadFirst readFirst, Level& level) {
     const std::uint8_t sign = t[after];
     const bool bare = sign == ')';
     // The shape after the value first: a refusal then costs no reading.
@@ -59,10 +89,7 @@ bool readLevel(const std::uint8_t* t, const std::uint8_t* written, int after, co
         if (!readPlainNumber(t, after + 1, level.close, second) || t[level.close] != ')')
             return false;
     }
-    if (bare && same != nullptr)
-        level.first = same->first;
-    else if (!readWrittenNumber(written, 1, level.first))
-        return false;
+    if (!readFirst(level.first)) return false;
     // A minus before the value negates it, as the general pass multiplies by its sign.
     Extended a = level.first.value;
     if (negative) a *= -1;
@@ -145,15 +172,12 @@ int reduceWrittenBrackets(ProgramState& st, int mostLevels) {
     // A value between brackets side by side, or after a name, is the general pass's: it
     // is told before anything is set up.
     if (t[w - 1] != '(' || !noNameBefore(t, w - 1)) return 0;
-    // The value text of the level below and the character after it, in turn in one buffer
-    // and the other, so that a text can be compared with the one before; and each level
-    // in its own place. Nothing is copied from one to the next: a copy of what was just
-    // written in pieces waits for the pieces to be written.
-    alignas(sizeof(std::uint64_t)) std::uint8_t texts[2][WRITTEN_LENGTH + 1];
-    std::memcpy(texts[0], t + w, WRITTEN_LENGTH);
-    int text = 0;            // the buffer that holds the text of the level below's value
-    bool textCurrent = true; // it holds it already
-    bool sameText = false;
+    // The text of the level below's value, as numbers: between the levels of the pass no
+    // text is written, only the last level's value goes into the line. The first level
+    // reads the line's text.
+    ValueText next;
+    bool textCurrent = true; // `next` holds it already (the first level: the line does)
+    bool sameText = false;   // it is the text the level below read, and that one was bare
     Level pool[2];
     int levels = 0;
     int after = w + WRITTEN_LENGTH; // the first position after the level below
@@ -165,17 +189,34 @@ int reduceWrittenBrackets(ProgramState& st, int mostLevels) {
         const int bracket = w - 1 - levels;
         if (t[bracket] != '(' || !noNameBefore(t, bracket)) break;
         const Level& below = pool[(levels + 1) % 2];
-        if (!textCurrent) {
-            auto& next = reinterpret_cast<char(&)[WRITTEN_LENGTH]>(texts[1 - text][0]);
-            result::exponentialText(below.value, next);
-            sameText = below.bare && std::memcmp(next, texts[text], WRITTEN_LENGTH) == 0;
-            text = 1 - text;
-            textCurrent = true;
-        }
-        std::uint8_t* written = texts[text];
-        written[WRITTEN_LENGTH] = t[after];
         Level& level = pool[levels % 2];
-        if (!readLevel(t, written, after, sameText ? &below : nullptr, level)) break;
+        if (levels == 0) {
+            const bool negative = t[w] == '-';
+            if (!negative && t[w] != ' ') break;
+            const auto fromLine = [t, w](WrittenNumber& first) {
+                return readWrittenNumber(t, w + 1, first);
+            };
+            if (!readLevel(t, negative, after, fromLine, level)) break;
+            if (level.bare) level.read = lineText(t + w, level.first);
+        } else {
+            if (!textCurrent) {
+                if (!valueText(below.value, next)) break;
+                sameText = below.bare && next == below.read;
+                textCurrent = true;
+            }
+            // The same text gives the same reading.
+            const auto fromDigits = [&next, &below, sameText](WrittenNumber& first) {
+                if (sameText) {
+                    first = below.first;
+                    return true;
+                }
+                const int exponent = next.digits.exponent;
+                return writtenDigitsAt(next.digits.digits, next.negativeExponent,
+                                       exponent < 0 ? -exponent : exponent, first);
+            };
+            if (!readLevel(t, next.negative, after, fromDigits, level)) break;
+            if (level.bare) level.read = next;
+        }
         // A bare level that gives back the text it read gives it to the next one too.
         textCurrent = level.bare && sameText;
         ++levels;

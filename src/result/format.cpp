@@ -40,7 +40,32 @@ constexpr std::uint64_t SEVEN_DIGITS_SCALE = 10000000;
     writePair(out + 5, six % 100);
 }
 
+// The 15 digits of the text, for a finite value: 18 significant digits to the nearest,
+// then one rounding to 15 on the 16th digit. Inline in both of its callers.
+[[gnu::always_inline]] inline TextDigits roundedDigits(const Extended& value) {
+    TextDigits d;
+    if (value != 0) {
+        // The value itself, not a copy just made: its bytes are read where it lies.
+        DecimalDigits nearest;
+        if (!exactDigits(value, nearest)) nearest = printedDigits(std::fabs(value));
+        d.exponent = nearest.exponent;
+        d.digits = nearest.digits / DROPPED_DIGITS_SCALE;
+        const auto sixteenth = nearest.digits / (DROPPED_DIGITS_SCALE / 10) % 10;
+        if (sixteenth >= 5 && ++d.digits == FIRST_DIGIT_SCALE * 10) {
+            d.digits = FIRST_DIGIT_SCALE; // the carry ran out of the first digit
+            ++d.exponent;
+        }
+    }
+    return d;
+}
+
 } // namespace
+
+bool textDigits(const Extended& value, TextDigits& out) {
+    if (!std::isfinite(value)) return false;
+    out = roundedDigits(value);
+    return true;
+}
 
 void exponentialText(const Extended& value, char (&out)[EXPONENTIAL_LENGTH]) {
     if (!std::isfinite(value)) {
@@ -52,22 +77,10 @@ void exponentialText(const Extended& value, char (&out)[EXPONENTIAL_LENGTH]) {
             out[i] = bad[i];
         return;
     }
-    // 18 significant digits to the nearest, then one rounding to 15 on the 16th digit.
-    std::uint64_t digits = 0; // d0 .. d14 as one number, 0 only for the value 0 (-0 too)
-    int exponent = 0;
+    const TextDigits d = roundedDigits(value);
+    const std::uint64_t digits = d.digits; // d0 .. d14 as one number
+    const int exponent = d.exponent;
     const bool negative = value < 0;
-    if (value != 0) {
-        // The value itself, not a copy just made: its bytes are read where it lies.
-        DecimalDigits nearest;
-        if (!exactDigits(value, nearest)) nearest = printedDigits(std::fabs(value));
-        exponent = nearest.exponent;
-        digits = nearest.digits / DROPPED_DIGITS_SCALE;
-        const auto sixteenth = nearest.digits / (DROPPED_DIGITS_SCALE / 10) % 10;
-        if (sixteenth >= 5 && ++digits == FIRST_DIGIT_SCALE * 10) {
-            digits = FIRST_DIGIT_SCALE; // the carry ran out of the first digit
-            ++exponent;
-        }
-    }
     out[0] = negative ? '-' : ' ';
     // d0, the point, then d1..d14 as two halves of seven digits whose divisions do not
     // wait for each other; each half's pairs come from one remainder too.

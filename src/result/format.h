@@ -9,6 +9,7 @@
 #include "result/result_state.h"
 
 #include <array>
+#include <cstdint>
 
 namespace result {
 
@@ -30,6 +31,17 @@ struct ResultBuffer {
 
 // " 1.23450000000000E+0003": 15 significant digits, rounded once.
 void exponentialText(const Extended& value, char (&out)[EXPONENTIAL_LENGTH]);
+
+// What that text holds as numbers: d0 .. d14 as one number and the decimal exponent.
+struct TextDigits {
+    std::uint64_t digits = 0; // 10^14 <= digits < 10^15; 0 only for the value 0 (-0 too)
+    int exponent = 0;
+    bool operator==(const TextDigits&) const = default;
+};
+// The digits of the text of a finite `value` (its sign aside), worked out as exponentialText
+// works them out, for a reader that would otherwise write the text only to read it back.
+// False for a value that is not finite.
+bool textDigits(const Extended& value, TextDigits& out);
 
 struct ShapeCheck {
     bool ok = false;
