@@ -18,6 +18,14 @@ write_settings() {
     printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))" >>"$tmp/data/s_mem01.wrk"
   done
 }
+# Alt+X, and the program gone: it writes the settings file on its way out, so a file
+# written for the next start before it has ended would be overwritten.
+leave() {
+  keys M-x
+  for _ in $(seq 100); do tm has-session -t a 2>/dev/null || return 0; sleep 0.1; done
+  echo "FAIL: the program did not end after Alt+X"
+  failed=$((failed + 1))
+}
 restart() {
   tm kill-server 2>/dev/null
   sleep 0.3
@@ -37,13 +45,12 @@ check "F2 writes 18 records" '[ "$(stat -c %s "$tmp/data/s_mem01.wrk")" = 72 ]'
 check "with degrees" '[ "$(record 4)" = 1 ]'
 check "and the interval" '[ "$(record 11)" = 7 ]'
 check "and the scheme's fallback" '[ "$(record 13)" = 1 ]'
-keys M-x
-sleep 0.5
+leave
 check "Alt+X writes it again whole" '[ "$(stat -c %s "$tmp/data/s_mem01.wrk")" = 72 ] && [ "$(record 13)" = 1 ]'
 restart
 expect_line 21 "Alt+R:[deg.]" "degrees after the restart"
 expect_line 21 "Alt+D:[expon]" "the exponential form after the restart"
-keys M-x
+leave
 
 # A file of 5 records: read as far as it goes, the rest fallbacks, whole again after F2.
 write_settings 0 0 1 1 0
@@ -54,7 +61,7 @@ check "a short file is left until the next save" '[ "$(stat -c %s "$tmp/data/s_m
 keys F2
 expect_line 23 "data are saved in active file" "F2 saves after a short file"
 check "the short file is rewritten whole" '[ "$(stat -c %s "$tmp/data/s_mem01.wrk")" = 72 ]'
-keys M-x
+leave
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
