@@ -27,6 +27,22 @@ constexpr std::array<int, AUX_CELL + 1> EMPTY_LIST = [] {
 // byte 0 the sign, byte 1 text position 0, bytes 2..74 text positions 1..73.
 using CellRow = std::array<std::uint8_t, ROW_BYTES>;
 
+constexpr int DRAWN_LINES = 18; // memory-screen lines 3..20: the cell rows, ruler, aux cell, rule
+// The bytes of those lines in the screen model: 80 cells of character, foreground, background.
+constexpr int DRAWN_BYTES = DRAWN_LINES * 80 * 3;
+
+// The memory screen's lines 3..20 as the rows were last drawn for a full screenful, and what
+// they were drawn from. A scroll by one cell that finds the screen and the cells as they
+// were moves the lines and draws the one row that comes in, which gives what drawing them
+// all again would give.
+struct DrawnRows {
+    bool valid = false;                            // false: the next scroll draws every row
+    int topCell = 0;                               // the first cell of that drawing
+    std::uint8_t fg = 0, bg = 0;                   // the normal colours it was drawn in
+    std::array<std::uint8_t, DRAWN_BYTES> lines{}; // the screen model's bytes of lines 3..20
+    std::array<CellRow, VISIBLE_CELLS + 1> rows{}; // cells topCell..topCell+14, then the aux cell
+};
+
 struct CellState {
     std::array<CellRow, AUX_CELL + 1> rows{}; // rows[1..500] cells, rows[501] aux; rows[0] unused
     int topCell = 1;                          // cell on screen line 3
@@ -40,6 +56,7 @@ struct CellState {
     // A cell 1..500 changed since the cells were last loaded or saved: what a closed
     // terminal would lose. The aux cell is never saved, so it does not count.
     bool dirty = false;
+    DrawnRows drawn; // lines 3..20 of the last drawing of the rows
 };
 
 } // namespace cells

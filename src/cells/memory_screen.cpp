@@ -5,6 +5,7 @@
 #include "screen/turn.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace cells {
 namespace {
@@ -197,12 +198,53 @@ void drawMemoryScreen(ProgramState& st) {
     }
 }
 
-void redrawCellRows(ProgramState& st) {
+namespace {
+
+static_assert(sizeof(Screen::cells[0]) * DRAWN_LINES == DRAWN_BYTES &&
+              FIRST_ROW_LINE + DRAWN_LINES - 1 == MEMORY_SCREEN_LAST_LINE);
+
+// Keeps lines 3..20 and the cells they show for the next scroll, when they are a full
+// screenful; anything else leaves nothing to move.
+void rememberDrawnRows(ProgramState& st, int rows, std::uint8_t fg, std::uint8_t bg) {
     CellState& cs = st.cells;
-    cs.topCell = std::clamp(cs.topCell, FIRST_CELL, CELL_COUNT);
-    int n = std::min(VISIBLE_CELLS, CELL_COUNT - cs.topCell + 1);
+    DrawnRows& d = cs.drawn;
+    d.valid = rows == VISIBLE_CELLS;
+    if (!d.valid) return;
+    d.topCell = cs.topCell;
+    d.fg = fg;
+    d.bg = bg;
+    const Screen& s = screenOf(st);
+    std::memcpy(d.lines.data(), &s.cells[FIRST_ROW_LINE - 1], sizeof d.lines);
+    std::memcpy(d.rows.data(), &cs.rows[cs.topCell], VISIBLE_CELLS * sizeof(CellRow));
+    d.rows[VISIBLE_CELLS] = cs.rows[AUX_CELL];
+}
+
+// Scrolls by one cell by moving the rows that stay, when lines 3..20, the colours and the
+// cells are still those of the last drawing; false (nothing done) otherwise.
+bool moveDrawnRows(ProgramState& st, int rows) {
+    CellState& cs = st.cells;
+    const DrawnRows& d = cs.drawn;
+    int by = cs.topCell - d.topCell;
+    if (!d.valid || rows != VISIBLE_CELLS || (by != 1 && by != -1)) return false;
+    Screen& s = screenOf(st);
+    if (s.fg != d.fg || s.bg != d.bg) return false;
+    if (std::memcmp(&s.cells[FIRST_ROW_LINE - 1], d.lines.data(), sizeof d.lines) != 0 ||
+        std::memcmp(&cs.rows[d.topCell], d.rows.data(), VISIBLE_CELLS * sizeof(CellRow)) != 0 ||
+        cs.rows[AUX_CELL] != d.rows[VISIBLE_CELLS])
+        return false;
+    const int last = FIRST_ROW_LINE + VISIBLE_CELLS - 1;
+    console::moveLinesByOne(s, FIRST_ROW_LINE, last, by > 0);
+    console::gotoXY(s, 1, by > 0 ? last : FIRST_ROW_LINE);
+    drawCellRow(st, by > 0 ? cs.topCell + VISIBLE_CELLS - 1 : cs.topCell);
+    // What writing the ruler, the aux cell and the rule again would set.
+    cs.rulerLine = VISIBLE_CELLS + FIRST_ROW_LINE;
+    console::gotoXY(s, 1, cs.rulerLine + 3);
+    return true;
+}
+
+void drawAllRows(ProgramState& st, int n) {
+    CellState& cs = st.cells;
     cs.rulerLine = std::max(cs.rulerLine, n + FIRST_ROW_LINE);
-    screen::normalColour(st);
     // Blanking down to the old closing rule removes the old layout and the new one's area.
     for (int line = FIRST_ROW_LINE; line <= std::min(cs.rulerLine + 2, MEMORY_SCREEN_LAST_LINE);
          ++line)
@@ -211,11 +253,25 @@ void redrawCellRows(ProgramState& st) {
     for (int k = 1; k <= n; ++k) {
         console::gotoXY(s, 1, k + FIRST_ROW_LINE - 1);
         drawCellRow(st, cs.topCell + k - 1);
-        cs.screenCells[k] = cs.topCell + k - 1;
     }
-    cs.screenCells[n + 1] = AUX_CELL;
     writeAuxRows(st, n);
+}
+
+} // namespace
+
+void redrawCellRows(ProgramState& st) {
+    CellState& cs = st.cells;
+    cs.topCell = std::clamp(cs.topCell, FIRST_CELL, CELL_COUNT);
+    int n = std::min(VISIBLE_CELLS, CELL_COUNT - cs.topCell + 1);
+    screen::normalColour(st);
+    const Screen& s = screenOf(st);
+    const std::uint8_t fg = s.fg, bg = s.bg;
+    if (!moveDrawnRows(st, n)) drawAllRows(st, n);
+    for (int k = 1; k <= n; ++k)
+        cs.screenCells[k] = cs.topCell + k - 1;
+    cs.screenCells[n + 1] = AUX_CELL;
     rebuildScreenCells(st);
+    rememberDrawnRows(st, n, fg, bg);
     screen::endTurn(st);
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
 }

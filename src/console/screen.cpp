@@ -88,6 +88,17 @@ void insertLine(Screen& s, int line) {
     s.cells[line - 1].fill(ScreenCell{' ', s.fg, s.bg});
 }
 
+void moveLinesByOne(Screen& s, int top, int bottom, bool up) {
+    if (top < 1 || bottom > SCREEN_LINES || top >= bottom) return;
+    auto* first = &s.cells[static_cast<std::size_t>(top - 1)];
+    std::size_t moved = sizeof s.cells[0] * static_cast<std::size_t>(bottom - top);
+    if (up)
+        std::memmove(first, first + 1, moved);
+    else
+        std::memmove(first + 1, first, moved);
+    blankLine(s, up ? bottom : top);
+}
+
 std::string lineBytes(const Screen& s, int line) {
     std::string out;
     for (const ScreenCell& c : s.cells[line - 1])

@@ -64,6 +64,9 @@ void newLine(Screen& s);
 void deleteLine(Screen& s, int line);
 // Insert a blank line at `line`; the lines from there move down and line 25 is lost.
 void insertLine(Screen& s, int line);
+// Lines top..bottom move up by one (`up`) or down by one; the line left behind at bottom
+// or top is blank in the current colours, and the lines outside stay.
+void moveLinesByOne(Screen& s, int top, int bottom, bool up);
 
 // Readable forms for tests and the non-interactive mode.
 std::string lineText(const Screen& s, int line);  // the 80 characters as UTF-8

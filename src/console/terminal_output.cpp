@@ -186,6 +186,25 @@ void writeCell(ShownScreen& shown, const ScreenGrid& want, int line, int column,
     }
 }
 
+// The changed cells from `column` on, up to the first unchanged one or the last column,
+// written where the cursor already stands (just after the cell written before): a line
+// that comes in new is a run of 80. The next column not written is returned.
+int writeRun(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out) {
+    const auto& from = want[line - 1];
+    auto& to = shown.cells[line - 1];
+    for (; column < SCREEN_COLUMNS && !(to[column - 1] == from[column - 1]); ++column) {
+        const ScreenCell& c = from[column - 1];
+        setColours(shown, c, out);
+        if (c.ch >= ' ' && c.ch < 0x7F)
+            out.push_back(static_cast<char>(c.ch)); // as appendGlyph writes it
+        else
+            appendGlyph(out, c.ch);
+        to[column - 1] = c;
+    }
+    shown.cursorColumn = column;
+    return column;
+}
+
 // A cell the terminal shows in colours the program does not know: never equal to a cell
 // the program draws (colours are 0..15), so the next render writes it.
 constexpr ScreenCell UNKNOWN_CELL{0, 0xFF, 0xFF};
@@ -345,9 +364,14 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
                 continue;
             }
             for (int column = nextChangedColumn(shown.cells, want, line, 1);
-                 column <= SCREEN_COLUMNS;
-                 column = nextChangedColumn(shown.cells, want, line, column + 1))
+                 column <= SCREEN_COLUMNS;) {
                 writeCell(shown, want, line, column, out);
+                if (column < SCREEN_COLUMNS)
+                    column = writeRun(shown, want, line, column + 1, out);
+                else
+                    ++column;
+                column = nextChangedColumn(shown.cells, want, line, column);
+            }
         }
     }
     int line = std::clamp(cursor.line, 1, SCREEN_LINES);
