@@ -5,6 +5,7 @@
 #include "console/screen.h"
 
 #include <array>
+#include <string_view>
 
 namespace cycles {
 
@@ -28,7 +29,8 @@ struct StepPromptShown {
     int stepCount = 0; // 0: none drawn
     int cell = 0;
     int last = 0;
-    std::uint8_t fg = 0, bg = 0; // the colours it was drawn in
+    std::uint8_t fg = 0, bg = 0;    // the colours it was drawn in
+    std::string_view first, second; // the message texts it was filled from
     std::array<console::ScreenCell, console::SCREEN_COLUMNS> line23{}, line24{};
 };
 

@@ -175,7 +175,8 @@ bool promptStillShown(const ProgramState& st, int cell, int last) {
            linesEqual(p.line24, s.cells[screen::MESSAGE_LINE_2 - 1]);
 }
 
-void rememberPrompt(ProgramState& st, int cell, int last) {
+void rememberPrompt(ProgramState& st, int cell, int last, std::string_view first,
+                    std::string_view second) {
     StepPromptShown& p = st.cycles.promptShown;
     const console::Screen& s = screenOf(st);
     p = StepPromptShown{st.cycles.stepCount,
@@ -183,8 +184,21 @@ void rememberPrompt(ProgramState& st, int cell, int last) {
                         last,
                         s.fg,
                         s.bg,
+                        first,
+                        second,
                         s.cells[screen::MESSAGE_LINE_1 - 1],
                         s.cells[screen::MESSAGE_LINE_2 - 1]};
+}
+
+// The prompt drawn last, from these texts, still stands as it was drawn: a step's prompt
+// differs from the one before only in its numbers.
+bool textsStillShown(const ProgramState& st, std::string_view first, std::string_view second) {
+    const StepPromptShown& p = st.cycles.promptShown;
+    const console::Screen& s = st.console->screen();
+    return p.stepCount != 0 && p.first.data() == first.data() && p.first.size() == first.size() &&
+           p.second.data() == second.data() && p.second.size() == second.size() && p.fg == s.fg &&
+           p.bg == s.bg && linesEqual(p.line23, s.cells[screen::MESSAGE_LINE_1 - 1]) &&
+           linesEqual(p.line24, s.cells[screen::MESSAGE_LINE_2 - 1]);
 }
 
 } // namespace
@@ -197,29 +211,35 @@ void showStepPrompt(ProgramState& st) {
     const bool alsoFormulaLine = cy.ctrlVariant && cy.stepCount == 1;
     if (!alsoFormulaLine && promptStillShown(st, cell, last)) return;
     const screen::Value values[] = {{"cell", cell}, {"last", last}};
-    // Filled in buffers of their own, as every step draws its prompt: the texts are short.
-    auto fill = [&values](std::string_view t) { return screen::fillLine(t, values); };
     std::string_view first;
     std::string_view second;
-    std::string_view fixedFirst; // a first line with no values
     if (cy.ctrlVariant) {
         if (cy.stepCount == 1) showOnFormulaLine(st, text::AUTOMATIC_STOP_HINT);
-        if (cy.assignmentOnly) fixedFirst = text::AUTOMATIC_ASSIGNMENT_FIRST;
-        first = text::AUTOMATIC_FIRST.first;
+        first = cy.assignmentOnly ? std::string_view(text::AUTOMATIC_ASSIGNMENT_FIRST)
+                                  : text::AUTOMATIC_FIRST.first;
         second = text::AUTOMATIC_FIRST.second;
     } else if (cy.answer == CycleAnswer::Enter) {
         first = text::DATA.first;
         second = text::DATA.second;
     } else {
-        if (cy.assignmentOnly) fixedFirst = text::REPRODUCING_ASSIGNMENT;
-        first = text::REPRODUCING.first;
+        first = cy.assignmentOnly ? std::string_view(text::REPRODUCING_ASSIGNMENT)
+                                  : text::REPRODUCING.first;
         second = cy.altVariant ? text::REPRODUCING.second : text::OTHER_SECOND;
     }
-    const screen::FilledLine firstLine = fill(fixedFirst.empty() ? first : fixedFirst);
-    const screen::FilledLine secondLine = fill(second);
+    // Over the prompt of the step before, only its numbers are written again.
+    console::Screen& s = screenOf(st);
+    if (!alsoFormulaLine && textsStillShown(st, first, second) &&
+        screen::refillFields(s, screen::MESSAGE_LINE_1, first, values) &&
+        screen::refillFields(s, screen::MESSAGE_LINE_2, second, values)) {
+        rememberPrompt(st, cell, last, first, second);
+        return;
+    }
+    // Filled in buffers of their own, as every step draws its prompt: the texts are short.
+    const screen::FilledLine firstLine = screen::fillLine(first, values);
+    const screen::FilledLine secondLine = screen::fillLine(second, values);
     QUORBEL_CHECK(firstLine.whole() && secondLine.whole());
     showLines(st, firstLine, secondLine);
-    rememberPrompt(st, cell, last);
+    rememberPrompt(st, cell, last, first, second);
 }
 
 bool dataStepDue(const ProgramState& st) {

@@ -88,6 +88,57 @@ void FilledLine::append(std::size_t count, char c) {
     whole_ = whole_ && n == count;
 }
 
+bool refillFields(console::Screen& s, int line, std::string_view text,
+                  std::span<const Value> values) {
+    struct Field {
+        int column;
+        FilledLine shown; // the value right-aligned in the field
+    };
+    constexpr std::size_t MOST_FIELDS = 8;
+    std::array<Field, MOST_FIELDS> fields;
+    std::size_t count = 0;
+    int column = 1; // a text byte takes one column
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '%') {
+            std::size_t next = text.find('%', i);
+            if (next == std::string_view::npos) next = text.size();
+            column += static_cast<int>(next - i);
+            i = next;
+            continue;
+        }
+        std::size_t nameAt = i + 1;
+        int width = 0;
+        while (nameAt < text.size() && isDigit(text[nameAt])) {
+            width = std::min(width * 10 + (text[nameAt] - '0'), WIDEST_FIELD);
+            ++nameAt;
+        }
+        const Value* v = namedValue(text.substr(nameAt), values);
+        if (!v) { // the "%" stands as it is
+            ++column;
+            ++i;
+            continue;
+        }
+        if (width == 0) width = v->width;
+        if (count == MOST_FIELDS || width == 0 || column + width - 1 > console::SCREEN_COLUMNS)
+            return false;
+        Field& f = fields[count++];
+        f.column = column;
+        appendValue(f.shown, *v, width);
+        if (std::string_view(f.shown).size() != static_cast<std::size_t>(width)) return false;
+        column += width;
+        i = nameAt + v->name.size();
+    }
+    const int keepColumn = s.cursorColumn;
+    const int keepLine = s.cursorLine;
+    for (std::size_t k = 0; k < count; ++k) {
+        console::gotoXY(s, fields[k].column, line);
+        console::writeText(s, fields[k].shown);
+    }
+    console::gotoXY(s, keepColumn, keepLine);
+    return true;
+}
+
 FilledLine fillLine(std::string_view text, std::span<const Value> values) {
     FilledLine out;
     fillInto(out, text, values);

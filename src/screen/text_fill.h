@@ -4,6 +4,8 @@
 // wider than its field is written whole, so a number is never cut.
 #pragma once
 
+#include "console/screen.h"
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -61,5 +63,12 @@ class FilledLine {
     bool whole_ = true;
 };
 FilledLine fillLine(std::string_view text, std::span<const Value> values);
+
+// Line `line` of `s` shows `text` filled from values that fitted its fields: only the
+// fields are written again, from `values`, in the screen's colours. False, with nothing
+// written, where a field has no width, a value is wider than its field or a field would
+// end past the line, since the text after it would then move.
+bool refillFields(console::Screen& s, int line, std::string_view text,
+                  std::span<const Value> values);
 
 } // namespace screen

@@ -125,6 +125,40 @@ TEST(Variants, TheStepPromptComesBackOverWhateverCoveredIt) {
     }
 }
 
+// Each step's prompt over the one before: only the numbers change, here from two digits
+// to three, and the lines read as a prompt drawn anew.
+TEST(Variants, EachStepsPromptOverTheOneBeforeNamesItsCell) {
+    struct Case {
+        const char* keys; // from the first cell shown on: cell 98
+        const char* line23;
+        const char* line24;
+    };
+    const Case cases[] = {
+        {"<F9>3<Enter>1<Enter>1<Enter>2<Enter>",
+         "type a formula and - ENTER: the result will be typed in cell number 100",
+         "the value of i in array m[i+const,...] is equal to 100; to stop typing - F9."},
+        {"<F9>3<Enter><Enter>m[i]:=1<Enter><Esc>m[i]:=2<Enter>",
+         "type formula and - ENTER, results will be typed in the cell: m[  ]:=...,",
+         "the value of i in array m[i+const,...] is equal to 100; to stop typing - F9."},
+        {"<S-F9><Enter>3<Enter>1<Enter>a<Enter>b<Enter>",
+         "type number or formula and - ENTER: they will be written in cell number 100",
+         "repetion of data copying into cells can be cancelled by pressing F9."},
+        {"<S-F9> 3<Enter>1<Enter>2+3<Enter><Enter>",
+         "type a formula and - ENTER: the result will be typed in cell number 100",
+         "the value of i in array m[i+const,...] is equal to 100; to stop typing - F9."},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        startWith(h);
+        h.run("<F3>98<Enter>");
+        h.run(c.keys);
+        ASSERT_TRUE(cycleRuns(h)) << c.keys;
+        EXPECT_EQ(h.line(23), c.line23) << c.keys;
+        EXPECT_EQ(h.line(24).substr(0, std::string(c.line24).size()), c.line24) << c.keys;
+        EXPECT_EQ(h.cursorLine(), 25) << c.keys;
+    }
+}
+
 // The cycle ends with its last step's result: the input hint stands on lines 23 and 24,
 // not the prompt of the step before, and no key is needed to bring it.
 TEST(Variants, TheLastStepLeavesTheInputHint) {
