@@ -49,7 +49,9 @@ void clearAfterResult(ProgramState& st) {
     bool afterResult = st.eval.reductionPending == 0 && !turn.errorFlag &&
                        !st.editor.freshFormula && !turn.commandKeyFlag && !turn.commandCancelled &&
                        !cy.cycleStop && !cy.altVariant && !turn.commandErrorShown;
-    if (inCycle || afterResult) editor::clearAfterResult(st, cycles::stepPromptDue(st));
+    if (inCycle || afterResult)
+        editor::clearAfterResult(st, cycles::stepPromptDue(st) ? screen::InputHint::Covered
+                                                               : screen::InputHint::Shown);
 }
 
 void resetTurnFlags(ProgramState& st) {
@@ -291,7 +293,8 @@ Evaluation computeFormula(ProgramState& st) {
     // The display's first step: the comments before the result are checked with the
     // evaluator's own report.
     if (!eval::leadingCommentsClosed(st)) return Evaluation::Error;
-    result::showResult(st);
+    result::showResult(st, cycles::promptFollowsResult(st) ? screen::InputHint::Covered
+                                                           : screen::InputHint::Shown);
     if (turn.runState == screen::RunState::Exit) return Evaluation::Exit;
     if (turn.errorFlag) return Evaluation::Error;
     if (!reproducing) editor::dropSelection(st);

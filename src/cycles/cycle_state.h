@@ -24,11 +24,9 @@ enum class CycleAnswer : char {
 constexpr int FIRST_COLUMN_START = 1;
 
 // The step prompt as last drawn, so that the prompt of every turn is not built and drawn
-// again over itself: what it was drawn from and the two lines it left.
+// again over the one before: what it was drawn from and the two lines it left.
 struct StepPromptShown {
-    int stepCount = 0; // 0: none drawn
-    int cell = 0;
-    int last = 0;
+    int stepCount = 0;              // the step it was drawn for; 0: none in this cycle
     std::uint8_t fg = 0, bg = 0;    // the colours it was drawn in
     std::string_view first, second; // the message texts it was filled from
     std::array<console::ScreenCell, console::SCREEN_COLUMNS> line23{}, line24{};

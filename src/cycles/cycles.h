@@ -31,6 +31,9 @@ void beginFirstStep(ProgramState& st);
 // The step prompt at the top of a turn (not for Alt+F9, nor over a formula error).
 bool stepPromptDue(const ProgramState& st);
 void showStepPrompt(ProgramState& st);
+// A result of the current step is followed by the next step's prompt at the top of the
+// next turn: the step has a cell after it and its prompt is due.
+bool promptFollowsResult(const ProgramState& st);
 // Shift+F9 with ENTER: the typed text goes into the current cell without a calculation.
 bool dataStepDue(const ProgramState& st);
 void dataStep(ProgramState& st);

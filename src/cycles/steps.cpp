@@ -151,6 +151,8 @@ void beginFirstStep(ProgramState& st) {
     screen::cursorToWorkingRow(st, st.editor.savedCursorColumn);
 }
 
+bool promptFollowsResult(const ProgramState& st) { return stepPromptDue(st) && nextIsCell(st); }
+
 bool stepPromptDue(const ProgramState& st) {
     const CycleState& cy = st.cycles;
     return cycleRunning(st) && cy.stepCount >= 1 && !cy.altVariant && !cy.cycleStop &&
@@ -165,33 +167,20 @@ bool linesEqual(const PromptLine& a, const PromptLine& b) {
     return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
-// The prompt of this step, from these cells, in these colours, still stands on lines 23
-// and 24 as it was drawn: every turn of a cycle shows its step's prompt, mostly over itself.
-bool promptStillShown(const ProgramState& st, int cell, int last) {
-    const StepPromptShown& p = st.cycles.promptShown;
-    const console::Screen& s = st.console->screen();
-    return p.stepCount == st.cycles.stepCount && p.cell == cell && p.last == last && p.fg == s.fg &&
-           p.bg == s.bg && linesEqual(p.line23, s.cells[screen::MESSAGE_LINE_1 - 1]) &&
-           linesEqual(p.line24, s.cells[screen::MESSAGE_LINE_2 - 1]);
-}
-
-void rememberPrompt(ProgramState& st, int cell, int last, std::string_view first,
-                    std::string_view second) {
-    StepPromptShown& p = st.cycles.promptShown;
+void rememberPrompt(ProgramState& st, std::string_view first, std::string_view second) {
     const console::Screen& s = screenOf(st);
-    p = StepPromptShown{st.cycles.stepCount,
-                        cell,
-                        last,
-                        s.fg,
-                        s.bg,
-                        first,
-                        second,
-                        s.cells[screen::MESSAGE_LINE_1 - 1],
-                        s.cells[screen::MESSAGE_LINE_2 - 1]};
+    st.cycles.promptShown = StepPromptShown{st.cycles.stepCount,
+                                            s.fg,
+                                            s.bg,
+                                            first,
+                                            second,
+                                            s.cells[screen::MESSAGE_LINE_1 - 1],
+                                            s.cells[screen::MESSAGE_LINE_2 - 1]};
 }
 
-// The prompt drawn last, from these texts, still stands as it was drawn: a step's prompt
-// differs from the one before only in its numbers.
+// The prompt drawn last, from these texts, still stands as it was drawn: every turn of a
+// cycle shows its step's prompt, mostly over itself or over the step before, from which
+// it differs only in its numbers.
 bool textsStillShown(const ProgramState& st, std::string_view first, std::string_view second) {
     const StepPromptShown& p = st.cycles.promptShown;
     const console::Screen& s = st.console->screen();
@@ -209,7 +198,6 @@ void showStepPrompt(ProgramState& st) {
     const int last = lastCell(st);
     // The first automatic step writes line 22 as well.
     const bool alsoFormulaLine = cy.ctrlVariant && cy.stepCount == 1;
-    if (!alsoFormulaLine && promptStillShown(st, cell, last)) return;
     const screen::Value values[] = {{"cell", cell}, {"last", last}};
     std::string_view first;
     std::string_view second;
@@ -226,20 +214,23 @@ void showStepPrompt(ProgramState& st) {
                                   : text::REPRODUCING.first;
         second = cy.altVariant ? text::REPRODUCING.second : text::OTHER_SECOND;
     }
-    // Over the prompt of the step before, only its numbers are written again.
+    // Over the prompt drawn before: nothing to do for the same step (a cycle's list of
+    // cells does not change), only the numbers to write again for the next one.
     console::Screen& s = screenOf(st);
-    if (!alsoFormulaLine && textsStillShown(st, first, second) &&
-        screen::refillFields(s, screen::MESSAGE_LINE_1, first, values) &&
-        screen::refillFields(s, screen::MESSAGE_LINE_2, second, values)) {
-        rememberPrompt(st, cell, last, first, second);
-        return;
+    if (!alsoFormulaLine && textsStillShown(st, first, second)) {
+        if (cy.promptShown.stepCount == cy.stepCount) return;
+        if (screen::refillFields(s, screen::MESSAGE_LINE_1, first, values) &&
+            screen::refillFields(s, screen::MESSAGE_LINE_2, second, values)) {
+            rememberPrompt(st, first, second);
+            return;
+        }
     }
     // Filled in buffers of their own, as every step draws its prompt: the texts are short.
     const screen::FilledLine firstLine = screen::fillLine(first, values);
     const screen::FilledLine secondLine = screen::fillLine(second, values);
     QUORBEL_CHECK(firstLine.whole() && secondLine.whole());
     showLines(st, firstLine, secondLine);
-    rememberPrompt(st, cell, last, first, second);
+    rememberPrompt(st, first, second);
 }
 
 bool dataStepDue(const ProgramState& st) {

@@ -72,7 +72,7 @@ void cancelSelection(ProgramState& st) {
     redrawWindow(st);
 }
 
-void clearWorkingLine(ProgramState& st, Hint hint) {
+void clearWorkingLine(ProgramState& st, screen::InputHint hint) {
     EditorState& ed = st.editor;
     bool hadSelection = hasSelection(ed);
     ed.selectionStart = NO_SELECTION;
@@ -99,7 +99,7 @@ void clearWorkingLine(ProgramState& st, Hint hint) {
     screen::normalColour(st);
     screen::clearWorkingRow(st);
     screen::drawHintLine(st);
-    if (hint == Hint::Shown) screen::showInputHint(st);
+    if (hint == screen::InputHint::Shown) screen::showInputHint(st);
     ed.cursorColumn = 1;
     ed.lineJustCleared = true;
     markTextChanged(st);

@@ -25,11 +25,11 @@ void showFromStart(ProgramState& st) {
     st.editor.cursorColumn = 1;
 }
 
-void clearAfterResult(ProgramState& st, bool promptFollows) {
+void clearAfterResult(ProgramState& st, screen::InputHint hint) {
     if (clearResultAmongFormulas(st)) return;
     // 72 makes the clearing treat the text as one page: no multi-page warning.
     st.line.endPosition = 72;
-    clearWorkingLine(st, promptFollows ? Hint::Covered : Hint::Shown);
+    clearWorkingLine(st, hint);
 }
 
 void dropSelection(ProgramState& st) { st.editor.selectionStart = NO_SELECTION; }

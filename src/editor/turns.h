@@ -5,6 +5,7 @@
 
 #include "extended.h"
 #include "program_state.h"
+#include "screen/screen.h"
 
 #include <cstdint>
 
@@ -20,9 +21,7 @@ void setCommandKeys(ProgramState& st, CommandKeys keys);
 // A formula loaded from outside the key loop is shown from its start.
 void showFromStart(ProgramState& st);
 // The clearing option after a result: the line is emptied without the several-pages warning.
-// `promptFollows`: a step prompt takes lines 23 and 24 in this turn, so the input hint is
-// not drawn under it.
-void clearAfterResult(ProgramState& st, bool promptFollows);
+void clearAfterResult(ProgramState& st, screen::InputHint hint);
 // The selection is gone; nothing is redrawn.
 void dropSelection(ProgramState& st);
 // After a result: the text ends at the first end mark of the first page, which the window

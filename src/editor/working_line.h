@@ -5,6 +5,7 @@
 #pragma once
 
 #include "program_state.h"
+#include "screen/screen.h"
 
 #include <cstdint>
 
@@ -55,10 +56,9 @@ void setMark(ProgramState& st);
 void selectRight(ProgramState& st);
 void selectLeft(ProgramState& st);
 void cancelSelection(ProgramState& st);
-// ESC: empties the line, asking first when the text is longer than one page. The input
-// hint on lines 23 and 24 is left out where something else covers them in the same turn.
-enum class Hint : bool { Shown, Covered };
-void clearWorkingLine(ProgramState& st, Hint hint = Hint::Shown);
+// ESC: empties the line, asking first when the text is longer than one page, and shows
+// the input hint unless it is covered.
+void clearWorkingLine(ProgramState& st, screen::InputHint hint = screen::InputHint::Shown);
 
 // ENTER with other formulas in the line: the formula around the cursor becomes the whole
 // line, from position 1, until rejoinFormula; a formula alone leaves the line as it is.

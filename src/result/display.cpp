@@ -27,15 +27,6 @@ bool cycleRunning(const ProgramState& st) {
 }
 bool automaticCycle(const ProgramState& st) { return cycleRunning(st) && st.cycles.ctrlVariant; }
 bool reproducingCycle(const ProgramState& st) { return cycleRunning(st) && st.cycles.altVariant; }
-// A step of F9 or Shift+F9 with a cell after it: the next step's prompt takes lines 23 and
-// 24 at the top of the next turn, before the screen is shown, so the input hint would only
-// be drawn over. The last step's result leaves the hint, as the cycle ends with it.
-bool stepPromptFollows(const ProgramState& st) {
-    const cycles::CycleState& cy = st.cycles;
-    return cycleRunning(st) && !cy.ctrlVariant && !cy.altVariant && !cy.cycleStop &&
-           cy.stepCount >= 1 && cy.stepCount < cells::AUX_CELL &&
-           cy.cycleCells[static_cast<std::size_t>(cy.stepCount + 1)] != cells::EMPTY_ENTRY;
-}
 
 // Positions without a character show as blanks.
 void writePositions(Screen& s, const std::uint8_t* first, int count) {
@@ -97,7 +88,7 @@ void placeResultOnly(ProgramState& st) {
 
 } // namespace
 
-void showResult(ProgramState& st) {
+void showResult(ProgramState& st, screen::InputHint hint) {
     if (st.control.presentation == control::Presentation::PrintOnly) {
         placeResultOnly(st);
         return;
@@ -106,7 +97,7 @@ void showResult(ProgramState& st) {
     const bool automatic = automaticCycle(st);
     const bool reproducing = reproducingCycle(st);
     if (!automatic) {
-        if (!reproducing && !stepPromptFollows(st)) screen::showInputHint(st);
+        if (!reproducing && hint == screen::InputHint::Shown) screen::showInputHint(st);
         if (!help::pageShown(st.help) && st.cells.auxRowIndex < HISTORY_AUX_ROW_LIMIT) {
             // Two lines per result: the previous result and formula move up as a pair.
             screen::scrollHistory(st, st.cells.auxRowIndex + HISTORY_BELOW_AUX_ROW);

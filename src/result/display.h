@@ -4,6 +4,7 @@
 #pragma once
 
 #include "program_state.h"
+#include "screen/screen.h"
 
 namespace result {
 
@@ -20,8 +21,8 @@ void resetForStart(ProgramState& st);
 
 // Shows result.resultValue and leaves its result text in positions 1..73 of the working
 // line. A value without a text form is a formula fault (recorded, turn.errorFlag set)
-// whose message waits for Alt+X when it is shown.
-void showResult(ProgramState& st);
+// whose message waits for Alt+X when it is shown. The input hint is drawn unless covered.
+void showResult(ProgramState& st, screen::InputHint hint);
 
 enum class CellWrite { ResultOnly, TypedText, FormulaAndResult };
 // Writes the window's text (with "{formula=}" before it for FormulaAndResult) into cell

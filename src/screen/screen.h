@@ -34,6 +34,9 @@ void clearFirstMessageLine(ProgramState& st);
 void showMessage(ProgramState& st, std::string_view first, std::string_view second);
 void clearFormulaLine(ProgramState& st);
 void showInputHint(ProgramState& st);
+// Whether a step that would draw the input hint draws it, or leaves it out because
+// something else takes lines 23 and 24 in the same turn, before the screen is shown.
+enum class InputHint : bool { Shown, Covered };
 // The history moves up one line: `firstLine` (the first line below the memory screen) is
 // removed and line 22 opened again.
 void scrollHistory(ProgramState& st, int firstLine);

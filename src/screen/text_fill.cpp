@@ -33,14 +33,17 @@ template <class Out> void appendValue(Out& out, const Value& v, int width) {
     out.append(shown);
 }
 
-// The filling itself, into a string or a line's own buffer.
-template <class Out> void fillInto(Out& out, std::string_view text, std::span<const Value> values) {
+// The parts of `text` in turn: `literal(run)` for what stands as it is (a "%" that names
+// no value among it), `field(value, width)` for each placeholder. A `field` that returns
+// false ends the walk, which then returns false.
+template <class Literal, class Field>
+bool walkText(std::string_view text, std::span<const Value> values, Literal literal, Field field) {
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '%') {
             std::size_t next = text.find('%', i);
             if (next == std::string_view::npos) next = text.size();
-            out.append(text.substr(i, next - i));
+            literal(text.substr(i, next - i));
             i = next;
             continue;
         }
@@ -54,13 +57,24 @@ template <class Out> void fillInto(Out& out, std::string_view text, std::span<co
         }
         const Value* v = namedValue(text.substr(nameAt), values);
         if (!v) {
-            out.push_back('%');
+            literal(text.substr(i, 1));
             ++i;
             continue;
         }
-        appendValue(out, *v, widthGiven ? width : v->width);
+        if (!field(*v, widthGiven ? width : v->width)) return false;
         i = nameAt + v->name.size();
     }
+    return true;
+}
+
+// The filling itself, into a string or a line's own buffer.
+template <class Out> void fillInto(Out& out, std::string_view text, std::span<const Value> values) {
+    walkText(
+        text, values, [&out](std::string_view run) { out.append(run); },
+        [&out](const Value& v, int width) {
+            appendValue(out, v, width);
+            return true;
+        });
 }
 
 } // namespace
@@ -98,37 +112,18 @@ bool refillFields(console::Screen& s, int line, std::string_view text,
     std::array<Field, MOST_FIELDS> fields;
     std::size_t count = 0;
     int column = 1; // a text byte takes one column
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '%') {
-            std::size_t next = text.find('%', i);
-            if (next == std::string_view::npos) next = text.size();
-            column += static_cast<int>(next - i);
-            i = next;
-            continue;
-        }
-        std::size_t nameAt = i + 1;
-        int width = 0;
-        while (nameAt < text.size() && isDigit(text[nameAt])) {
-            width = std::min(width * 10 + (text[nameAt] - '0'), WIDEST_FIELD);
-            ++nameAt;
-        }
-        const Value* v = namedValue(text.substr(nameAt), values);
-        if (!v) { // the "%" stands as it is
-            ++column;
-            ++i;
-            continue;
-        }
-        if (width == 0) width = v->width;
-        if (count == MOST_FIELDS || width == 0 || column + width - 1 > console::SCREEN_COLUMNS)
-            return false;
-        Field& f = fields[count++];
-        f.column = column;
-        appendValue(f.shown, *v, width);
-        if (std::string_view(f.shown).size() != static_cast<std::size_t>(width)) return false;
-        column += width;
-        i = nameAt + v->name.size();
-    }
+    const bool fits = walkText(
+        text, values, [&column](std::string_view run) { column += static_cast<int>(run.size()); },
+        [&](const Value& v, int width) {
+            if (count == MOST_FIELDS || width == 0 || column + width - 1 > console::SCREEN_COLUMNS)
+                return false;
+            Field& f = fields[count++];
+            f.column = column;
+            appendValue(f.shown, v, width);
+            column += width;
+            return std::string_view(f.shown).size() == static_cast<std::size_t>(width);
+        });
+    if (!fits) return false;
     const int keepColumn = s.cursorColumn;
     const int keepLine = s.cursorLine;
     for (std::size_t k = 0; k < count; ++k) {

@@ -8,6 +8,7 @@
 #include "eval/powers_of_ten.h"
 #include "eval/previous_number_reader.h"
 #include "result/format.h"
+#include "support/extended_bits.h"
 #include "support/harness.h"
 #include "support/sample_share.h"
 
@@ -25,13 +26,8 @@ namespace {
 
 using testing_support::samples;
 
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
-std::string show(Extended v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.21Lg (%La)", v, v);
-    return buf;
-}
+using testing_support::sameBits;
+using testing_support::showBits;
 
 TEST(PowersOfTen, EveryExponentTextAsTheStandardConversionReadsIt) {
     for (bool negative : {false, true}) {
@@ -41,7 +37,7 @@ TEST(PowersOfTen, EveryExponentTextAsTheStandardConversionReadsIt) {
             const Extended expected = std::strtold(text, nullptr);
             const Extended got = eval::powerOfTen(negative, e);
             ASSERT_TRUE(sameBits(got, expected))
-                << text << ": " << show(got) << " for " << show(expected);
+                << text << ": " << showBits(got) << " for " << showBits(expected);
         }
     }
 }
@@ -124,8 +120,8 @@ class Comparison {
                    std::to_string(before.scan.blanksBeforeComments);
         for (int s = 0; s < 3 && what.empty(); ++s)
             if (!sameBits(now.slots[s], before.slots[s]))
-                what = "slot " + std::to_string(s) + " " + show(now.slots[s]) + ", before " +
-                       show(before.slots[s]);
+                what = "slot " + std::to_string(s) + " " + showBits(now.slots[s]) + ", before " +
+                       showBits(before.slots[s]);
         if (now.errorFlag) ++refused_;
         if (!what.empty() && ++differences_ <= 10)
             first_ += "\"" + number.substr(0, 80) + "\": " + what + "\n";

@@ -4,6 +4,7 @@
 #include "eval/number_forms.h"
 #include "eval/scan_support.h"
 #include "result/format.h"
+#include "support/extended_bits.h"
 #include "support/sample_share.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,8 @@ namespace {
 
 using testing_support::samples;
 
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
-
-std::string show(Extended v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.21Lg (%La)", v, v);
-    return buf;
-}
+using testing_support::sameBits;
+using testing_support::showBits;
 
 Extended fromBits(std::uint64_t mantissa, std::uint16_t signAndExponent) {
     unsigned char bytes[sizeof(Extended)] = {};
@@ -47,7 +43,7 @@ struct Tally {
 // `v` by both ways: its text in a line as a pass writes it (the sign, the number, then the
 // ")" of the level), read by the text reader; and its digits, read without the text.
 void compareReaders(Extended v, Tally& tally) {
-    SCOPED_TRACE(show(v));
+    SCOPED_TRACE(showBits(v));
     char text[result::EXPONENTIAL_LENGTH];
     result::exponentialText(v, text);
     std::vector<std::uint8_t> line(eval::LINE_END + 1, eval::END_MARK);
@@ -86,7 +82,7 @@ void compareReaders(Extended v, Tally& tally) {
     }
     ++tally.read;
     EXPECT_TRUE(sameBits(fromDigits.value, fromText.value))
-        << show(fromDigits.value) << " against " << show(fromText.value);
+        << showBits(fromDigits.value) << " against " << showBits(fromText.value);
     EXPECT_TRUE(sameBits(fromDigits.factor, fromText.factor));
     EXPECT_EQ(fromDigits.exponentDigits, fromText.exponentDigits);
 }

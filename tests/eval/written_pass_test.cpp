@@ -3,6 +3,7 @@
 #include "control/main_loop.h"
 #include "eval/evaluator.h"
 #include "line/line_state.h"
+#include "support/extended_bits.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 
 namespace {
 
-bool sameBits(Extended x, Extended y) { return std::memcmp(&x, &y, 10) == 0; }
+using testing_support::sameBits;
 
 void expectSameState(const ProgramState& a, const ProgramState& b, const std::string& where) {
     const eval::EvalState& x = a.eval;
@@ -75,16 +76,22 @@ void expectSameState(const ProgramState& a, const ProgramState& b, const std::st
     EXPECT_TRUE(a.line.text == b.line.text);
 }
 
-// The passes of `formula` in two evaluators, one allowed the shortcut and one not, compared
-// after every pass and every replacement; the shortcut passes taken.
-int comparePasses(const std::string& formula) {
-    testing_support::Harness quick;
-    testing_support::Harness general;
+// `formula` loaded into both evaluators, to be reduced from its first pass.
+void startBoth(testing_support::Harness& quick, testing_support::Harness& general,
+               const std::string& formula) {
     for (ProgramState* st : {&quick.st, &general.st}) {
         control::loadFormula(*st, formula);
         eval::startFormula(*st);
         st->eval.passCount = 0;
     }
+}
+
+// The passes of `formula` in two evaluators, one allowed the shortcut and one not, compared
+// after every pass and every replacement; the shortcut passes taken.
+int comparePasses(const std::string& formula) {
+    testing_support::Harness quick;
+    testing_support::Harness general;
+    startBoth(quick, general, formula);
     int shortcuts = 0;
     for (int pass = 1; pass < 200; ++pass) {
         quick.st.eval.authShown = general.st.eval.authShown = false;
@@ -239,11 +246,7 @@ TEST(WrittenPass, LeavesWhatTheGeneralPassLeavesOnRandomNesting) {
 int compareLevels(const std::string& formula) {
     testing_support::Harness quick;
     testing_support::Harness general;
-    for (ProgramState* st : {&quick.st, &general.st}) {
-        control::loadFormula(*st, formula);
-        eval::startFormula(*st);
-        st->eval.passCount = 0;
-    }
+    startBoth(quick, general, formula);
     int most = 0;
     for (int pass = 1; pass < 10000; ++pass) {
         const std::string where = formula.substr(0, 60) + ", pass " + std::to_string(pass);

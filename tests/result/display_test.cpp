@@ -28,7 +28,7 @@ void show(Harness& h, Extended value, const std::string& formula) {
     for (std::size_t i = 0; i < formula.size() && i < h.st.result.formulaCopy.size(); ++i)
         h.st.result.formulaCopy[i] = static_cast<std::uint8_t>(formula[i]);
     h.st.result.resultValue = value;
-    result::showResult(h.st);
+    result::showResult(h.st, screen::InputHint::Shown);
     if (h.st.screen.turn.errorFlag) editor::showFault(h.st);
 }
 
