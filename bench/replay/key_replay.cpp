@@ -11,6 +11,7 @@
 //   quorbel_key_replay --keys KIND KEYS ...     which keys (below); typing when not given
 //   quorbel_key_replay --cpu KEYS ...           prints the program's processor time in
 //                                               microseconds: user, system, their sum
+// The program runs with TERM=xterm-256color, or what KEY_REPLAY_TERM says.
 //
 // The typist sends a key only when the output of the one before has arrived, so every key
 // is read alone and answered by one write, as a user's typing is. Every key must change the
@@ -241,7 +242,8 @@ int main(int argc, char** argv) {
     if (dup2(slave, 0) < 0 || dup2(slave, 1) < 0) fail("dup2");
     close(slave);
     if (std::string_view(argv[2]) == "--floor") return floorLoop(keys);
-    setenv("TERM", "xterm-256color", 1);
+    const char* term = std::getenv("KEY_REPLAY_TERM");
+    setenv("TERM", term != nullptr && *term != '\0' ? term : "xterm-256color", 1);
     execvp(argv[2], argv + 2);
     fail("exec");
 }

@@ -3,6 +3,7 @@
 #include "console/key_decoder.h"
 #include "console/terminal_output.h"
 #include "console/terminal_signals.h"
+#include "console/terminfo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -92,6 +93,14 @@ bool isLinuxConsole(int fd) {
 
 // Inside tmux or GNU screen, whatever $TERM says.
 bool multiplexed() { return !environment("TMUX").empty() || !environment("STY").empty(); }
+
+// Whether the terminal erases in the colours in effect, as its terminfo entry says. Inside
+// GNU screen only screen's own entries are believed: screen erases in the default colours
+// unless set otherwise, whatever $TERM is made to say inside it.
+bool erasesInBackground(std::string_view term) {
+    if (!environment("STY").empty() && !term.starts_with("screen")) return false;
+    return terminalHasBackgroundErase(term, terminfoDirectories());
+}
 
 // The keys read and not yet taken. A deque allocated and freed a block for nearly every key
 // typed alone; this keeps one buffer and starts it over each time it runs empty.
@@ -389,6 +398,7 @@ bool TerminalConsole::enter(std::string& error) {
     t.keys.clear();
     t.heldKeys = 0;
     forgetShown(t.shown);
+    t.shown.backgroundErase = erasesInBackground(environment("TERM"));
     updateSize(t);
     return true;
 }

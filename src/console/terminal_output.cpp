@@ -1,5 +1,6 @@
 #include "console/terminal_output.h"
 
+#include "console/character_shift.h"
 #include "console/cp866.h"
 
 #include <algorithm>
@@ -115,6 +116,40 @@ int nextChangedColumn(const ScreenGrid& a, const ScreenGrid& b, int line, int co
 
 void appendGlyph(std::string& out, std::uint8_t ch) { appendUtf8(out, cp866ToUnicode(ch)); }
 
+// A NUL shows as a blank (see cp866ToUnicode).
+bool showsBlank(const ScreenCell& c) { return c.ch == ' ' || c.ch == 0; }
+
+// A cell the terminal shows in colours the program does not know: never equal to a cell
+// the program draws (colours are 0..15), so the next render writes it.
+constexpr ScreenCell UNKNOWN_CELL{0, 0xFF, 0xFF};
+constexpr std::string_view ERASE_TO_END = "\x1b[K";
+constexpr std::string_view SAVE_CURSOR = "\x1b"
+                                         "7"; // the colours are saved with it
+constexpr std::string_view RESTORE_CURSOR = "\x1b"
+                                            "8";
+
+// A blank the terminal makes (erase, insert, delete, a line shifted in): in the colours in
+// effect where it erases in them, unknown elsewhere.
+ScreenCell erasedCell(const ShownScreen& shown) {
+    if (!shown.backgroundErase || shown.fg < 0 || shown.bg < 0) return UNKNOWN_CELL;
+    return ScreenCell{' ', static_cast<std::uint8_t>(shown.fg),
+                      static_cast<std::uint8_t>(shown.bg)};
+}
+
+// What the terminal shows where it made `erased` and `wanted` is to be: the wanted cell when
+// that looks the same (a blank or a NUL, in the colours as shown), so that it is not written.
+ScreenCell madeCell(const ScreenCell& erased, const ScreenCell& wanted) {
+    bool same = !(erased == UNKNOWN_CELL) && showsBlank(wanted) && wanted.fg == erased.fg &&
+                (wanted.bg & 7) == erased.bg;
+    return same ? wanted : erased;
+}
+
+void makeCells(ShownScreen& shown, const ScreenGrid& want, int line, int from, int to) {
+    ScreenCell erased = erasedCell(shown);
+    for (int c = from; c <= to; ++c)
+        shown.cells[line - 1][c - 1] = madeCell(erased, want[line - 1][c - 1]);
+}
+
 // The background as the terminal shows it (see sgrBackground).
 int shownBackground(const ScreenCell& c) { return c.bg & 7; }
 
@@ -137,10 +172,12 @@ void setColours(ShownScreen& shown, const ScreenCell& c, std::string& out) {
 }
 
 // Moves the terminal's cursor to a cell, by rewriting the few unchanged cells in between
-// when that is shorter than a cursor sequence.
+// when that is shorter than a cursor sequence. On a terminal that erases in the colours in
+// effect, also back by one with a backspace and to the line's start with a carriage return,
+// which need only the line to be known.
 void moveTo(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out) {
     if (shown.cursorLine == line && shown.cursorColumn == column) return;
-    enum class Move { Absolute, Forward, Rewrite } move = Move::Absolute;
+    enum class Move { Absolute, Forward, Rewrite, Back, Return } move = Move::Absolute;
     std::size_t length = absoluteMoveLength(line, column);
     int distance = column - shown.cursorColumn;
     if (shown.cursorLine == line && shown.cursorColumn > 0 && distance > 0) {
@@ -164,10 +201,23 @@ void moveTo(ShownScreen& shown, const ScreenGrid& want, int line, int column, st
         else
             out.resize(start);
     }
-    if (move == Move::Absolute)
+    if (shown.backgroundErase && shown.cursorLine == line && move != Move::Rewrite) {
+        if (shown.cursorColumn > 0 && distance == -1)
+            move = Move::Back;
+        else if (1 + (column > 1 ? forwardMoveLength(column - 1) : 0) < length)
+            move = Move::Return;
+    }
+    if (move == Move::Absolute) {
         appendAbsoluteMove(out, line, column);
-    else if (move == Move::Forward)
+    } else if (move == Move::Forward) {
         appendForwardMove(out, distance);
+    } else if (move == Move::Back) {
+        out += '\b';
+    } else if (move == Move::Return) {
+        out += '\r';
+        shown.cursorColumn = 1;
+        if (column > 1) moveTo(shown, want, line, column, out);
+    }
     shown.cursorLine = line;
     shown.cursorColumn = column;
 }
@@ -186,13 +236,15 @@ void writeCell(ShownScreen& shown, const ScreenGrid& want, int line, int column,
     }
 }
 
-// The changed cells from `column` on, up to the first unchanged one or the last column,
-// written where the cursor already stands (just after the cell written before): a line
-// that comes in new is a run of 80. The next column not written is returned.
-int writeRun(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out) {
+// The changed cells from `column` on, up to the first unchanged one, the last column or
+// `stop`, written where the cursor already stands (just after the cell written before): a
+// line that comes in new is a run of 80. The next column not written is returned.
+int writeRun(ShownScreen& shown, const ScreenGrid& want, int line, int column, std::string& out,
+             int stop = SCREEN_COLUMNS) {
     const auto& from = want[line - 1];
     auto& to = shown.cells[line - 1];
-    for (; column < SCREEN_COLUMNS && !(to[column - 1] == from[column - 1]); ++column) {
+    stop = std::min(stop, SCREEN_COLUMNS);
+    for (; column < stop && !(to[column - 1] == from[column - 1]); ++column) {
         const ScreenCell& c = from[column - 1];
         setColours(shown, c, out);
         if (c.ch >= ' ' && c.ch < 0x7F)
@@ -205,9 +257,6 @@ int writeRun(ShownScreen& shown, const ScreenGrid& want, int line, int column, s
     return column;
 }
 
-// A cell the terminal shows in colours the program does not know: never equal to a cell
-// the program draws (colours are 0..15), so the next render writes it.
-constexpr ScreenCell UNKNOWN_CELL{0, 0xFF, 0xFF};
 // What a shift is worth is counted in cells written: a changed line costs the span of its
 // changed cells and a cursor move; a shift costs its sequences and the lines that come in blank,
 // which are written whole.
@@ -305,30 +354,192 @@ void appendLineOperation(std::string& out, int line, int count, char operation) 
 // Moves the terminal's lines top..bottom with delete-line and insert-line, which every
 // terminal has, rather than a scroll region: lines outside top..bottom stay where they
 // are. The lines that come in blank are taken as unknown, as the colours a terminal gives
-// them differ.
-void shiftLines(ShownScreen& shown, const LineShift& m, std::string& out) {
+// them differ, unless it erases in the colours in effect: those are then set first to the
+// ones the first line coming in ends in, when it ends in blanks.
+void shiftLines(ShownScreen& shown, const ScreenGrid& want, const LineShift& m, std::string& out) {
     constexpr char DELETE_LINES = 'M', INSERT_LINES = 'L';
     ScreenGrid& cells = shown.cells;
+    int n = m.by > 0 ? m.by : -m.by;
+    int incoming = m.by > 0 ? m.bottom - n + 1 : m.top;
+    const ScreenCell& last = want[incoming - 1][SCREEN_COLUMNS - 1];
+    if (shown.backgroundErase && showsBlank(last)) setColours(shown, last, out);
+    ScreenCell blank = erasedCell(shown);
+    int lastOperation = 0;
     if (m.by > 0) {
-        int n = m.by;
         appendLineOperation(out, m.top, n, DELETE_LINES);
-        if (m.bottom < SCREEN_LINES) appendLineOperation(out, m.bottom - n + 1, n, INSERT_LINES);
+        lastOperation = m.top;
+        if (m.bottom < SCREEN_LINES) {
+            appendLineOperation(out, incoming, n, INSERT_LINES);
+            lastOperation = incoming;
+        }
         for (int line = m.top; line <= m.bottom - n; ++line)
             cells[line - 1] = cells[line - 1 + n];
-        for (int line = m.bottom - n + 1; line <= m.bottom; ++line)
-            cells[line - 1].fill(UNKNOWN_CELL);
     } else {
-        int n = -m.by;
         if (m.bottom < SCREEN_LINES) appendLineOperation(out, m.bottom - n + 1, n, DELETE_LINES);
         appendLineOperation(out, m.top, n, INSERT_LINES);
+        lastOperation = m.top;
         for (int line = m.bottom; line >= m.top + n; --line)
             cells[line - 1] = cells[line - 1 - n];
-        for (int line = m.top; line < m.top + n; ++line)
-            cells[line - 1].fill(UNKNOWN_CELL);
     }
-    // Terminals differ in where these operations leave the cursor's column.
-    shown.cursorLine = 0;
+    for (int line = incoming; line < incoming + n; ++line)
+        for (int c = 1; c <= SCREEN_COLUMNS; ++c)
+            cells[line - 1][c - 1] = madeCell(blank, want[line - 1][c - 1]);
+    // Terminals differ in where these operations leave the cursor's column; the line is the
+    // one the cursor was put on.
+    shown.cursorLine = shown.backgroundErase ? lastOperation : 0;
     shown.cursorColumn = 0;
+}
+
+// The blanks in one colour that end the wanted line: the column they start from, past the
+// last column when the line does not end in a blank.
+int trailingBlankStart(const ScreenGrid& want, int line) {
+    const auto& row = want[line - 1];
+    const ScreenCell& last = row[SCREEN_COLUMNS - 1];
+    if (!showsBlank(last)) return SCREEN_COLUMNS + 1;
+    int column = SCREEN_COLUMNS;
+    for (; column > 1; --column) {
+        const ScreenCell& c = row[column - 2];
+        if (!showsBlank(c) || c.fg != last.fg || (c.bg & 7) != (last.bg & 7)) break;
+    }
+    return column;
+}
+
+// Erasing the rest of the line from `column` writes fewer bytes than its changed cells, or
+// keeps the cursor from the last column, after which it has to be put back.
+bool erasePays(const ShownScreen& shown, const ScreenGrid& want, int line, int column) {
+    const auto& from = want[line - 1];
+    const auto& to = shown.cells[line - 1];
+    if (!(to[SCREEN_COLUMNS - 1] == from[SCREEN_COLUMNS - 1])) return true;
+    int changed = 0;
+    for (int c = column; c < SCREEN_COLUMNS; ++c)
+        changed += !(to[c - 1] == from[c - 1]);
+    return changed >= static_cast<int>(ERASE_TO_END.size());
+}
+
+// The line's changes on a terminal that erases in the colours in effect: changed cells that
+// reach the blanks which end the line end with an erase to the end of the line.
+void writeLineErasing(ShownScreen& shown, const ScreenGrid& want, int line, std::string& out) {
+    int tail = trailingBlankStart(want, line);
+    for (int column = nextChangedColumn(shown.cells, want, line, 1); column <= SCREEN_COLUMNS;) {
+        if (column >= tail && erasePays(shown, want, line, column)) {
+            moveTo(shown, want, line, column, out);
+            setColours(shown, want[line - 1][column - 1], out);
+            out += ERASE_TO_END;
+            makeCells(shown, want, line, column, SCREEN_COLUMNS);
+            return; // the cursor stays where the erase began
+        }
+        writeCell(shown, want, line, column, out);
+        if (column < SCREEN_COLUMNS)
+            column =
+                writeRun(shown, want, line, column + 1, out, column < tail ? tail : SCREEN_COLUMNS);
+        else
+            ++column;
+        column = nextChangedColumn(shown.cells, want, line, column);
+    }
+}
+
+// Cells a character shift must bring into place before it is tried: fewer are not worth
+// the sequence and the trial.
+constexpr int MIN_CHARACTER_SHIFT_GAIN = 6;
+
+// The line's changes, after moving its shown text sideways with insert or delete character
+// when that writes fewer bytes in all. Both ways are written, and the longer taken back.
+void writeLineShifting(ShownScreen& shown, const ScreenGrid& want, int line, std::string& out) {
+    auto& row = shown.cells[line - 1];
+    const ScreenCell& last = want[line - 1][SCREEN_COLUMNS - 1];
+    int span = changedSpan(shown.cells, want, line);
+    if (span < 2 * MIN_CHARACTER_SHIFT_GAIN) return writeLineErasing(shown, want, line, out);
+    // The colours the shift is made in: those of the blanks that end the line.
+    ScreenCell made = showsBlank(last)
+                          ? ScreenCell{last.ch, last.fg, static_cast<std::uint8_t>(last.bg & 7)}
+                          : erasedCell(shown);
+    CharacterShift shift = findCharacterShift(row, want[line - 1], made);
+    if (shift.gain < MIN_CHARACTER_SHIFT_GAIN) return writeLineErasing(shown, want, line, out);
+
+    // Writing a line changes only its cells, the colours and the cursor.
+    struct State {
+        ScreenRow row;
+        int fg, bg, cursorLine, cursorColumn;
+    };
+    const State before{row, shown.fg, shown.bg, shown.cursorLine, shown.cursorColumn};
+    auto restore = [&] {
+        row = before.row;
+        shown.fg = before.fg;
+        shown.bg = before.bg;
+        shown.cursorLine = before.cursorLine;
+        shown.cursorColumn = before.cursorColumn;
+    };
+    std::size_t start = out.size();
+    writeLineErasing(shown, want, line, out);
+    std::size_t plain = out.size() - start;
+    restore();
+    out.resize(start);
+    if (showsBlank(last)) setColours(shown, last, out);
+    moveTo(shown, want, line, shift.column, out);
+    out += CSI;
+    if (shift.by != 1 && shift.by != -1) appendNumber(out, shift.by > 0 ? shift.by : -shift.by);
+    out += shift.by > 0 ? '@' : 'P'; // the cursor stays
+    applyCharacterShift(row, shift, erasedCell(shown));
+    if (shift.by > 0)
+        makeCells(shown, want, line, shift.column, shift.column + shift.by - 1);
+    else
+        makeCells(shown, want, line, SCREEN_COLUMNS + shift.by + 1, SCREEN_COLUMNS);
+    writeLineErasing(shown, want, line, out);
+    if (out.size() - start < plain) return;
+    restore();
+    out.resize(start);
+    writeLineErasing(shown, want, line, out);
+}
+
+// What changed, on a terminal that erases in the colours in effect. The cursor's line goes
+// first, as the cursor is there; and once the cursor stands where it is wanted at the end,
+// it is saved there and restored after the rest, which is shorter than moving it back.
+void renderErasing(ShownScreen& shown, const ScreenGrid& want, int line, int column, bool visible,
+                   std::string& out) {
+    bool saved = false;
+    int savedFg = 0, savedBg = 0;
+    auto atCursor = [&] { return shown.cursorLine == line && shown.cursorColumn == column; };
+    auto allShown = [&] { return sameLines(shown.cells, want, 1, SCREEN_LINES); };
+    auto save = [&] {
+        if (!visible || saved || !atCursor() ||
+            absoluteMoveLength(line, column) <= SAVE_CURSOR.size() + RESTORE_CURSOR.size() ||
+            allShown())
+            return;
+        out += SAVE_CURSOR;
+        saved = true;
+        savedFg = shown.fg;
+        savedBg = shown.bg;
+    };
+    save();
+    if (LineShift shift = findLineShift(shown, want); shift.by != 0)
+        shiftLines(shown, want, shift, out);
+    int first = shown.cursorLine;
+    if (first >= 1 && !sameLine(shown.cells, first, want, first))
+        writeLineShifting(shown, want, first, out);
+    if (visible && !saved && shown.cursorLine == line && !atCursor() && !allShown()) {
+        // The cursor to where it ends now, if that and the save cost less than a move later.
+        std::size_t start = out.size();
+        int from = shown.cursorColumn;
+        moveTo(shown, want, line, column, out);
+        if (out.size() - start + SAVE_CURSOR.size() + RESTORE_CURSOR.size() >=
+            absoluteMoveLength(line, column)) {
+            out.resize(start);
+            shown.cursorColumn = from;
+        }
+    }
+    save();
+    for (int block = 1; block <= SCREEN_LINES; block += LINES_PER_BLOCK) {
+        if (sameLines(shown.cells, want, block, LINES_PER_BLOCK)) continue;
+        for (int l = block; l < block + LINES_PER_BLOCK; ++l)
+            if (!sameLine(shown.cells, l, want, l)) writeLineShifting(shown, want, l, out);
+    }
+    if (saved && !atCursor()) {
+        out += RESTORE_CURSOR;
+        shown.cursorLine = line;
+        shown.cursorColumn = column;
+        shown.fg = savedFg;
+        shown.bg = savedBg;
+    }
 }
 
 } // namespace
@@ -341,7 +552,11 @@ int sgrForeground(int c) { return (c & 8 ? 90 : 30) + ANSI_OF_PC[c & 7]; }
 // dark ones, and the dark one is what is left without the blink.
 int sgrBackground(int c) { return 40 + ANSI_OF_PC[c & 7]; }
 
-void forgetShown(ShownScreen& shown) { shown = ShownScreen{}; }
+void forgetShown(ShownScreen& shown) {
+    bool backgroundErase = shown.backgroundErase;
+    shown = ShownScreen{};
+    shown.backgroundErase = backgroundErase;
+}
 
 void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted cursor,
                   std::string& out) {
@@ -352,10 +567,14 @@ void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted curso
         shown.fg = shown.bg = -1;
         shown.cursorLine = shown.cursorColumn = 0;
         shown.known = true;
+    } else if (shown.backgroundErase) {
+        renderErasing(shown, want, std::clamp(cursor.line, 1, SCREEN_LINES),
+                      std::clamp(cursor.column, 1, SCREEN_COLUMNS), cursor.visible, out);
     } else if (LineShift shift = findLineShift(shown, want); shift.by != 0) {
-        shiftLines(shown, shift, out);
+        shiftLines(shown, want, shift, out);
     }
     for (int first = 1; first <= SCREEN_LINES; first += LINES_PER_BLOCK) {
+        if (!all && shown.backgroundErase) break;
         if (!all && sameLines(shown.cells, want, first, LINES_PER_BLOCK)) continue;
         for (int line = first; line < first + LINES_PER_BLOCK; ++line) {
             if (all) {

@@ -21,6 +21,11 @@ struct ShownScreen {
     int cursorLine = 0; // 0 when unknown (after the last column, the terminal's wrap is pending)
     int cursorColumn = 0;
     int cursorVisible = -1;
+    // The terminal erases in the colours in effect (terminfo bce), so the blanks it makes
+    // are known: lines that come in blank, the end of a line and text moved sideways are
+    // left to it, and the cursor goes back by the shorter ways. Other terminals get the
+    // output as it has always been.
+    bool backgroundErase = false;
 };
 
 struct CursorWanted {
@@ -32,7 +37,8 @@ struct CursorWanted {
 // Appends what makes the terminal show `want` and the cursor, and records it as shown.
 void renderScreen(ShownScreen& shown, const ScreenGrid& want, CursorWanted cursor,
                   std::string& out);
-// The terminal's content can no longer be trusted: the next render draws every cell.
+// The terminal's content can no longer be trusted: the next render draws every cell. What
+// kind of terminal it is stays known.
 void forgetShown(ShownScreen& shown);
 
 // Line 1 while the Ctrl+F latch waits, in place of the program's: the latch as latchText

@@ -40,6 +40,7 @@ class TerminalInput : public ::testing::Test {
     vt::Terminal shown;
 
     void SetUp() override {
+        shown.bce = true; // as xterm-256color erases
         std::string error;
         ASSERT_TRUE(term.enter(error)) << error;
         vt::feed(shown, pty.output());

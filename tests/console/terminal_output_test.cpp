@@ -262,6 +262,7 @@ class TerminalOnPty : public ::testing::Test {
     vt::Terminal shown;
 
     void SetUp() override {
+        shown.bce = true; // as xterm-256color erases
         std::string error;
         ASSERT_TRUE(term.enter(error)) << error;
     }

@@ -1,6 +1,9 @@
 // Just enough of a VT terminal to read back what the terminal back end writes: cursor
-// moves, SGR colours, erase, cursor visibility, modes and UTF-8 text on an 80x25 grid.
-// Anything else is recorded as unknown, so a test can insist there is none.
+// moves (also CR, BS, save and restore), SGR colours, erase, insert and delete of lines and
+// characters, cursor visibility, modes and UTF-8 text on an 80x25 grid. Anything else is
+// recorded as unknown, so a test can insist there is none; so is a sequence whose effect
+// differs between terminals (a move or an edit while the wrap after the last column is
+// pending, a restore with nothing saved).
 #pragma once
 
 #include "console/cp866.h"
@@ -31,6 +34,15 @@ struct Terminal {
     int bg = 49;
     bool cursorVisible = true;
     bool scrolled = false;
+    // Blanks made by erasing, inserting or deleting take the colours in effect (terminfo
+    // bce); without it they take colours the renderer cannot know (-1), which differ between
+    // terminals, so it must write those cells.
+    bool bce = false;
+    struct Saved {
+        int line, column, fg, bg;
+    };
+    std::vector<Saved> saved; // the cursor and colours of ESC 7, the last one only
+
     // Private modes set, reset, saved and restored, and the keypad modes, in order ("?1049h",
     // "?1036s", "ESC =").
     std::vector<std::string> modes;
@@ -54,6 +66,10 @@ inline void put(Terminal& t, char32_t ch) {
         t.wrapPending = true;
     else
         ++t.column;
+}
+
+inline Cell madeBlank(const Terminal& t) {
+    return t.bce ? Cell{U' ', t.fg, t.bg} : Cell{U' ', -1, -1};
 }
 
 inline int param(const std::vector<int>& p, std::size_t i, int fallback) {
@@ -86,6 +102,10 @@ inline void csi(Terminal& t, std::string_view body, char final) {
         t.unknown.push_back(std::string(body) + final);
         return;
     }
+    if (t.wrapPending && std::string_view("@PXKLMCD").find(final) != std::string_view::npos) {
+        t.unknown.push_back("wrap pending at " + std::string(body) + final);
+        return;
+    }
     switch (final) {
     case 'H':
         t.line = std::min(param(p, 0, 1), console::SCREEN_LINES);
@@ -115,9 +135,36 @@ inline void csi(Terminal& t, std::string_view body, char final) {
             std::rotate(first, first + n, t.cells.end());
         auto blank = final == 'L' ? first : t.cells.end() - n;
         for (auto row = blank; row != blank + n; ++row)
-            row->fill(Cell{U' ', -1, -1});
+            row->fill(madeBlank(t));
         t.column = 1;
         t.wrapPending = false;
+        return;
+    }
+    case '@':
+    case 'P':
+    case 'X': {
+        // Insert, delete or erase characters at the cursor, which does not move.
+        auto& row = t.cells[t.line - 1];
+        int n = std::min(param(p, 0, 1), console::SCREEN_COLUMNS - t.column + 1);
+        auto at = row.begin() + (t.column - 1);
+        if (final == '@') {
+            std::move_backward(at, row.end() - n, row.end());
+            std::fill(at, at + n, madeBlank(t));
+        } else if (final == 'P') {
+            std::move(at + n, row.end(), at);
+            std::fill(row.end() - n, row.end(), madeBlank(t));
+        } else {
+            std::fill(at, at + n, madeBlank(t));
+        }
+        return;
+    }
+    case 'K': {
+        auto& row = t.cells[t.line - 1];
+        int mode = p[0] < 0 ? 0 : p[0];
+        if (mode > 2) break;
+        auto from = mode == 0 ? row.begin() + (t.column - 1) : row.begin();
+        auto to = mode == 1 ? row.begin() + t.column : row.end();
+        std::fill(from, to, madeBlank(t));
         return;
     }
     case 'r':
@@ -169,6 +216,26 @@ inline void feed(Terminal& t, std::string_view bytes) {
         } else if (b == 0x1B && i + 1 < bytes.size() &&
                    (bytes[i + 1] == '=' || bytes[i + 1] == '>')) {
             t.modes.push_back(std::string("ESC ") + bytes[++i]);
+        } else if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == '7') {
+            ++i;
+            if (t.wrapPending) t.unknown.push_back("wrap pending at ESC 7");
+            t.saved = {{t.line, t.column, t.fg, t.bg}};
+        } else if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == '8') {
+            ++i;
+            if (t.saved.empty()) {
+                t.unknown.push_back("ESC 8 with nothing saved");
+                continue;
+            }
+            const Terminal::Saved& s = t.saved.back();
+            t.line = s.line;
+            t.column = s.column;
+            t.fg = s.fg;
+            t.bg = s.bg;
+            t.wrapPending = false;
+        } else if (b == '\r' || b == '\b') {
+            if (t.wrapPending && b == '\b') t.unknown.push_back("wrap pending at BS");
+            t.column = b == '\r' ? 1 : std::max(1, t.column - 1);
+            t.wrapPending = false;
         } else if (b == 0x1B) {
             t.unknown.push_back("ESC " + std::string(1, i + 1 < bytes.size() ? bytes[i + 1] : '?'));
         } else if (b == '\a') {
