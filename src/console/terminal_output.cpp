@@ -416,11 +416,53 @@ bool erasePays(const ShownScreen& shown, const ScreenGrid& want, int line, int c
     return changed >= static_cast<int>(ERASE_TO_END.size());
 }
 
+// The last column of the blanks in one colour that start at `column`.
+int blanksEnd(const ScreenGrid& want, int line, int column) {
+    const auto& row = want[line - 1];
+    const ScreenCell& first = row[column - 1];
+    int end = column;
+    for (; end < SCREEN_COLUMNS; ++end) {
+        const ScreenCell& c = row[end];
+        if (!showsBlank(c) || c.fg != first.fg || (c.bg & 7) != (first.bg & 7)) break;
+    }
+    return end;
+}
+
+// Erases the changed blanks from `column` on with erase character when that is shorter than
+// writing them and moving on past them; the next column to look at from, or 0.
+int eraseBlanks(ShownScreen& shown, const ScreenGrid& want, int line, int column,
+                std::string& out) {
+    if (!showsBlank(want[line - 1][column - 1])) return 0;
+    int end = blanksEnd(want, line, column);
+    int changed = 0;
+    for (int c = column; c <= end; ++c)
+        changed += !(shown.cells[line - 1][c - 1] == want[line - 1][c - 1]);
+    int next = nextChangedColumn(shown.cells, want, line, end + 1);
+    int count = end - column + 1;
+    std::size_t cost = CSI.size() + (count != 1 ? numberLength(count) : 0) + 1 +
+                       (next <= SCREEN_COLUMNS ? forwardMoveLength(next - column) : 0);
+    if (static_cast<std::size_t>(changed) <= cost) return 0;
+    moveTo(shown, want, line, column, out);
+    setColours(shown, want[line - 1][column - 1], out);
+    out += CSI;
+    if (count != 1) appendNumber(out, count);
+    out += 'X'; // the cursor stays
+    makeCells(shown, want, line, column, end);
+    return next;
+}
+
 // The line's changes on a terminal that erases in the colours in effect: changed cells that
-// reach the blanks which end the line end with an erase to the end of the line.
+// reach the blanks which end the line end with an erase to the end of the line, and other
+// changed blanks may be erased too.
 void writeLineErasing(ShownScreen& shown, const ScreenGrid& want, int line, std::string& out) {
     int tail = trailingBlankStart(want, line);
     for (int column = nextChangedColumn(shown.cells, want, line, 1); column <= SCREEN_COLUMNS;) {
+        if (column < tail) {
+            if (int next = eraseBlanks(shown, want, line, column, out); next != 0) {
+                column = next;
+                continue;
+            }
+        }
         if (column >= tail && erasePays(shown, want, line, column)) {
             moveTo(shown, want, line, column, out);
             setColours(shown, want[line - 1][column - 1], out);
@@ -440,7 +482,7 @@ void writeLineErasing(ShownScreen& shown, const ScreenGrid& want, int line, std:
 
 // Cells a character shift must bring into place before it is tried: fewer are not worth
 // the sequence and the trial.
-constexpr int MIN_CHARACTER_SHIFT_GAIN = 6;
+constexpr int MIN_CHARACTER_SHIFT_GAIN = 4;
 
 // The line's changes, after moving its shown text sideways with insert or delete character
 // when that writes fewer bytes in all. Both ways are written, and the longer taken back.
