@@ -1,17 +1,28 @@
 #include "console/character_shift.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace console {
 
 CharacterShift findCharacterShift(const ScreenRow& shown, const ScreenRow& want, ScreenCell made) {
     constexpr int N = SCREEN_COLUMNS;
+    // A cell as one number, as the search compares thousands of pairs.
+    auto packed = [](const ScreenCell& c) {
+        return static_cast<std::uint32_t>(c.ch) | static_cast<std::uint32_t>(c.fg) << 8 |
+               static_cast<std::uint32_t>(c.bg) << 16;
+    };
+    std::uint32_t a[N], w[N];
+    for (int j = 0; j < N; ++j) {
+        a[j] = packed(shown[j]);
+        w[j] = packed(want[j]);
+    }
     // before[i]: cells 0..i-1 that match where they are; madeBefore likewise for a made cell.
     int before[N + 1] = {};
     int madeBefore[N + 1] = {};
     for (int j = 0; j < N; ++j) {
-        before[j + 1] = before[j] + (shown[j] == want[j]);
-        madeBefore[j + 1] = madeBefore[j] + (want[j] == made);
+        before[j + 1] = before[j] + (a[j] == w[j]);
+        madeBefore[j + 1] = madeBefore[j] + (w[j] == packed(made));
     }
     CharacterShift best;
     for (int k = 1; k <= MAX_CHARACTER_SHIFT; ++k) {
@@ -20,8 +31,8 @@ CharacterShift findCharacterShift(const ScreenRow& shown, const ScreenRow& want,
         int right[N + 1] = {};
         int left[N + 1] = {};
         for (int j = N - 1; j >= 0; --j) {
-            right[j] = right[j + 1] + (j >= k && shown[j - k] == want[j]);
-            left[j] = left[j + 1] + (j + k < N && shown[j + k] == want[j]);
+            right[j] = right[j + 1] + (j >= k && a[j - k] == w[j]);
+            left[j] = left[j + 1] + (j + k < N && a[j + k] == w[j]);
         }
         for (int p = 0; p + k < N; ++p) {
             int insert = before[p] + madeBefore[p + k] - madeBefore[p] + right[p + k];

@@ -482,15 +482,22 @@ void writeLineErasing(ShownScreen& shown, const ScreenGrid& want, int line, std:
 
 // Cells a character shift must bring into place before it is tried: fewer are not worth
 // the sequence and the trial.
-constexpr int MIN_CHARACTER_SHIFT_GAIN = 4;
+constexpr int MIN_CHARACTER_SHIFT_GAIN = 8;
 
 // The line's changes, after moving its shown text sideways with insert or delete character
 // when that writes fewer bytes in all. Both ways are written, and the longer taken back.
 void writeLineShifting(ShownScreen& shown, const ScreenGrid& want, int line, std::string& out) {
     auto& row = shown.cells[line - 1];
     const ScreenCell& last = want[line - 1][SCREEN_COLUMNS - 1];
-    int span = changedSpan(shown.cells, want, line);
-    if (span < 2 * MIN_CHARACTER_SHIFT_GAIN) return writeLineErasing(shown, want, line, out);
+    int firstChanged = nextChangedColumn(shown.cells, want, line, 1);
+    int lastChanged = lastChangedColumn(shown.cells, want, line);
+    if (lastChanged - firstChanged + 1 < 2 * MIN_CHARACTER_SHIFT_GAIN)
+        return writeLineErasing(shown, want, line, out);
+    // Blanks shown where the changes are (a line shifted in) have no text to move.
+    bool text = false;
+    for (int c = firstChanged; c <= lastChanged && !text; ++c)
+        text = !showsBlank(row[c - 1]);
+    if (!text) return writeLineErasing(shown, want, line, out);
     // The colours the shift is made in: those of the blanks that end the line.
     ScreenCell made = showsBlank(last)
                           ? ScreenCell{last.ch, last.fg, static_cast<std::uint8_t>(last.bg & 7)}
