@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace console {
@@ -29,10 +30,16 @@ std::string_view environment(const char* name) {
     return value ? value : "";
 }
 
+// Not blocking: a FIFO put where an entry should be must not hold up the start.
 std::string readStart(const std::string& path) {
     std::string bytes;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return bytes;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return bytes;
+    }
     bytes.resize(READ_LIMIT);
     std::size_t got = 0;
     while (got < bytes.size()) {

@@ -1,6 +1,7 @@
 #include "console/terminfo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -114,9 +115,13 @@ TEST_F(TerminfoFiles, ACorruptEntryMeansNoBackgroundErase) {
     std::ofstream(dir("a") + "/c/corrupt", std::ios::binary) << "not an entry at all, at all";
     std::filesystem::create_directories(dir("a") + "/d/directory-entry");
     write(dir("b") + "/c/corrupt", true);
+    // A FIFO nobody writes to: opening it for reading would wait for a writer for ever.
+    std::filesystem::create_directories(dir("a") + "/f");
+    ASSERT_EQ(mkfifo((dir("a") + "/f/fifo-entry").c_str(), 0600), 0);
     const std::vector<std::string> dirs = {dir("a"), dir("b")};
     EXPECT_FALSE(terminalHasBackgroundErase("corrupt", dirs));
     EXPECT_FALSE(terminalHasBackgroundErase("directory-entry", dirs));
+    EXPECT_FALSE(terminalHasBackgroundErase("fifo-entry", dirs));
 }
 
 TEST(Terminfo, DirectoriesFollowTheEnvironmentThenTheSystem) {
