@@ -51,7 +51,10 @@ constexpr std::uint64_t SEVEN_DIGITS_SCALE = 10000000;
         d.exponent = nearest.exponent;
         d.digits = nearest.digits / DROPPED_DIGITS_SCALE;
         const auto sixteenth = nearest.digits / (DROPPED_DIGITS_SCALE / 10) % 10;
-        if (sixteenth >= 5 && ++d.digits == FIRST_DIGIT_SCALE * 10) {
+        // Added, not branched on: the digit is as often below 5 as not, and a wrong guess
+        // here holds up everything that waits for the digits.
+        d.digits += static_cast<std::uint64_t>(sixteenth >= 5);
+        if (d.digits == FIRST_DIGIT_SCALE * 10) {
             d.digits = FIRST_DIGIT_SCALE; // the carry ran out of the first digit
             ++d.exponent;
         }
