@@ -6,7 +6,6 @@
 #include "eval/scan_support.h"
 #include "line/messages.h"
 
-#include <algorithm>
 #include <array>
 
 namespace eval {
