@@ -155,7 +155,9 @@ bool doubledScaled(std::uint64_t mantissa, int binary, int decimal, LongInteger&
 // printf rounds; a carry into a nineteenth digit moves the decade on. False where the
 // decade is past the exact range.
 bool roundedDigits(std::uint64_t digits, bool half, bool dropped, int decade, DecimalDigits& out) {
-    if (half && (dropped || (digits & 1) != 0)) ++digits;
+    // Added, not branched on: the half is there as often as not, and a wrong guess holds up
+    // whatever waits for the digits.
+    digits += static_cast<std::uint64_t>(half & (dropped | ((digits & 1) != 0)));
     if (digits == HIGHEST_18_DIGITS) {
         digits = LOWEST_18_DIGITS;
         ++decade;

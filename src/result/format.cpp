@@ -50,8 +50,13 @@ constexpr std::uint64_t SEVEN_DIGITS_SCALE = 10000000;
         if (!exactDigits(value, nearest)) nearest = printedDigits(std::fabs(value));
         d.exponent = nearest.exponent;
         d.digits = nearest.digits / DROPPED_DIGITS_SCALE;
-        const auto sixteenth = nearest.digits / (DROPPED_DIGITS_SCALE / 10) % 10;
-        if (sixteenth >= 5 && ++d.digits == FIRST_DIGIT_SCALE * 10) {
+        // The 16th digit is 5 or more where the three dropped digits are 500 or more: their
+        // remainder follows from the quotient, where the digit alone would need a
+        // division of its own. Added, not branched on: it is as often below as not, and a
+        // wrong guess here holds up everything that waits for the digits.
+        const std::uint64_t dropped = nearest.digits - d.digits * DROPPED_DIGITS_SCALE;
+        d.digits += static_cast<std::uint64_t>(dropped >= DROPPED_DIGITS_SCALE / 2);
+        if (d.digits == FIRST_DIGIT_SCALE * 10) {
             d.digits = FIRST_DIGIT_SCALE; // the carry ran out of the first digit
             ++d.exponent;
         }

@@ -1,8 +1,10 @@
 // The pre-check's quick look may pass a formula only where its steps find no fault, and
 // must then leave the scan where the steps leave it. Every formula of up to six
 // characters of brackets, signs and others is tried, and longer random ones with blanks
-// and comments.
+// and comments. The look at sixteen characters together must pass exactly what the look
+// at one character at a time passed, and stop where it stopped.
 #include "eval/evaluator.h"
+#include "eval/previous_precheck.h"
 #include "line/line_text.h"
 #include "support/harness.h"
 
@@ -94,6 +96,67 @@ TEST(Precheck, TheQuickLookPassesOnlyWhatTheStepsPass) {
     // The quick look is no look at all if it leaves everything to the steps.
     EXPECT_GT(counts.quickPasses, counts.stepsPass / 3) << "of " << total;
     EXPECT_GT(counts.quickPasses, 2);
+}
+
+// A formula the quick look passes: numbers, names and bracketed formulas between signs.
+void plainFormula(std::mt19937& random, std::string& f, int depth, std::size_t length) {
+    const std::string signs = "+-*/^";
+    const std::string items[] = {"1", "2.5", "a", "x1", "0.75"};
+    do {
+        if (depth < 60 && random() % 3 == 0) {
+            f += '(';
+            plainFormula(random, f, depth + 1, length);
+            f += ')';
+        } else {
+            f += items[random() % 5];
+        }
+        if (f.size() >= length || random() % 3 == 0) return;
+        f += signs[random() % signs.size()];
+    } while (true);
+}
+
+TEST(Precheck, TheLookAtSixteenCharactersMatchesTheLookAtOne) {
+    testing_support::Harness present;
+    testing_support::Harness previous;
+    std::mt19937 random(16);
+    // One character of these put anywhere: a fault, a blank, a comment or a harmless one.
+    const std::string changes = "()+-*/^1a {}";
+    int passed = 0;
+    int refused = 0;
+    for (int n = 0; n < 6000; ++n) {
+        // Lengths over every place in a chunk, up to a full line now and then.
+        const std::size_t length = n % 50 == 0 ? 7000 + random() % 300 : 1 + random() % 200;
+        std::string f;
+        while (f.size() < length) {
+            if (!f.empty()) f += '+';
+            plainFormula(random, f, 0, length);
+        }
+        if (f.size() > 7300) f.resize(7300);
+        // A character changed, or two put in: a pair of any two classes, which keeps the
+        // brackets balanced where it is ")(" or "()".
+        if (n % 4 == 1) f[random() % f.size()] = changes[random() % changes.size()];
+        if (n % 4 == 3) {
+            const std::string pair = {changes[random() % 5], changes[random() % 5]};
+            f.insert(random() % f.size(), pair);
+        }
+        // Deep nesting whose brackets cross the chunks at every place.
+        if (n % 7 == 0) f = std::string(n % 41, '(') + "1" + std::string(n % 41, ')') + "*" + f;
+        if (f.size() > 7300) f.resize(7300);
+        prepare(present.st, f);
+        prepare(previous.st, f);
+        const bool now = eval::precheckPlainFormula(present.st);
+        const bool before = previous_precheck::precheckPlainFormula(previous.st);
+        ASSERT_EQ(now, before) << f;
+        EXPECT_EQ(present.st.eval.scan.position, previous.st.eval.scan.position) << f;
+        EXPECT_EQ(present.st.eval.scan.commentStart, previous.st.eval.scan.commentStart) << f;
+        EXPECT_EQ(present.st.eval.scan.blanksAfterComments,
+                  previous.st.eval.scan.blanksAfterComments)
+            << f;
+        (now ? passed : refused) += 1;
+    }
+    // Both outcomes, many times each.
+    EXPECT_GT(passed, 1000);
+    EXPECT_GT(refused, 1000);
 }
 
 } // namespace
