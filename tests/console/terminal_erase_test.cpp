@@ -4,6 +4,7 @@
 #include "console/character_shift.h"
 #include "console/terminal_output.h"
 
+#include "rendered_terminal.h"
 #include "vt_emulator.h"
 
 #include <gtest/gtest.h>
@@ -14,35 +15,6 @@
 using namespace console;
 
 namespace {
-
-struct Rendered {
-    ShownScreen shown;
-    vt::Terminal term;
-    std::string last;
-
-    explicit Rendered(bool bce) {
-        shown.backgroundErase = bce;
-        term.bce = bce;
-    }
-    void render(const Screen& s) {
-        last.clear();
-        renderScreen(shown, s.cells, CursorWanted{s.cursorLine, s.cursorColumn, s.cursorVisible},
-                     last);
-        vt::feed(term, last);
-    }
-};
-
-void expectShowsScreen(const vt::Terminal& t, const Screen& s) {
-    EXPECT_EQ(vt::differences(t, s.cells), 0);
-    EXPECT_TRUE(t.unknown.empty()) << t.unknown.front();
-    EXPECT_FALSE(t.scrolled);
-    EXPECT_EQ(t.cursorVisible, s.cursorVisible);
-    if (s.cursorVisible) {
-        EXPECT_EQ(t.line, s.cursorLine);
-        EXPECT_EQ(t.column, s.cursorColumn);
-        EXPECT_FALSE(t.wrapPending);
-    }
-}
 
 // The sequences written only where the terminal erases in the colours in effect.
 const std::string_view ERASING_SEQUENCES[] = {"\x1b[K",

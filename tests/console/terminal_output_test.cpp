@@ -2,6 +2,7 @@
 #include "console/terminal_output.h"
 
 #include "pty_support.h"
+#include "rendered_terminal.h"
 #include "vt_emulator.h"
 
 #include <gtest/gtest.h>
@@ -13,32 +14,6 @@ using namespace console;
 namespace {
 
 constexpr std::size_t ONE_CELL_BUDGET = 32; // bytes for a key that changes one cell
-
-struct Rendered {
-    ShownScreen shown;
-    vt::Terminal term;
-    std::size_t lastBytes = 0;
-
-    void render(const Screen& s) {
-        std::string out;
-        renderScreen(shown, s.cells, CursorWanted{s.cursorLine, s.cursorColumn, s.cursorVisible},
-                     out);
-        lastBytes = out.size();
-        vt::feed(term, out);
-    }
-};
-
-void expectShowsScreen(const vt::Terminal& t, const Screen& s) {
-    EXPECT_EQ(vt::differences(t, s.cells), 0);
-    EXPECT_TRUE(t.unknown.empty()) << t.unknown.front();
-    EXPECT_FALSE(t.scrolled);
-    EXPECT_EQ(t.cursorVisible, s.cursorVisible);
-    if (s.cursorVisible) {
-        EXPECT_EQ(t.line, s.cursorLine);
-        EXPECT_EQ(t.column, s.cursorColumn);
-        EXPECT_FALSE(t.wrapPending);
-    }
-}
 
 TEST(TerminalOutput, RandomDrawingAlwaysLeavesTheTerminalShowingTheScreen) {
     std::mt19937 rng(20240611);
@@ -88,7 +63,7 @@ TEST(TerminalOutput, OnlyWhatChangedIsWritten) {
     Rendered r;
     r.render(s);
     r.render(s);
-    EXPECT_EQ(r.lastBytes, 0u) << "an unchanged screen writes nothing";
+    EXPECT_EQ(r.last.size(), 0u) << "an unchanged screen writes nothing";
 
     struct Change {
         const char* what;
@@ -118,8 +93,8 @@ TEST(TerminalOutput, OnlyWhatChangedIsWritten) {
         SCOPED_TRACE(c.what);
         c.apply(s);
         r.render(s);
-        EXPECT_GT(r.lastBytes, 0u);
-        EXPECT_LE(r.lastBytes, c.budget);
+        EXPECT_GT(r.last.size(), 0u);
+        EXPECT_LE(r.last.size(), c.budget);
         expectShowsScreen(r.term, s);
     }
 }
@@ -176,7 +151,7 @@ TEST(TerminalOutput, ABlockOfLinesMovedUpOrDownIsShiftedNotRewritten) {
         gotoXY(s, 7, 25);
         r.render(s);
         expectShowsScreen(r.term, s);
-        EXPECT_LE(r.lastBytes, static_cast<std::size_t>(n * (SCREEN_COLUMNS + 24) + 40));
+        EXPECT_LE(r.last.size(), static_cast<std::size_t>(n * (SCREEN_COLUMNS + 24) + 40));
     }
 }
 
